@@ -1,0 +1,48 @@
+# Two commands do all the set-up on a fresh Debian 12 machine:
+#   make run   installs what is missing, builds and starts Strunova
+#   make test  installs what is missing, builds and runs every test
+BUILD      ?= build
+BUILD_ASAN ?= build-asan
+JOBS       ?= $(shell nproc)
+CMAKE_LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+.PHONY: deps configure build run test test-asan bench fuzz clean
+
+deps:
+	@./tools/install-deps.sh
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_LAUNCHER)
+
+configure: deps $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+		echo "No display: starting under Xvfb"; \
+		xvfb-run -a -s "-screen 0 1280x800x24" $(BUILD)/bin/strunova; \
+	else \
+		$(BUILD)/bin/strunova; \
+	fi
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The same tests in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps
+	@[ -f $(BUILD_ASAN)/build.ninja ] || cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTRUNOVA_SANITIZE=ON $(CMAKE_LAUNCHER)
+	cmake --build $(BUILD_ASAN) -j $(JOBS)
+	cd $(BUILD_ASAN) && QT_QPA_PLATFORM=offscreen \
+		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$(CURDIR)/tests/ubsan.supp \
+		ctest --output-on-failure -j $(JOBS) -LE no-asan
+
+bench: build
+	cmake --build $(BUILD) --target strunova_bench
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/strunova_bench
+
+clean:
+	rm -rf $(BUILD) $(BUILD_ASAN)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+namespace strunova {
+
+// The program's pictures, packed in res.rcc and fetched by name. Latin
+// letters match without regard to case; every other character (the Cyrillic
+// "М" of the major kind among them) must match exactly.
+class ResourceLibrary {
+public:
+    ResourceLibrary() = default;
+    ~ResourceLibrary();
+    ResourceLibrary(const ResourceLibrary &) = delete;
+    ResourceLibrary &operator=(const ResourceLibrary &) = delete;
+
+    // Opens the bundle; loading the same file again does nothing. Throws
+    // Error naming the file and the reason when it cannot be opened.
+    void load(const QString &path);
+    bool isLoaded() const { return !m_path.isEmpty(); }
+
+    bool contains(const QString &name) const;
+    // Throws Error "Resource NAME not found".
+    QImage picture(const QString &name) const;
+    QPixmap pixmap(const QString &name) const;
+    QStringList names() const;
+
+    static QString foldName(const QString &name);
+
+private:
+    QString m_path;
+    QString m_mapRoot;
+    QHash<QString, QString> m_files; // folded name -> resource path
+};
+
+} // namespace strunova

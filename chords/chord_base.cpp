@@ -1,0 +1,112 @@
+#include "chords/chord_base.h"
+
+#include "chords/codepage.h"
+#include "chords/error.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace strunova {
+
+QStringList splitBaseLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+std::optional<QString> TChordBase::checkLine(const QString &line)
+{
+    if (line.isEmpty())
+        return QStringLiteral("пустая строка");
+    const qsizetype separators = line.count(u'@');
+    if (separators != 6)
+        return QStringLiteral("%1 полей вместо 7").arg(separators + 1);
+
+    TChordRecord record;
+    try {
+        record = ParseChordLine(line);
+    } catch (const Error &error) {
+        return QStringLiteral("номер варианта: %1").arg(error.message());
+    }
+    static const QRegularExpression noteIndex(QStringLiteral("^(0|[1-9]|1[01])$"));
+    if (!noteIndex.match(record.root).hasMatch())
+        return QStringLiteral("тоника '%1' не номер ноты 0..11").arg(record.root);
+    if (!noteIndex.match(record.bass).hasMatch())
+        return QStringLiteral("бас '%1' не номер ноты 0..11").arg(record.bass);
+    if (record.kind.isEmpty())
+        return QStringLiteral("нет вида аккорда");
+    static const QRegularExpression fingers(QStringLiteral("^[0-4]{6}$"));
+    if (!fingers.match(record.fingers).hasMatch())
+        return QStringLiteral("пальцы '%1' не шесть цифр 0..4").arg(record.fingers);
+    static const QRegularExpression mask(QStringLiteral("^[01]{96}$"));
+    if (!mask.match(record.fretMask).hasMatch())
+        return QStringLiteral("маска ладов не из 96 знаков 0 и 1 (%1 знаков)").arg(record.fretMask.size());
+    return std::nullopt;
+}
+
+void TChordBase::clear()
+{
+    m_lines.clear();
+    m_entries.clear();
+    m_problems.clear();
+}
+
+void TChordBase::setLines(const QStringList &lines)
+{
+    clear();
+    m_lines = lines;
+    m_entries.reserve(static_cast<size_t>(m_lines.size()));
+    for (int i = 0; i < m_lines.size(); ++i) {
+        if (auto problem = checkLine(m_lines.at(i)))
+            m_problems.push_back({i + 1, *problem});
+        else
+            m_entries.push_back({i, ParseChordLine(m_lines.at(i))});
+    }
+}
+
+void TChordBase::setBytes(const QByteArray &windows1251)
+{
+    setLines(splitBaseLines(decodeWindows1251(windows1251)));
+}
+
+void TChordBase::load(const QString &path)
+{
+    clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Не удалось открыть файл %1: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Error(QStringLiteral("Не удалось прочитать файл %1: %2").arg(path, file.errorString()));
+    setBytes(bytes);
+}
+
+QString TChordBase::problemsReport(const QString &fileName, int maxListed) const
+{
+    if (m_problems.empty())
+        return {};
+    QString report = QStringLiteral("В файле %1 строк с ошибками: %2. Эти строки пропущены, остальные аккорды работают.")
+                         .arg(fileName)
+                         .arg(m_problems.size());
+    const int listed = std::min<int>(maxListed, static_cast<int>(m_problems.size()));
+    for (int i = 0; i < listed; ++i)
+        report += QStringLiteral("\nСтрока %1: %2").arg(m_problems[i].lineNumber).arg(m_problems[i].reason);
+    if (listed < static_cast<int>(m_problems.size()))
+        report += QStringLiteral("\n…");
+    return report;
+}
+
+} // namespace strunova

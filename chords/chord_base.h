@@ -1,0 +1,59 @@
+#pragma once
+
+#include "chords/chord_record.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace strunova {
+
+// A base line that failed the load check: its 1-based number and why.
+struct BaseProblem {
+    int lineNumber = 0;
+    QString reason;
+};
+
+// The chord base: the lines of base.zarnik in file order, kept as text, and
+// the parsed form of every line that passed the check when it was loaded.
+// Malformed lines are reported once and left out of every lookup, so one bad
+// line does not stop the other chords from being found.
+class TChordBase {
+public:
+    struct Entry {
+        int lineIndex = 0; // 0-based index into lines()
+        TChordRecord record;
+    };
+
+    // Replaces the content with the lines of the file. Throws Error naming
+    // the path and the reason when the file cannot be read; the base is then empty.
+    void load(const QString &path);
+    void setBytes(const QByteArray &windows1251);
+    void setLines(const QStringList &lines);
+    void clear();
+
+    int lineCount() const { return static_cast<int>(m_lines.size()); }
+    const QString &line(int index) const { return m_lines.at(index); }
+    const QStringList &lines() const { return m_lines; }
+
+    const std::vector<Entry> &entries() const { return m_entries; }
+    const std::vector<BaseProblem> &problems() const { return m_problems; }
+
+    // A message listing the first few problems, or empty when there are none.
+    QString problemsReport(const QString &fileName, int maxListed = 5) const;
+
+    // Why a line is malformed, or nothing when it is a well-formed chord line.
+    static std::optional<QString> checkLine(const QString &line);
+
+private:
+    QStringList m_lines;
+    std::vector<Entry> m_entries;
+    std::vector<BaseProblem> m_problems;
+};
+
+// Splits text at CR LF, lone CR or lone LF; a final empty line is not counted.
+QStringList splitBaseLines(const QString &text);
+
+} // namespace strunova

@@ -1,0 +1,75 @@
+#include "chords/chord_record.h"
+
+#include "chords/error.h"
+#include "chords/text_split.h"
+
+namespace strunova {
+
+const QStringList &chordKinds()
+{
+    static const QStringList kinds{MajorKind, QStringLiteral("7"), QStringLiteral("6"),
+                                   QStringLiteral("m"), QStringLiteral("m7"), QStringLiteral("m6"),
+                                   QStringLiteral("sus2"), QStringLiteral("sus4"),
+                                   QStringLiteral("7sus2"), QStringLiteral("7sus4"),
+                                   QStringLiteral("dim"), QStringLiteral("aug"), QStringLiteral("5")};
+    return kinds;
+}
+
+bool TChordRecord::sounds(int string, int fret) const
+{
+    const qsizetype position = (string - 1) * FretCount + fret;
+    return position >= 0 && position < fretMask.size() && fretMask.at(position) == u'1';
+}
+
+TChordRecord ParseChordLine(const QString &line)
+{
+    static const QString at = QStringLiteral("@");
+    QString rest = line;
+    QString fields[6];
+    for (QString &field : fields) {
+        field = TextBefore(at, rest);
+        rest = TextAfter(at, rest);
+    }
+    TChordRecord record;
+    record.root = fields[0];
+    record.kind = fields[1];
+    record.bass = fields[2];
+    record.tab = fields[3];
+    static const QString dot = QStringLiteral(".");
+    record.variantCount = static_cast<quint8>(strictToInt(TextBefore(dot, fields[4])));
+    record.variantNumber = static_cast<quint8>(strictToInt(TextAfter(dot, fields[4])));
+    record.fingers = fields[5];
+    record.fretMask = rest;
+    return record;
+}
+
+QString diagramName(const QString &root, const QString &kind, const QString &bass,
+                    int variantCount, int variantNumber)
+{
+    return QStringLiteral("D%1D%2D%3D%4D%5").arg(root, kind, bass).arg(variantCount).arg(variantNumber);
+}
+
+QString diagramName(const TChordRecord &record)
+{
+    return diagramName(record.root, record.kind, record.bass, record.variantCount, record.variantNumber);
+}
+
+std::array<QString, 6> tabTokens(const QString &tab)
+{
+    static const QString blank = QStringLiteral(" ");
+    std::array<QString, 6> tokens;
+    QString rest = tab;
+    for (QString &token : tokens) {
+        token = TextBefore(blank, rest);
+        rest = TextAfter(blank, rest);
+    }
+    return tokens;
+}
+
+QString reverseTab(const QString &tab)
+{
+    const auto tokens = tabTokens(tab);
+    return QStringList{tokens[5], tokens[4], tokens[3], tokens[2], tokens[1], tokens[0]}.join(u' ');
+}
+
+} // namespace strunova

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace strunova {
+
+// The chord kinds in the order of the kind list. Index 0 is the major kind,
+// written with the Cyrillic capital Em, never the Latin M.
+inline constexpr int KindCount = 13;
+const QStringList &chordKinds();
+inline const QString MajorKind = QStringLiteral("\u041C");
+
+inline constexpr int StringCount = 6;
+inline constexpr int FretCount = 16;             // frets 0 (open) to 15
+inline constexpr int MaskLength = StringCount * FretCount;
+
+// One line of the chord base, split into its seven fields.
+struct TChordRecord {
+    QString root;          // note index 0..11 as text
+    QString kind;          // one of chordKinds()
+    QString bass;          // note index 0..11 as text
+    QString tab;           // six tokens, string 1 first
+    quint8 variantCount = 0;
+    quint8 variantNumber = 0;
+    QString fingers;       // six digits, string 1 first
+    QString fretMask;      // everything after the sixth "@"; 96 characters when well formed
+
+    bool sounds(int string, int fret) const; // string 1..6, fret 0..15
+};
+
+// Splits a base line at "@". Missing separators give empty fields; field 5 is
+// converted strictly and a failure throws "'TEXT' is not a valid integer value".
+TChordRecord ParseChordLine(const QString &line);
+
+// The resource name of a line's diagram: "D" root "D" kind "D" bass "D" count "D" number.
+QString diagramName(const TChordRecord &record);
+QString diagramName(const QString &root, const QString &kind, const QString &bass,
+                    int variantCount, int variantNumber);
+
+// The six blank-separated tokens of a tablature (a seventh is dropped,
+// missing ones are empty).
+std::array<QString, 6> tabTokens(const QString &tab);
+
+// The six tokens in reverse order joined by single blanks. Turns a base
+// tablature (string 1 first) into the order players read it (string 6 first)
+// and a typed tablature into the base's order.
+QString reverseTab(const QString &tab);
+
+} // namespace strunova

@@ -1,0 +1,25 @@
+#!/bin/sh
+# Installs the Debian packages the build, the tests and the program need,
+# but only those that are missing: quick and quiet when everything is there.
+set -e
+PACKAGES="cmake ninja-build g++ make pkg-config
+qt6-base-dev qt6-base-dev-tools libgl-dev
+libfluidsynth-dev timgm6mb-soundfont
+libgtest-dev libgmock-dev libbenchmark-dev
+clang libclang-rt-14-dev
+xvfb xauth poppler-utils
+fonts-crosextra-carlito fonts-liberation2 fonts-urw-base35 fonts-dejavu-core"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+echo "Installing missing packages:$missing"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing >/dev/null

@@ -1,0 +1,293 @@
+#include "ui/form1.h"
+
+#include "app/error_report.h"
+#include "app/logo.h"
+#include "app/resource_library.h"
+#include "chords/chord_base.h"
+#include "chords/clock.h"
+#include "fretboard/fret_grid.h"
+#include "fretboard/string_strip.h"
+#include "sound/midi_player.h"
+#include "sound/midi_output.h"
+#include "ui/widget_helpers.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSlider>
+#include <QToolButton>
+
+using strunova::runHandler;
+
+namespace {
+
+// The main window's background, colour value 14215660.
+const QColor WindowColour(236, 233, 216);
+
+const QSize VariantButtonSize(145, 161);
+const QSize DiagramSize(135, 130);
+
+} // namespace
+
+TForm1::TForm1(TLLL &logo, strunova::ResourceLibrary &resources, const strunova::AppEnvironment &environment,
+               QWidget *parent)
+    : QMainWindow(parent), resLibrary(resources), m_logo(logo), m_environment(environment)
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Strunova.v5.5"));
+    if (m_environment.clock) {
+        m_clock = m_environment.clock;
+    } else {
+        m_ownClock = std::make_unique<strunova::SystemClock>();
+        m_clock = m_ownClock.get();
+    }
+
+    client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(ClientWidth, ClientHeight);
+    client->setAutoFillBackground(true);
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, WindowColour);
+    client->setPalette(palette);
+    setCentralWidget(client);
+
+    createChordGroup();
+    createVariantGroup();
+    createPrintGroup();
+    createTabGroup();
+    createSettingsGroup();
+    createFretboard();
+    createMenu();
+
+    // A fixed single border with only the minimise and close buttons.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(ClientWidth, ClientHeight + (menuBar() ? menuBar()->sizeHint().height() : 0));
+
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    runHandler([this] { SaveSettings(); });
+}
+
+// The set-up sequence. Every step runs even when an earlier one failed (its
+// error has been shown), so the window never stays half built.
+void TForm1::FormCreate()
+{
+    runHandler([this] { resLibrary.load(m_environment.filePath(QStringLiteral("res.rcc"))); });
+    runHandler([this] { loadHintPictures(); });
+    runHandler([this] { FillInstrumentList(); });
+    runHandler([this] { LoadSettings(); });
+    runHandler([this] { OpenOutput(); });
+    runHandler([this] {
+        const QString baseFile = QStringLiteral("base.zarnik");
+        m_logo.base.load(m_environment.filePath(baseFile));
+        const QString problems = m_logo.base.problemsReport(baseFile);
+        if (!problems.isEmpty())
+            strunova::reportError(problems);
+    });
+    runHandler([this] { BuildGrid(); });
+    runHandler([this] {
+        if (sSpeedButton14)
+            sSpeedButton14->click();
+    });
+    runHandler([this] {
+        if (sSpeedButton9)
+            sSpeedButton9->click();
+    });
+}
+
+void TForm1::createChordGroup()
+{
+    using namespace strunova::ui;
+    sGroupBox3 = makeGroup(client, QStringLiteral("sGroupBox3"), QStringLiteral("ВЫБЕРИТЕ АККОРД"), {6, 8, 316, 99});
+
+    sComboBoxEx1 = makeCombo(sGroupBox3, QStringLiteral("sComboBoxEx1"), {8, 18, 58, 22}, QStringLiteral("Основной тон"));
+    sComboBoxEx1->addItems({"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"});
+
+    Dopolnenye = makeCombo(sGroupBox3, QStringLiteral("Dopolnenye"), {70, 18, 66, 22}, QStringLiteral("Вид аккорда"));
+    Dopolnenye->setEditable(true);
+    Dopolnenye->setInsertPolicy(QComboBox::NoInsert);
+    Dopolnenye->addItems(strunova::chordKinds());
+    Dopolnenye->setCurrentIndex(0);
+
+    sLabel3 = makeLabel(sGroupBox3, QStringLiteral("sLabel3"), QStringLiteral("БАС /"), {140, 18, 36, 22});
+    sComboBox1 = makeCombo(sGroupBox3, QStringLiteral("sComboBox1"), {178, 18, 58, 22}, QStringLiteral("Бас"));
+    sComboBox1->addItems({"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"});
+
+    sButton1 = makeButton(sGroupBox3, QStringLiteral("sButton1"), QStringLiteral("Найти"), {242, 17, 66, 24});
+
+    sSpeedButton9 = makeToolButton(sGroupBox3, QStringLiteral("sSpeedButton9"), {8, 44, 22, 20}, QStringLiteral("Диез"));
+    sSpeedButton10 = makeToolButton(sGroupBox3, QStringLiteral("sSpeedButton10"), {32, 44, 22, 20}, QStringLiteral("Бемоль"));
+    sLabel4 = makeLabel(sGroupBox3, QStringLiteral("sLabel4"), QStringLiteral("Обозначение аккордов:"), {60, 44, 140, 20});
+    sComboBox2 = makeCombo(sGroupBox3, QStringLiteral("sComboBox2"), {200, 43, 108, 22},
+                           QStringLiteral("США (СИ=B), Европа (СИ=\u041D), Рус (СИ=\u041D)"));
+    sComboBox2->addItems({QStringLiteral("США"), QStringLiteral("Европа"), QStringLiteral("Рус")});
+    sComboBox2->setCurrentIndex(0);
+
+    sLabel2 = makeLabel(sGroupBox3, QStringLiteral("sLabel2"), QString(), {8, 66, 150, 30});
+    sLabel2->setAlignment(Qt::AlignCenter);
+    sLabel2->setWordWrap(true);
+    sLabel2->setFont(pixelFont(QStringLiteral("Tahoma"), 19, true));
+    Tabulatura = makeLabel(sGroupBox3, QStringLiteral("Tabulatura"), QString(), {160, 66, 150, 30});
+    Tabulatura->setAlignment(Qt::AlignCenter);
+    Tabulatura->setFont(pixelFont(QStringLiteral("Mistral"), 20, true));
+
+    connect(sButton1, &QPushButton::clicked, this, [this] { runHandler([this] { sButton1Click(); }); });
+    connect(sComboBoxEx1, &QComboBox::activated, this, [this] { runHandler([this] { sComboBoxEx1Change(); }); });
+    connect(Dopolnenye, &QComboBox::activated, this, [this] { runHandler([this] { DopolnenyeChange(); }); });
+    connect(Dopolnenye, &QComboBox::editTextChanged, this, [this] { runHandler([this] { DopolnenyeChange(); }); });
+}
+
+void TForm1::createVariantGroup()
+{
+    using namespace strunova::ui;
+    sGroupBox1 = makeGroup(client, QStringLiteral("sGroupBox1"), QStringLiteral("ВАРИАНТЫ"), {329, 7, 633, 385});
+    sGroupBox1->setAlignment(Qt::AlignRight);
+    static constexpr int Lefts[4] = {16, 168, 320, 472};
+    static constexpr int Tops[2] = {32, 208};
+    for (int i = 0; i < strunova::VariantButtonCount; ++i) {
+        QToolButton *button = makeToolButton(sGroupBox1, QStringLiteral("sSpeedButton%1").arg(i + 1),
+                                             {Lefts[i % 4], Tops[i / 4], VariantButtonSize.width(),
+                                              VariantButtonSize.height()},
+                                             QString());
+        button->setIconSize(DiagramSize);
+        const int k = i + 1;
+        connect(button, &QToolButton::clicked, this, [this, k] { runHandler([this, k] { sSpeedButtonVariantClick(k); }); });
+        variantButtons[static_cast<size_t>(i)] = button;
+    }
+}
+
+void TForm1::loadHintPictures()
+{
+    for (int k = 1; k <= strunova::VariantButtonCount; ++k)
+        showVariantButton(k, QStringLiteral("HINT%1").arg(k));
+}
+
+void TForm1::sButton1Click()
+{
+    penie(1, false);
+}
+
+void TForm1::sSpeedButtonVariantClick(int k)
+{
+    penie(static_cast<quint8>(k), true);
+}
+
+void TForm1::sComboBoxEx1Change()
+{
+    sComboBox1->setCurrentIndex(sComboBoxEx1->currentIndex());
+}
+
+void TForm1::DopolnenyeChange()
+{
+    // Only the first six kinds (and a typed text) take a separate bass.
+    // A typed text that is not one of the kinds counts as no selected item.
+    const int kindIndex = Dopolnenye->findText(Dopolnenye->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const bool takesBass = kindIndex < 6;
+    sComboBox1->setEnabled(takesBass);
+    if (!takesBass)
+        sComboBox1->setCurrentIndex(sComboBoxEx1->currentIndex());
+}
+
+void TForm1::penie(quint8 variant, bool keepSelection)
+{
+    // The strum lets events run between its notes; a lookup asked for by a
+    // key route in the meantime is refused rather than nested.
+    if (m_lookupRunning)
+        return;
+    m_lookupRunning = true;
+
+    std::vector<QWidget *> locked{sButton1, sButtonTAB};
+    locked.insert(locked.end(), variantButtons.begin(), variantButtons.end());
+    locked.push_back(sTrackBar1);
+    locked.push_back(sTrackBar2);
+    for (QWidget *control : locked) {
+        if (control)
+            control->setEnabled(false);
+    }
+    const auto unlock = qScopeGuard([&] {
+        for (QWidget *control : locked) {
+            if (control)
+                control->setEnabled(true);
+        }
+        m_lookupRunning = false;
+    });
+
+    for (strunova::StringStrip *strip : stringStrips) {
+        if (strip)
+            strip->setVisible(true);
+    }
+
+    if (!keepSelection) {
+        hideVariantButtons();
+        showFailure(strunova::NoChordText);
+        selection = {QString::number(sComboBoxEx1->currentIndex()), Dopolnenye->currentText(),
+                     QString::number(sComboBox1->currentIndex())};
+    }
+    strunova::scanChordBase(m_logo.base, selection, variant, tabKey, *this);
+}
+
+QString TForm1::rootItemText(int index) const
+{
+    return sComboBoxEx1->itemText(index);
+}
+
+QString TForm1::bassItemText(int index) const
+{
+    return sComboBox1->itemText(index);
+}
+
+void TForm1::hideVariantButtons()
+{
+    for (QToolButton *button : variantButtons)
+        button->setVisible(false);
+}
+
+void TForm1::showFailure(const QString &text)
+{
+    sLabel2->setText(text);
+    Tabulatura->setText(QStringLiteral(" "));
+}
+
+void TForm1::showChord(const QString &name, const QString &shownTab)
+{
+    sLabel2->setText(name);
+    Tabulatura->setText(shownTab);
+}
+
+void TForm1::showVariantButton(int k, const QString &pictureName)
+{
+    QToolButton *button = variantButtons.at(static_cast<size_t>(k - 1));
+    button->setIcon(QIcon(resLibrary.pixmap(pictureName)));
+    button->setProperty("pictureName", pictureName);
+    button->setVisible(true);
+}
+
+void TForm1::strumChord(const strunova::TChordRecord &record)
+{
+    StrumChord(record);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    hide();
+    m_logo.close();
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    runHandler([this, event] { FormKeyDown(event); });
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent *event)
+{
+    runHandler([this, event] { FormKeyUp(event); });
+}

@@ -1,0 +1,217 @@
+#pragma once
+
+#include "app/environment.h"
+#include "chords/lookup.h"
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTimer;
+class QToolButton;
+class TForm2;
+class TForm3;
+class TLLL;
+
+namespace strunova {
+class Clock;
+class GlowLabel;
+class MidiOutput;
+class ResourceLibrary;
+class StringStrip;
+class TFretGrid;
+class TMidiPlayer;
+}
+
+// The main window. It builds its controls, wires them to the subsystems and
+// runs the start-up sequence; the work itself is done by the subsystems.
+// Each group of controls is built and wired in a file of its own:
+//   form1.cpp           construction order, chord group, variants, penie
+//   form1_print.cpp     group "ПЕЧАТЬ"
+//   form1_tab.cpp       group "ВВЕДИТЕ ТАБУЛАТУРУ"
+//   form1_sound.cpp     group "НАСТРОЙКИ", the MIDI player, the strum
+//   form1_fretboard.cpp the fretboard band, spelling, flip, plucking
+//   form1_menu.cpp      main menu, key routes, settings, hints
+class TForm1 : public QMainWindow, private strunova::LookupView {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 980;
+    static constexpr int ClientHeight = 557;
+
+    TForm1(TLLL &logo, strunova::ResourceLibrary &resources, const strunova::AppEnvironment &environment,
+           QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The About and preview windows are created after the main window.
+    void setAboutWindow(TForm2 *about) { m_about = about; }
+    void setPreviewWindow(TForm3 *preview) { m_preview = preview; }
+
+    // The client area that holds every control at its given place.
+    QWidget *client = nullptr;
+
+    // --- chord group "ВЫБЕРИТЕ АККОРД" (form1.cpp) ---
+    QGroupBox *sGroupBox3 = nullptr;
+    QComboBox *sComboBox2 = nullptr;   // naming system
+    QLabel *sLabel4 = nullptr;         // "Обозначение аккордов:"
+    QComboBox *sComboBoxEx1 = nullptr; // root
+    QComboBox *Dopolnenye = nullptr;   // kind, editable
+    QLabel *sLabel3 = nullptr;         // "БАС /"
+    QComboBox *sComboBox1 = nullptr;   // bass
+    QPushButton *sButton1 = nullptr;   // "Найти"
+    QLabel *sLabel2 = nullptr;         // chord name
+    QLabel *Tabulatura = nullptr;      // tablature as shown
+    QToolButton *sSpeedButton9 = nullptr;  // sharps
+    QToolButton *sSpeedButton10 = nullptr; // flats
+
+    // --- variant group "ВАРИАНТЫ" (form1.cpp) ---
+    QGroupBox *sGroupBox1 = nullptr;
+    std::array<QToolButton *, 8> variantButtons{}; // sSpeedButton1 .. sSpeedButton8
+
+    // --- print group "ПЕЧАТЬ" (form1_print.cpp) ---
+    QGroupBox *sGroupBox5 = nullptr;
+    QPushButton *sButton2 = nullptr; // "печать"
+    QPushButton *sButton3 = nullptr; // "+"
+    QPushButton *sButton4 = nullptr; // "-"
+    QListWidget *sListBox1 = nullptr;
+    QLabel *info = nullptr;
+    QProgressBar *sGauge1 = nullptr;
+
+    // --- tablature group "ВВЕДИТЕ ТАБУЛАТУРУ" (form1_tab.cpp) ---
+    QGroupBox *sGroupBox4 = nullptr;
+    strunova::GlowLabel *sLabelFX6 = nullptr;
+    QLineEdit *sEdit1 = nullptr;
+    QPushButton *sButtonTAB = nullptr;
+
+    // --- settings group "НАСТРОЙКИ" (form1_sound.cpp) ---
+    QGroupBox *sGroupBox2 = nullptr;
+    QLabel *sLabel1 = nullptr;         // "Выбирите инструмент"
+    QComboBox *sComboBox7 = nullptr;   // instruments
+    QSlider *sTrackBar1 = nullptr;     // volume, -127..0
+    QSlider *sTrackBar2 = nullptr;     // speed, 0..1000 ms
+    QToolButton *sSpeedButton11 = nullptr; // faster
+    QToolButton *sSpeedButton12 = nullptr; // sound on/off
+    QToolButton *sSpeedButton13 = nullptr; // slower
+    QRadioButton *sRadioButton1 = nullptr; // strings 1 to 6
+    QRadioButton *sRadioButton2 = nullptr; // strings 6 to 1
+    QToolButton *sSpeedButton14 = nullptr; // flip
+    QLabel *sLabel5 = nullptr;             // "Перевернуть гриф"
+
+    // --- fretboard band (form1_fretboard.cpp) ---
+    QLabel *Image1 = nullptr;
+    strunova::GlowLabel *sLabelFX1 = nullptr;
+    strunova::GlowLabel *sLabelFX2 = nullptr;
+    strunova::GlowLabel *sLabelFX3 = nullptr;
+    strunova::GlowLabel *sLabelFX5 = nullptr;
+    std::array<strunova::StringStrip *, 6> stringStrips{}; // Image2 .. Image7
+    QTimer *Timer1 = nullptr; // string release
+    std::unique_ptr<strunova::TFretGrid> grid;
+
+    // --- main menu (form1_menu.cpp) ---
+    QMenu *sdf1 = nullptr;
+    QMenu *N1 = nullptr;
+    QMenu *N3 = nullptr;
+    QAction *N10 = nullptr;
+    QAction *N2 = nullptr;
+    QAction *N6 = nullptr;
+    QAction *N7 = nullptr;
+    QAction *N9 = nullptr;
+    QAction *N8 = nullptr;
+    QAction *N5 = nullptr;
+
+    // Working state.
+    strunova::TChordSelection selection;
+    QString tabKey;
+    bool turnFlag = true;
+    std::unique_ptr<strunova::TMidiPlayer> midiPlayer;
+    quint8 releaseTicks = 0;
+    std::array<bool, 6> keyHeld{};
+
+    strunova::ResourceLibrary &resLibrary;
+    strunova::Clock &clock() const { return *m_clock; }
+
+    // The lookup: variant 1..8 by name, 0 by tabKey.
+    void penie(quint8 variant, bool keepSelection);
+    void sButton1Click();
+    void sSpeedButtonVariantClick(int k);
+    void sComboBoxEx1Change();
+    void DopolnenyeChange();
+
+    // form1_tab.cpp
+    void sButtonTABClick();
+
+    // form1_print.cpp
+    void sButton2Click();
+    void sButton3Click();
+    void sButton4Click();
+
+    // form1_sound.cpp
+    void StrumChord(const strunova::TChordRecord &record);
+
+    // form1_fretboard.cpp
+    void N6Click();
+    void FlipBoard();
+    void sSpeedButton9Click();
+    void sSpeedButton10Click();
+
+    // form1_menu.cpp
+    void N2Click();
+    void N7Click();
+    void LoadSettings();
+    void SaveSettings();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    // Construction, in the order the constructor calls them.
+    void createChordGroup();
+    void createVariantGroup();
+    void createPrintGroup();
+    void createTabGroup();
+    void createSettingsGroup();
+    void createFretboard();
+    void createMenu();
+    void FormCreate();
+
+    // Start-up steps that belong to other groups.
+    void loadHintPictures();
+    void FillInstrumentList();
+    void OpenOutput();
+    void BuildGrid();
+
+    // Key handlers of the window itself (form1_fretboard.cpp).
+    void FormKeyDown(QKeyEvent *event);
+    void FormKeyUp(QKeyEvent *event);
+
+    // strunova::LookupView over the chord group and the variant buttons.
+    QString rootItemText(int index) const override;
+    QString bassItemText(int index) const override;
+    void hideVariantButtons() override;
+    void showFailure(const QString &text) override;
+    void showChord(const QString &name, const QString &shownTab) override;
+    void showVariantButton(int k, const QString &pictureName) override;
+    void strumChord(const strunova::TChordRecord &record) override;
+
+    TLLL &m_logo;
+    strunova::AppEnvironment m_environment;
+    std::unique_ptr<strunova::Clock> m_ownClock;
+    strunova::Clock *m_clock = nullptr;
+    std::unique_ptr<strunova::MidiOutput> m_ownMidiOutput;
+    TForm2 *m_about = nullptr;
+    TForm3 *m_preview = nullptr;
+    bool m_lookupRunning = false;
+};

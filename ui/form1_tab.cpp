@@ -1,0 +1,34 @@
+// Group "ВВЕДИТЕ ТАБУЛАТУРУ": a typed tablature finds its chord.
+#include "ui/form1.h"
+
+#include "app/error_report.h"
+#include "fretboard/glow_label.h"
+#include "ui/widget_helpers.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+void TForm1::createTabGroup()
+{
+    using namespace strunova::ui;
+    sGroupBox4 = makeGroup(client, QStringLiteral("sGroupBox4"), QStringLiteral("ВВЕДИТЕ ТАБУЛАТУРУ"), {5, 192, 317, 65});
+    sLabelFX6 = new strunova::GlowLabel(QStringLiteral("6 --> 1 (ч/з пробел)"), sGroupBox4);
+    sLabelFX6->setObjectName(QStringLiteral("sLabelFX6"));
+    sLabelFX6->setGeometry(10, 16, 200, 18);
+    sEdit1 = new QLineEdit(QStringLiteral("X 0 2 2 2 0"), sGroupBox4);
+    sEdit1->setObjectName(QStringLiteral("sEdit1"));
+    sEdit1->setGeometry(10, 34, 200, 24);
+    sEdit1->setMaxLength(17);
+    setHint(sEdit1, QStringLiteral("Поле ввода табулатуры"));
+    sEdit1->setAccessibleName(QStringLiteral("Поле ввода табулатуры"));
+    sButtonTAB = makeButton(sGroupBox4, QStringLiteral("sButtonTAB"), QStringLiteral("Найти"), {220, 33, 88, 26});
+    connect(sButtonTAB, &QPushButton::clicked, this, [this] { strunova::runHandler([this] { sButtonTABClick(); }); });
+}
+
+void TForm1::sButtonTABClick()
+{
+    // Typed string 6 first; the base keeps string 1 first.
+    tabKey = strunova::reverseTab(sEdit1->text());
+    penie(0, false);
+}
