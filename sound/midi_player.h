@@ -1,9 +1,49 @@
 #pragma once
 
+#include <QtGlobal>
+#include <array>
+#include <functional>
+
 namespace strunova {
 
-// The program's one MIDI player (filled in by the sound work).
+class MidiOutput;
+
+// MIDI words: status in bits 0..7, data byte 1 in bits 8..15, data byte 2 in
+// bits 16..23. A note word is a note-on word without velocity; its note-off
+// form is the word minus 0x10 (status 0x90 becomes 0x80, the note stays).
+inline constexpr quint32 NoteOnStatus = 0x90;
+inline constexpr quint32 NoteOffStatus = 0x80;
+inline constexpr quint32 ProgramChangeStatus = 0xC0;
+inline constexpr quint32 NoteOffDelta = NoteOnStatus - NoteOffStatus;
+inline constexpr quint32 VelocityShift = 16;
+
+// Open strings in standard tuning, string 1 (high E) first: E4 B3 G3 D3 A2 E2.
+inline constexpr std::array<quint16, 6> StandardTuningWords = {0x4090, 0x3B90, 0x3790, 0x3290, 0x2D90, 0x2890};
+
+// The program's one MIDI player. Every note of the strum and of plucking goes
+// through it; it adds the velocity read from the volume bar at the moment
+// each message is sent.
 class TMidiPlayer {
+public:
+    TMidiPlayer(MidiOutput &output, std::function<int()> volumePosition); // volume bar position -127..0
+
+    void SelectInstrument(int index);   // index*256+0xC0; outside 0..118 sends nothing
+    void NoteOn(quint32 word);          // word + v*65536, v = -position; word 0 sends nothing
+    void NoteOff(quint32 word);         // word - 0x10 + v*65536; word 0 sends nothing
+    void NoteOffQuiet(quint32 word);    // word - 0x10, velocity 0; word 0 sends nothing
+
+    std::array<quint16, 6> openStringNotes{}; // index 0 = string 1; set by SetOpenStringNotes()
+    void SetOpenStringNotes();                // 0x4090 0x3B90 0x3790 0x3290 0x2D90 0x2890
+    std::array<quint32, 6> currentNotes{};    // index 0 = string 1
+    quint32 programWord = 0;
+    bool muted = false;
+    qint8 savedVolume = 0;
+
+private:
+    quint32 velocityBits() const;
+
+    MidiOutput &m_output;
+    std::function<int()> m_volumePosition;
 };
 
 } // namespace strunova

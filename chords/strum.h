@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QtGlobal>
+#include <array>
+
+namespace strunova {
+
+class Clock;
+struct TChordRecord;
+
+// Shadow colours of the marked cells, by finger digit, as colour words
+// 0x00BBGGRR: open string black, then red, blue, green, orange.
+inline constexpr std::array<quint32, 5> FingerColors = {0, 255, 16711680, 32768, 33023};
+
+// What the strum needs from the window and the player. The window answers
+// the direction and delay questions from its controls at the moment they are
+// asked, so a change made during a strum applies from the next step.
+class StrumPort {
+public:
+    virtual ~StrumPort() = default;
+    virtual void hideAllCells() = 0;
+    virtual void showCell(int string, int fret, quint32 colourWord) = 0;
+    virtual bool playsOneToSix() const = 0;
+    virtual bool playsSixToOne() const = 0;
+    virtual int stepDelayMs() const = 0;
+    virtual void noteOn(quint32 word) = 0;  // the player adds the velocity
+    virtual void noteOff(quint32 word) = 0; // word is the note word, not its note-off form
+    virtual Clock &clock() = 0;
+};
+
+// The note word of string s (1..6) at fret k (0..15): the open string's word
+// with the note number raised by k, in 16 bits.
+quint32 noteWord(const std::array<quint16, 6> &openStringNotes, int string, int fret);
+
+// Marks the line's fingering on the grid and plays it, one sounded cell at a
+// time, then releases every note of the board. currentNotes (index 0 =
+// string 1) ends holding the last word sounded on each string.
+//
+// A non-digit finger on a sounding string throws "'X' is not a valid integer
+// value" after the notes started since the last release sweep have been
+// released; the marks made so far stay. Finger digits 5 to 9 have no colour
+// and their cells are skipped.
+void strumChord(const TChordRecord &record, const std::array<quint16, 6> &openStringNotes,
+                std::array<quint32, 6> &currentNotes, StrumPort &port);
+
+} // namespace strunova

@@ -1,0 +1,218 @@
+#include "sound/fluidsynth_output.h"
+
+#include <fluidsynth.h>
+
+#include <QFile>
+
+#include <chrono>
+
+namespace strunova {
+
+namespace {
+
+constexpr quint32 DataMask = 0x7F;
+
+// The engine reports its failures through a global log hook. Installed once,
+// it keeps the last complaint of the calling thread instead of printing it, so
+// the loader can keep it with the status and the terminal stays quiet.
+thread_local QString lastEngineMessage;
+
+void keepEngineMessage(int level, const char *message, void *)
+{
+    if (level <= FLUID_WARN && message)
+        lastEngineMessage = QString::fromLocal8Bit(message);
+}
+
+void quietEngineLog()
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+            fluid_set_log_function(level, keepEngineMessage, nullptr);
+    });
+}
+
+} // namespace
+
+QString synthStatusText(SynthStatus status)
+{
+    switch (status) {
+    case SynthStatus::Loading:
+        return QStringLiteral("loading");
+    case SynthStatus::Ready:
+        return QStringLiteral("ready");
+    case SynthStatus::NoSoundFont:
+        return QStringLiteral("no soundfont");
+    case SynthStatus::NoAudioDriver:
+        return QStringLiteral("no audio driver");
+    case SynthStatus::Failed:
+        return QStringLiteral("failed");
+    }
+    return QString();
+}
+
+void FluidSynthOutput::SettingsDeleter::operator()(fluid_settings_t *settings) const
+{
+    delete_fluid_settings(settings);
+}
+
+void FluidSynthOutput::SynthDeleter::operator()(fluid_synth_t *synth) const
+{
+    delete_fluid_synth(synth);
+}
+
+void FluidSynthOutput::DriverDeleter::operator()(fluid_audio_driver_t *driver) const
+{
+    delete_fluid_audio_driver(driver);
+}
+
+FluidSynthOutput::FluidSynthOutput(FluidSynthOptions options) : m_options(std::move(options))
+{
+    quietEngineLog();
+    m_loader = std::thread([this] { load(); });
+}
+
+FluidSynthOutput::~FluidSynthOutput()
+{
+    if (m_loader.joinable())
+        m_loader.join();
+}
+
+// Runs on the loader thread. The handles are built in locals and handed over
+// under the lock, together with the queued words, so the GUI thread never
+// sees a half-made synthesiser.
+void FluidSynthOutput::load()
+{
+    std::unique_ptr<fluid_settings_t, SettingsDeleter> settings(new_fluid_settings());
+    std::unique_ptr<fluid_synth_t, SynthDeleter> synth;
+    std::unique_ptr<fluid_audio_driver_t, DriverDeleter> driver;
+    SynthStatus status = SynthStatus::Failed;
+    QString detail;
+    QString driverName;
+
+    if (settings) {
+        fluid_settings_setnum(settings.get(), "synth.sample-rate", m_options.sampleRate);
+        synth.reset(new_fluid_synth(settings.get()));
+    }
+    if (!synth) {
+        detail = lastEngineMessage;
+    } else {
+        const QByteArray fontPath = QFile::encodeName(m_options.soundFont);
+        const bool fontLoaded = fluid_is_soundfont(fontPath.constData())
+                                && fluid_synth_sfload(synth.get(), fontPath.constData(), 1) != FLUID_FAILED;
+        for (const QString &name : m_options.audioDrivers) {
+            if (fluid_settings_setstr(settings.get(), "audio.driver", name.toLatin1().constData()) != FLUID_OK)
+                continue;
+            driver.reset(new_fluid_audio_driver(settings.get(), synth.get()));
+            if (driver) {
+                driverName = name;
+                break;
+            }
+        }
+        if (!fontLoaded) {
+            status = SynthStatus::NoSoundFont;
+            detail = m_options.soundFont;
+        } else if (!driver) {
+            status = SynthStatus::NoAudioDriver;
+            detail = lastEngineMessage;
+        } else {
+            status = SynthStatus::Ready;
+        }
+    }
+
+    std::lock_guard lock(m_mutex);
+    m_settings = std::move(settings);
+    m_synth = std::move(synth);
+    m_driver = std::move(driver);
+    m_status = status;
+    m_detail = detail;
+    m_driverName = driverName;
+    for (quint32 word : m_pending)
+        dispatch(word);
+    m_pending.clear();
+    m_pending.shrink_to_fit();
+    m_loaded = true;
+    m_loadedChanged.notify_all();
+}
+
+void FluidSynthOutput::sendShortMessage(quint32 word)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_loaded)
+        m_pending.push_back(word);
+    else
+        dispatch(word);
+}
+
+// Decodes one short message as a MIDI device does. Called with the lock held.
+void FluidSynthOutput::dispatch(quint32 word)
+{
+    if (!m_synth)
+        return;
+    const quint32 status = word & 0xFF;
+    const int channel = static_cast<int>(status & 0x0F);
+    const int data1 = static_cast<int>((word >> 8) & DataMask);
+    const int data2 = static_cast<int>((word >> 16) & DataMask);
+    fluid_synth_t *synth = m_synth.get();
+    switch (status & 0xF0) {
+    case 0x90:
+        // A note-on with velocity 0 is a note-off.
+        if (data2 == 0)
+            fluid_synth_noteoff(synth, channel, data1);
+        else
+            fluid_synth_noteon(synth, channel, data1, data2);
+        break;
+    case 0x80:
+        fluid_synth_noteoff(synth, channel, data1);
+        break;
+    case 0xB0:
+        fluid_synth_cc(synth, channel, data1, data2);
+        break;
+    case 0xC0:
+        fluid_synth_program_change(synth, channel, data1);
+        break;
+    case 0xE0:
+        fluid_synth_pitch_bend(synth, channel, data1 | (data2 << 7));
+        break;
+    default:
+        // Running status and system messages are not part of what we send.
+        break;
+    }
+}
+
+SynthStatus FluidSynthOutput::status() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_status;
+}
+
+QString FluidSynthOutput::statusText() const
+{
+    std::lock_guard lock(m_mutex);
+    QString text = synthStatusText(m_status);
+    if (!m_detail.isEmpty())
+        text += QStringLiteral(": ") + m_detail;
+    return text;
+}
+
+QString FluidSynthOutput::audioDriverName() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_driverName;
+}
+
+bool FluidSynthOutput::waitUntilLoaded(int timeoutMs)
+{
+    std::unique_lock lock(m_mutex);
+    return m_loadedChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_loaded; });
+}
+
+bool FluidSynthOutput::renderFloat(int frames, float *left, float *right)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_loaded || !m_synth || m_driver || frames <= 0)
+        return false;
+    return fluid_synth_write_float(m_synth.get(), frames, left, 0, 1, right, 0, 1) == FLUID_OK;
+}
+
+} // namespace strunova

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "sound/midi_output.h"
+
+#include <QString>
+#include <QStringList>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// FluidSynth's handle types, declared here so that users of this header need
+// not see the C library.
+struct _fluid_hashtable_t;
+struct _fluid_synth_t;
+struct _fluid_audio_driver_t;
+
+namespace strunova {
+
+// Debian's General MIDI SoundFont, an alternative that points at whichever
+// GM SoundFont package is installed.
+inline const QString DefaultSoundFont = QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2");
+
+enum class SynthStatus {
+    Loading,       // the SoundFont is still being read
+    Ready,         // SoundFont loaded, audio driver running
+    NoSoundFont,   // the file is missing or not a SoundFont: notes are silent
+    NoAudioDriver, // no audio driver could be opened: the synthesiser runs, unheard
+    Failed,        // the synthesiser itself could not be created: messages are dropped
+};
+
+QString synthStatusText(SynthStatus status);
+
+struct FluidSynthOptions {
+    QString soundFont = DefaultSoundFont;
+    // Tried in this order; an empty list runs the synthesiser without sound,
+    // which is what offline rendering wants.
+    QStringList audioDrivers = {QStringLiteral("pulseaudio"), QStringLiteral("pipewire"), QStringLiteral("alsa")};
+    double sampleRate = 44100.0;
+};
+
+// The built-in synthesiser as the program's MIDI output. Construction returns
+// at once: settings, synthesiser, SoundFont and audio driver are set up on a
+// background thread, and words sent before that is done are queued and
+// played in order when it is. Sound failures never reach the user; status()
+// tells what happened.
+class FluidSynthOutput final : public MidiOutput {
+public:
+    explicit FluidSynthOutput(FluidSynthOptions options = {});
+    ~FluidSynthOutput() override;
+    FluidSynthOutput(const FluidSynthOutput &) = delete;
+    FluidSynthOutput &operator=(const FluidSynthOutput &) = delete;
+
+    void sendShortMessage(quint32 word) override;
+
+    SynthStatus status() const;
+    // The status in words, with the engine's own complaint where it gave one.
+    QString statusText() const;
+    // The audio driver in use, empty without one.
+    QString audioDriverName() const;
+
+    // Blocks until the set-up has finished. Returns false on time-out.
+    bool waitUntilLoaded(int timeoutMs);
+
+    // Renders frames of audio into two channel buffers. Only possible while
+    // no audio driver pulls from the synthesiser; returns false otherwise.
+    bool renderFloat(int frames, float *left, float *right);
+    double sampleRate() const { return m_options.sampleRate; }
+
+private:
+    struct SettingsDeleter {
+        void operator()(_fluid_hashtable_t *settings) const;
+    };
+    struct SynthDeleter {
+        void operator()(_fluid_synth_t *synth) const;
+    };
+    struct DriverDeleter {
+        void operator()(_fluid_audio_driver_t *driver) const;
+    };
+
+    void load();
+    void dispatch(quint32 word);
+
+    const FluidSynthOptions m_options;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_loadedChanged;
+    bool m_loaded = false;
+    SynthStatus m_status = SynthStatus::Loading;
+    QString m_detail;
+    QString m_driverName;
+    std::vector<quint32> m_pending;
+
+    // Torn down in reverse order of creation: driver, synthesiser, settings.
+    std::unique_ptr<_fluid_hashtable_t, SettingsDeleter> m_settings;
+    std::unique_ptr<_fluid_synth_t, SynthDeleter> m_synth;
+    std::unique_ptr<_fluid_audio_driver_t, DriverDeleter> m_driver;
+
+    std::thread m_loader;
+};
+
+} // namespace strunova

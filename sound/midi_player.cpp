@@ -1,0 +1,60 @@
+#include "sound/midi_player.h"
+
+#include "sound/instruments.h"
+#include "sound/midi_output.h"
+
+#include <algorithm>
+
+namespace strunova {
+
+TMidiPlayer::TMidiPlayer(MidiOutput &output, std::function<int()> volumePosition)
+    : m_output(output), m_volumePosition(std::move(volumePosition))
+{
+}
+
+quint32 TMidiPlayer::velocityBits() const
+{
+    // The bar runs from -127 (loudest) to 0 (silent); a position outside that
+    // range must not spill into the status or note bytes.
+    const int position = m_volumePosition ? m_volumePosition() : 0;
+    const int velocity = std::clamp(-position, 0, 127);
+    return static_cast<quint32>(velocity) << VelocityShift;
+}
+
+void TMidiPlayer::SelectInstrument(int index)
+{
+    // An index of -1 (typed text, or a settings value out of range) names no
+    // program; the synthesiser keeps the one it has.
+    if (index < 0 || index >= InstrumentCount)
+        return;
+    programWord = static_cast<quint32>(index) * 256 + ProgramChangeStatus;
+    m_output.sendShortMessage(programWord);
+}
+
+void TMidiPlayer::NoteOn(quint32 word)
+{
+    if (word == 0)
+        return;
+    m_output.sendShortMessage(word + velocityBits());
+}
+
+void TMidiPlayer::NoteOff(quint32 word)
+{
+    if (word == 0)
+        return;
+    m_output.sendShortMessage(word - NoteOffDelta + velocityBits());
+}
+
+void TMidiPlayer::NoteOffQuiet(quint32 word)
+{
+    if (word == 0)
+        return;
+    m_output.sendShortMessage(word - NoteOffDelta);
+}
+
+void TMidiPlayer::SetOpenStringNotes()
+{
+    openStringNotes = StandardTuningWords;
+}
+
+} // namespace strunova
