@@ -1,9 +1,53 @@
 #pragma once
 
+#include "fretboard/board_layout.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <array>
+
+class QWidget;
+
 namespace strunova {
 
-// The 6 x 16 note grid (filled in by the fretboard work).
+class GlowLabel;
+
+// A colour word 0x00BBGGRR (red in the low byte) as a colour, and back.
+QColor colourFromWord(quint32 word);
+quint32 wordFromColour(const QColor &colour);
+
+// Glow colours the board uses.
+inline constexpr quint32 RedWord = 0x0000FF;
+inline constexpr quint32 BlueWord = 0xFF0000;
+
+// The 6 x 16 grid of note-name cells over the fretboard picture. Cells are
+// stored and walked string by string, frets ascending. Callers pass strings
+// 1 to 6 and frets 0 to 15. Until BuildGrid has run every operation does
+// nothing.
 class TFretGrid {
+public:
+    // Creates the 96 cells as children of parent: red glow, sharps names,
+    // Normal places, all shown.
+    void BuildGrid(QWidget *parent);
+
+    void HideAllCells();
+    // Sets the cell's glow colour, then shows it.
+    void ShowCell(int string, int fret, quint32 colourWord);
+    // Shows every cell, then sets its glow colour.
+    void ShowAllCells(quint32 colourWord);
+    void SetCellText(int string, int fret, const QString &text);
+    void PlaceCells(BoardOrientation orientation);
+
+    GlowLabel *cell(int string, int fret) const;
+    bool isBuilt() const { return m_cells[0] != nullptr; }
+
+    // "mistral", 13 points, bold; where Mistral is not installed the text
+    // falls back to a free script face of the same casual, hand-lettered kind.
+    static QFont cellFont();
+
+private:
+    std::array<GlowLabel *, CellCount> m_cells{};
 };
 
 } // namespace strunova
