@@ -1,1 +1,123 @@
-int main() { return 0; }
+// Figures for the chord base and the lookup: loading a 10,000-line base,
+// one lookup scan over it, and start-up to the end of the main window's set-up.
+#include "app/logo.h"
+#include "app/resource_library.h"
+#include "chords/chord_base.h"
+#include "chords/clock.h"
+#include "chords/codepage.h"
+#include "sound/midi_output.h"
+#include "ui/form1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class SilentMidi : public strunova::MidiOutput {
+public:
+    void sendShortMessage(quint32) override {}
+};
+
+class InstantClock : public strunova::Clock {
+public:
+    void sleepMs(int) override {}
+    void processEvents() override {}
+    qint64 nowMs() const override { return 0; }
+};
+
+// The shipped base's first lines followed by chords of a kind the lookup
+// below never asks for, up to 10,000 lines.
+QByteArray bigBase()
+{
+    QFile shipped(QStringLiteral(STRUNOVA_PROGRAM_DIR "/base.zarnik"));
+    if (!shipped.open(QIODevice::ReadOnly))
+        return {};
+    strunova::TChordBase base;
+    base.setBytes(shipped.readAll());
+    QStringList lines = base.lines();
+    const QString filler = QStringLiteral("%1@7sus4@%1@X X 0 0 0 0@8.%2@000000@") + QString(96, u'0');
+    for (int i = 0; lines.size() < 10000; ++i)
+        lines.append(filler.arg(i % 12).arg(i % 8 + 1));
+    while (lines.size() > 10000)
+        lines.removeLast();
+    return strunova::encodeWindows1251(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+void BM_LoadBase10000(benchmark::State &state)
+{
+    const QByteArray bytes = bigBase();
+    for (auto _ : state) {
+        strunova::TChordBase base;
+        base.setBytes(bytes);
+        benchmark::DoNotOptimize(base.entries().size());
+    }
+    state.counters["lines"] = 10000;
+}
+BENCHMARK(BM_LoadBase10000)->Unit(benchmark::kMillisecond);
+
+struct Program {
+    QTemporaryDir dir;
+    strunova::ResourceLibrary resources;
+    SilentMidi midi;
+    InstantClock clock;
+    std::unique_ptr<TLLL> logo;
+    std::unique_ptr<TForm1> form;
+
+    // Runs over links to the build's program folder, so the settings it
+    // writes at the end stay out of that folder.
+    explicit Program(const QString &shippedDir)
+    {
+        for (const char *name : {"res.rcc", "base.zarnik", "CALIBRI.TTF", "Skins"})
+            QFile::link(shippedDir + u'/' + QLatin1String(name), dir.filePath(QLatin1String(name)));
+        const QString programDir = dir.path();
+        resources.load(programDir + QStringLiteral("/res.rcc"));
+        logo = std::make_unique<TLLL>(resources, programDir);
+        logo->Timer1->stop();
+        strunova::AppEnvironment environment{programDir, &midi, &clock};
+        form = std::make_unique<TForm1>(*logo, resources, environment);
+    }
+};
+
+void BM_LookupScan10000(benchmark::State &state)
+{
+    Program program(QStringLiteral(STRUNOVA_PROGRAM_DIR));
+    program.logo->base.setBytes(bigBase());
+    TForm1 &form = *program.form;
+    form.sComboBoxEx1->setCurrentIndex(9);
+    form.Dopolnenye->setCurrentIndex(3);
+    form.sComboBox1->setCurrentIndex(9);
+    for (auto _ : state)
+        form.penie(1, false);
+    state.counters["lines"] = program.logo->base.lineCount();
+}
+BENCHMARK(BM_LookupScan10000)->Unit(benchmark::kMillisecond);
+
+void BM_StartUp(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Program program(QStringLiteral(STRUNOVA_PROGRAM_DIR));
+        benchmark::DoNotOptimize(program.form.get());
+        state.PauseTiming(); // tearing down (and writing settings) is not start-up
+        program.form.reset();
+        program.logo.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chords/chord_record.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -10,8 +12,7 @@ namespace strunova {
 // Turned has string 6 there. Fret 0 stays at the left either way.
 enum class BoardOrientation { Normal, Turned };
 
-inline constexpr int StringCount = 6;
-inline constexpr int FretCount = 16; // frets 0 (open string) to 15
+// StringCount and FretCount come from chords/chord_record.h.
 inline constexpr int CellCount = StringCount * FretCount;
 
 // Note index (0 = C .. 11 = B) of each open string, strings 1 to 6: E B G D A E.

@@ -1,1 +1,192 @@
+#include "chords/chord_base.h"
+#include "chords/codepage.h"
+#include "chords/error.h"
+#include "chords/text_split.h"
+
 #include <gtest/gtest.h>
+
+using namespace strunova;
+
+namespace {
+
+// The A minor example line: string 1 open, string 2 at fret 1, strings 3
+// and 4 at fret 2, string 5 open, string 6 silent.
+QString amMask()
+{
+    QString mask(96, u'0');
+    for (int position : {1, 18, 35, 51, 65})
+        mask[position - 1] = u'1';
+    return mask;
+}
+
+QString amLine()
+{
+    return QStringLiteral("9@m@9@0 1 2 2 0 X@3.1@013200@") + amMask();
+}
+
+} // namespace
+
+TEST(TextSplit, BeforeAndAfterFirstSeparator)
+{
+    struct Case {
+        const char *separator, *text, *before, *after;
+    } cases[] = {
+        {"@", "a@b@c", "a", "b@c"}, {"@", "abc", "abc", ""}, {"@", "@x", "", "x"},
+        {"@", "x@", "x", ""},       {" (", "Am (X 0 2)", "Am", "X 0 2)"}, {"@", "", "", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TextBefore(QString::fromUtf8(c.separator), QString::fromUtf8(c.text)), QString::fromUtf8(c.before));
+        EXPECT_EQ(TextAfter(QString::fromUtf8(c.separator), QString::fromUtf8(c.text)), QString::fromUtf8(c.after));
+    }
+}
+
+TEST(ParseChordLine, ExampleLineGivesItsFields)
+{
+    const TChordRecord record = ParseChordLine(amLine());
+    EXPECT_EQ(record.root, "9");
+    EXPECT_EQ(record.kind, "m");
+    EXPECT_EQ(record.bass, "9");
+    EXPECT_EQ(record.tab, "0 1 2 2 0 X");
+    EXPECT_EQ(record.variantCount, 3);
+    EXPECT_EQ(record.variantNumber, 1);
+    EXPECT_EQ(record.fingers, "013200");
+    EXPECT_TRUE(record.sounds(1, 0));
+    EXPECT_TRUE(record.sounds(2, 1));
+    EXPECT_TRUE(record.sounds(3, 2));
+    EXPECT_TRUE(record.sounds(4, 2));
+    EXPECT_TRUE(record.sounds(5, 0));
+    for (int fret = 0; fret < FretCount; ++fret)
+        EXPECT_FALSE(record.sounds(6, fret));
+    EXPECT_EQ(diagramName(record), "D9DmD9D3D1");
+}
+
+TEST(ParseChordLine, FieldFiveConversions)
+{
+    struct Case {
+        const char *field;
+        int count, number;   // expected values when the line parses
+        const char *error;   // expected error text otherwise
+    } cases[] = {
+        {"12.3", 12, 3, nullptr},
+        {"3.1", 3, 1, nullptr},
+        {"260.1", 4, 1, nullptr}, // kept as the low 8 bits
+        {"3", 0, 0, "'' is not a valid integer value"},
+        {"3.1.2", 0, 0, "'1.2' is not a valid integer value"},
+        {"x.1", 0, 0, "'x' is not a valid integer value"},
+        {" 3.1", 0, 0, "' 3' is not a valid integer value"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        const QString line = QStringLiteral("9@m@9@0 1 2 2 0 X@%1@013200@").arg(QString::fromUtf8(c.field)) + amMask();
+        if (c.error) {
+            try {
+                ParseChordLine(line);
+                ADD_FAILURE() << "no error";
+            } catch (const Error &error) {
+                EXPECT_EQ(error.message(), QString::fromUtf8(c.error));
+            }
+        } else {
+            const TChordRecord record = ParseChordLine(line);
+            EXPECT_EQ(record.variantCount, c.count);
+            EXPECT_EQ(record.variantNumber, c.number);
+        }
+    }
+}
+
+TEST(ParseChordLine, MissingSeparatorsLeaveLaterFieldsEmptyAndExtraTextJoinsTheMask)
+{
+    EXPECT_THROW(ParseChordLine(QStringLiteral("9@m@9")), Error); // field 5 is empty
+    const TChordRecord record = ParseChordLine(amLine() + QStringLiteral("@ "));
+    EXPECT_EQ(record.fretMask.size(), 98);
+    EXPECT_TRUE(record.fretMask.endsWith(QStringLiteral("@ ")));
+}
+
+TEST(ChordBase, SplitsLinesAtEveryKindOfLineEnd)
+{
+    EXPECT_EQ(splitBaseLines(QStringLiteral("a\r\nb\rc\nd")), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(splitBaseLines(QStringLiteral("a\r\nb\r\n")), (QStringList{"a", "b"}));
+    EXPECT_EQ(splitBaseLines(QStringLiteral("a\r\n\r\nb")), (QStringList{"a", "", "b"}));
+    EXPECT_EQ(splitBaseLines(QStringLiteral("a\n\r")), (QStringList{"a", ""}));
+    EXPECT_TRUE(splitBaseLines(QString()).isEmpty());
+}
+
+TEST(ChordBase, DecodesWindows1251AndKeepsTheCyrillicMajorKind)
+{
+    TChordBase base;
+    QByteArray bytes = encodeWindows1251(QStringLiteral("0@\u041C@0@0 1 0 2 3 X@1.1@010230@") + QString(96, u'0'));
+    ASSERT_EQ(bytes.at(2), '\xCC');
+    base.setBytes(bytes + "\r\n");
+    ASSERT_EQ(base.lineCount(), 1);
+    EXPECT_EQ(base.entries().at(0).record.kind, MajorKind);
+    EXPECT_NE(base.entries().at(0).record.kind, QStringLiteral("M"));
+}
+
+TEST(ChordBase, MalformedLinesAreReportedAndLeftOutOfLookups)
+{
+    const QString good = amLine();
+    QString shortMask = amLine();
+    shortMask.chop(1);
+    QString badFinger = amLine();
+    badFinger.replace(QStringLiteral("013200"), QStringLiteral("015200"));
+    const QStringList lines{
+        good,
+        QString(),                                      // blank line in the middle
+        QStringLiteral("9@m@9@0 1 2 2 0 X@3@013200@") + amMask(), // no "."
+        shortMask,
+        badFinger,
+        QStringLiteral("9@m@9@0 1 2 2 0 X@3.1@013200"), // six fields
+        QStringLiteral("12@m@9@0 1 2 2 0 X@3.1@013200@") + amMask(),
+        good,
+    };
+    TChordBase base;
+    base.setLines(lines);
+    EXPECT_EQ(base.lineCount(), 8);
+    ASSERT_EQ(base.entries().size(), 2u);
+    EXPECT_EQ(base.entries()[0].lineIndex, 0);
+    EXPECT_EQ(base.entries()[1].lineIndex, 7);
+    std::vector<int> numbers;
+    for (const BaseProblem &problem : base.problems())
+        numbers.push_back(problem.lineNumber);
+    EXPECT_EQ(numbers, (std::vector<int>{2, 3, 4, 5, 6, 7}));
+
+    const QString report = base.problemsReport(QStringLiteral("base.zarnik"), 3);
+    EXPECT_TRUE(report.contains(QStringLiteral("base.zarnik")));
+    EXPECT_TRUE(report.contains(QStringLiteral("Строка 2:")));
+    EXPECT_TRUE(report.contains(QStringLiteral("Строка 4:")));
+    EXPECT_FALSE(report.contains(QStringLiteral("Строка 5:")));
+    EXPECT_TRUE(report.contains(QStringLiteral("'' is not a valid integer value")));
+}
+
+TEST(ChordBase, MissingFileNamesThePathAndLeavesTheBaseEmpty)
+{
+    TChordBase base;
+    base.setLines({amLine()});
+    try {
+        base.load(QStringLiteral("/nonexistent/base.zarnik"));
+        ADD_FAILURE() << "no error";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("/nonexistent/base.zarnik")));
+    }
+    EXPECT_EQ(base.lineCount(), 0);
+    EXPECT_TRUE(base.entries().empty());
+}
+
+TEST(ChordBase, LoadsTheSmallTestBase)
+{
+    TChordBase base;
+    base.load(QStringLiteral(STRUNOVA_TEST_DATA "/small_base.zarnik"));
+    EXPECT_EQ(base.lineCount(), 9);
+    EXPECT_TRUE(base.problems().empty());
+    EXPECT_EQ(base.line(0), amLine());
+}
+
+TEST(StrictToInt, AcceptsDecimalAndHexadecimalOnly)
+{
+    EXPECT_EQ(strictToInt(QStringLiteral("-127")), -127);
+    EXPECT_EQ(strictToInt(QStringLiteral("0x1F")), 31);
+    EXPECT_EQ(strictToInt(QStringLiteral("$ff")), 255);
+    EXPECT_EQ(strictToInt(QStringLiteral("0XFFFFFFFF")), -1);
+    for (const char *bad : {"", "-", "1 ", "12a", "0x", "99999999999", "1.5"})
+        EXPECT_THROW(strictToInt(QString::fromUtf8(bad)), Error) << bad;
+}

@@ -1,1 +1,180 @@
+#include "chords/chord_base.h"
+#include "chords/lookup.h"
+
 #include <gtest/gtest.h>
+
+using namespace strunova;
+
+namespace {
+
+const QStringList Sharps{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+const QStringList Flats{"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
+
+// A view that writes down what the window would be told, in order.
+class RecordingView : public LookupView {
+public:
+    QStringList names = Sharps;
+    QStringList events;
+    QString label, tab;
+    std::array<QString, 8> buttons; // picture name per visible button, empty when hidden
+
+    QString rootItemText(int index) const override { return names.value(index); }
+    QString bassItemText(int index) const override { return names.value(index); }
+    void hideVariantButtons() override { buttons = {}; }
+    void showFailure(const QString &text) override
+    {
+        label = text;
+        tab = QStringLiteral(" ");
+    }
+    void showChord(const QString &name, const QString &shownTab) override
+    {
+        label = name;
+        tab = shownTab;
+        events << QStringLiteral("show %1 | %2").arg(name, shownTab);
+    }
+    void showVariantButton(int k, const QString &pictureName) override { buttons[k - 1] = pictureName; }
+    void strumChord(const TChordRecord &record) override { events << QStringLiteral("strum ") + record.tab; }
+
+    QStringList visibleButtons() const
+    {
+        QStringList result;
+        for (const QString &b : buttons)
+            if (!b.isEmpty())
+                result << b;
+        return result;
+    }
+};
+
+class LookupTest : public ::testing::Test {
+protected:
+    void SetUp() override { base.load(QStringLiteral(STRUNOVA_TEST_DATA "/small_base.zarnik")); }
+
+    // What the window does before the scan when it takes the chord from its lists.
+    void find(int root, const QString &kind, int bass, quint8 variant = 1)
+    {
+        view.hideVariantButtons();
+        view.showFailure(NoChordText);
+        selection = {QString::number(root), kind, QString::number(bass)};
+        scanChordBase(base, selection, variant, QString(), view);
+    }
+
+    TChordBase base;
+    TChordSelection selection;
+    RecordingView view;
+};
+
+} // namespace
+
+TEST_F(LookupTest, FindShowsNameTablatureAndOneButtonPerVariant)
+{
+    find(9, QStringLiteral("m"), 9);
+    EXPECT_EQ(view.label, "Am");
+    EXPECT_EQ(view.tab, "X 0 2 2 1 0");
+    EXPECT_EQ(view.visibleButtons(), (QStringList{"D9DmD9D3D1", "D9DmD9D3D2", "D9DmD9D3D3"}));
+    EXPECT_EQ(view.events, (QStringList{"show Am | X 0 2 2 1 0", "strum 0 1 2 2 0 X"}));
+}
+
+TEST_F(LookupTest, VariantClickShowsThatVariantAndLeavesTheButtons)
+{
+    find(9, QStringLiteral("m"), 9);
+    view.events.clear();
+    scanChordBase(base, selection, 2, QString(), view);
+    EXPECT_EQ(view.label, "Am");
+    EXPECT_EQ(view.tab, "5 7 7 5 5 5");
+    EXPECT_EQ(view.visibleButtons().size(), 3);
+    EXPECT_EQ(view.events, (QStringList{"show Am | 5 7 7 5 5 5", "strum 5 5 5 7 7 5"}));
+}
+
+TEST_F(LookupTest, NamesLeaveOutTheMajorKindAndAnEqualBass)
+{
+    struct Case {
+        int root;
+        QString kind;
+        int bass;
+        const QStringList *names;
+        const char *label;
+    } cases[] = {
+        {0, MajorKind, 0, &Sharps, "C"},
+        {0, MajorKind, 4, &Sharps, "C/E"},
+        {2, MajorKind, 6, &Sharps, "D/F#"},
+        {2, MajorKind, 6, &Flats, "D/Gb"},
+        {0, QStringLiteral("M"), 0, &Sharps, "Такого аккорда нет!"}, // Latin M is not the major kind
+        {0, QStringLiteral("sus7"), 0, &Sharps, "Такого аккорда нет!"},
+        {1, QStringLiteral("m"), 1, &Sharps, "Такого аккорда нет!"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        view = RecordingView();
+        view.names = *c.names;
+        find(c.root, c.kind, c.bass);
+        EXPECT_EQ(view.label, QString::fromUtf8(c.label));
+    }
+}
+
+TEST_F(LookupTest, TablatureSearchShowsTheFirstLineWithThatTablatureAsVariantOne)
+{
+    view.showFailure(NoChordText);
+    scanChordBase(base, selection, 0, reverseTab(QStringLiteral("X 0 2 2 2 0")), view);
+    EXPECT_EQ(view.label, "A");
+    EXPECT_EQ(view.tab, "X 0 2 2 2 0");
+    EXPECT_EQ(view.visibleButtons(), (QStringList{"D9D\u041CD9D1D1"}));
+    EXPECT_EQ(selection.root, "9");
+    EXPECT_EQ(selection.kind, MajorKind);
+}
+
+TEST_F(LookupTest, TablatureSearchForASecondVariantBuildsButtonsFromIt)
+{
+    // The Am barre line is variant 2; found by its tablature it is shown as
+    // variant 1 would be, and the real variant-1 line is not strummed again
+    // because it comes earlier in the base.
+    scanChordBase(base, selection, 0, QStringLiteral("5 5 5 7 7 5"), view);
+    EXPECT_EQ(view.events, (QStringList{"show Am | 5 7 7 5 5 5", "strum 5 5 5 7 7 5"}));
+    EXPECT_EQ(view.visibleButtons().size(), 3);
+}
+
+TEST_F(LookupTest, TablatureThatMatchesNothingShowsTheTabFailure)
+{
+    for (const char *typed : {"X 0 2 2 2 0 ", "x 0 2 2 2 0", "0 2 2", "", "X  0 2 2 2 0"}) {
+        SCOPED_TRACE(typed);
+        view = RecordingView();
+        scanChordBase(base, selection, 0, reverseTab(QString::fromUtf8(typed)), view);
+        const bool trailingBlankDropped = QByteArray(typed) == "X 0 2 2 2 0 ";
+        EXPECT_EQ(view.label, trailingBlankDropped ? QStringLiteral("A") : NoTabText);
+    }
+}
+
+TEST_F(LookupTest, EveryMatchingLineIsShownAndStrummedInFileOrder)
+{
+    QStringList lines = base.lines();
+    lines.append(lines.at(0)); // a duplicate of Am variant 1 at the end
+    base.setLines(lines);
+    find(9, QStringLiteral("m"), 9);
+    EXPECT_EQ(view.events.filter(QStringLiteral("strum")).size(), 2);
+}
+
+TEST_F(LookupTest, EmptyBaseAndEmptySelectionFindNothing)
+{
+    TChordBase empty;
+    selection = {};
+    view.showFailure(NoChordText);
+    scanChordBase(empty, selection, 1, QString(), view);
+    scanChordBase(base, selection, 3, QString(), view); // a variant button before any lookup
+    scanChordBase(empty, selection, 0, QStringLiteral("0 2 2 2 0 X"), view);
+    EXPECT_TRUE(view.events.isEmpty());
+    EXPECT_EQ(view.label, NoChordText);
+}
+
+TEST(ReverseTab, ReversesSixTokensAndDropsTheRest)
+{
+    struct Case {
+        const char *in, *out;
+    } cases[] = {
+        {"X 0 2 2 2 0", "0 2 2 2 0 X"},
+        {"X 0 2 2 2 0 5", "0 2 2 2 0 X"},
+        {"0 2 2", "   2 2 0"},
+        {"", "     "},
+        {"12 13 14 14 12 X", "X 12 14 14 13 12"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(reverseTab(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}

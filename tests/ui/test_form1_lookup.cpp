@@ -1,1 +1,153 @@
-#include <gtest/gtest.h>
+#include "window_fixture.h"
+
+#include "chords/lookup.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+using namespace strunova;
+using strunova::testing::WindowTest;
+
+namespace {
+
+constexpr int KindMinor = 3;
+constexpr int KindSus2 = 6;
+constexpr int KindM6 = 5;
+
+// The picture name on each shown variant button, empty for hidden ones.
+QStringList variantPictures(const TForm1 &form)
+{
+    QStringList pictures;
+    for (const QToolButton *button : form.variantButtons)
+        pictures << (button->isHidden() ? QString() : button->property("pictureName").toString());
+    return pictures;
+}
+
+} // namespace
+
+class Form1Lookup : public WindowTest {};
+
+TEST_F(Form1Lookup, StartsWithTheFrameAndTheHelpPictures)
+{
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+    EXPECT_EQ(form->windowTitle(), "Strunova.v5.5");
+    EXPECT_EQ(form->client->size(), QSize(980, 557));
+    EXPECT_EQ(form->sGroupBox3->geometry(), QRect(6, 8, 316, 99));
+    EXPECT_EQ(form->sGroupBox1->geometry(), QRect(329, 7, 633, 385));
+    EXPECT_EQ(form->variantButtons[4]->geometry(), QRect(16, 208, 145, 161));
+    EXPECT_EQ(form->variantButtons[3]->geometry(), QRect(472, 32, 145, 161));
+    EXPECT_EQ(variantPictures(*form),
+              (QStringList{"HINT1", "HINT2", "HINT3", "HINT4", "HINT5", "HINT6", "HINT7", "HINT8"}));
+    EXPECT_EQ(form->sComboBoxEx1->currentIndex(), 0);
+    EXPECT_EQ(form->Dopolnenye->currentText(), MajorKind);
+    EXPECT_EQ(logo->base.lineCount(), 9);
+}
+
+TEST_F(Form1Lookup, FindShowsTheChordAndItsVariants)
+{
+    chooseChord(9, KindMinor, 9);
+    QTest::mouseClick(form->sButton1, Qt::LeftButton);
+    EXPECT_EQ(form->sLabel2->text(), "Am");
+    EXPECT_EQ(form->Tabulatura->text(), "X 0 2 2 1 0");
+    EXPECT_EQ(variantPictures(*form),
+              (QStringList{"D9DmD9D3D1", "D9DmD9D3D2", "D9DmD9D3D3", "", "", "", "", ""}));
+    EXPECT_TRUE(form->sButton1->isEnabled());
+    EXPECT_TRUE(form->variantButtons[0]->isEnabled());
+
+    QTest::mouseClick(form->variantButtons[1], Qt::LeftButton);
+    EXPECT_EQ(form->sLabel2->text(), "Am");
+    EXPECT_EQ(form->Tabulatura->text(), "5 7 7 5 5 5");
+    EXPECT_EQ(variantPictures(*form)[2], "D9DmD9D3D3");
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+}
+
+TEST_F(Form1Lookup, SlashChordAndNotFound)
+{
+    chooseChord(0, 0, 4);
+    form->sButton1->click();
+    EXPECT_EQ(form->sLabel2->text(), "C/E");
+    EXPECT_EQ(form->Tabulatura->text(), "0 3 2 0 1 0");
+
+    chooseChord(1, KindMinor, 1);
+    form->sButton1->click();
+    EXPECT_EQ(form->sLabel2->text(), NoChordText);
+    EXPECT_EQ(form->Tabulatura->text(), " ");
+    EXPECT_EQ(variantPictures(*form), QStringList(8));
+}
+
+TEST_F(Form1Lookup, VariantButtonBeforeAnyLookupFindsNothing)
+{
+    form->variantButtons[2]->click();
+    EXPECT_EQ(form->sLabel2->text(), QString());
+    EXPECT_EQ(variantPictures(*form)[2], "HINT3");
+}
+
+TEST_F(Form1Lookup, BassFollowsTheRootAndKindsAfterM6FixIt)
+{
+    chooseChord(7, 0, 7);
+    EXPECT_EQ(form->sComboBox1->currentIndex(), 7);
+    form->sComboBox1->setCurrentIndex(2);
+    Q_EMIT form->sComboBox1->activated(2);
+
+    form->Dopolnenye->setCurrentIndex(KindSus2);
+    Q_EMIT form->Dopolnenye->activated(KindSus2);
+    EXPECT_FALSE(form->sComboBox1->isEnabled());
+    EXPECT_EQ(form->sComboBox1->currentIndex(), 7);
+
+    form->Dopolnenye->setCurrentIndex(KindM6);
+    Q_EMIT form->Dopolnenye->activated(KindM6);
+    EXPECT_TRUE(form->sComboBox1->isEnabled());
+
+    form->Dopolnenye->setCurrentIndex(KindSus2);
+    Q_EMIT form->Dopolnenye->activated(KindSus2);
+    form->Dopolnenye->setEditText(QStringLiteral("maj9")); // typed: no list item
+    EXPECT_TRUE(form->sComboBox1->isEnabled());
+    form->sButton1->click();
+    EXPECT_EQ(form->sLabel2->text(), NoChordText);
+}
+
+TEST_F(Form1Lookup, MissingBaseIsReportedAndLookupsStillWork)
+{
+    restart(QByteArray());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("base.zarnik"))) << qPrintable(errors[0]);
+    chooseChord(9, KindMinor, 9);
+    form->sButton1->click();
+    EXPECT_EQ(form->sLabel2->text(), NoChordText);
+    EXPECT_TRUE(form->sButton1->isEnabled());
+}
+
+TEST_F(Form1Lookup, MalformedLinesAreReportedOnceAndSkipped)
+{
+    QByteArray base = strunova::testing::smallBase();
+    base.prepend("9@m@9@0 1 2 2 0 X@3@013200@0\r\n");
+    restart(base);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("Строка 1:"))) << qPrintable(errors[0]);
+    errors.clear();
+    chooseChord(9, KindMinor, 9);
+    form->sButton1->click();
+    EXPECT_EQ(form->sLabel2->text(), "Am");
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(Form1Lookup, MissingDiagramEndsTheLookupWithItsNameAndUnlocksTheControls)
+{
+    // A chord whose pictures were never drawn.
+    QByteArray base = strunova::testing::smallBase();
+    base.append("1@m@1@X X X X X X@2.1@000000@" + QByteArray(96, '0') + "\r\n");
+    restart(base);
+    chooseChord(1, KindMinor, 1);
+    form->sButton1->click();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], QStringLiteral("Resource D1DmD1D2D1 not found"));
+    EXPECT_EQ(form->sLabel2->text(), "C#m"); // what was shown before the failure stays
+    EXPECT_TRUE(form->sButton1->isEnabled());
+    for (QToolButton *button : form->variantButtons)
+        EXPECT_TRUE(button->isEnabled());
+}
