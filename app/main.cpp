@@ -1,5 +1,6 @@
 // Strunova: a reference and practice tool for guitar chords.
 #include "app/about_window.h"
+#include "app/application.h"
 #include "app/error_report.h"
 #include "app/logo.h"
 #include "app/resource_library.h"
@@ -12,7 +13,7 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    StrunovaApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("strunova"));
     QApplication::setApplicationDisplayName(QStringLiteral("StrunovaRULIT!!!"));
     // The splash window, hidden after the splash, is the main window of the

@@ -1,0 +1,16 @@
+#include "app/application.h"
+
+#include "app/error_report.h"
+#include "chords/error.h"
+
+bool StrunovaApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const strunova::Error &error) {
+        strunova::reportError(error.message());
+    } catch (const std::exception &error) {
+        strunova::reportError(QString::fromLocal8Bit(error.what()));
+    }
+    return false;
+}
