@@ -125,8 +125,9 @@ void TForm1::createChordGroup()
 
     sSpeedButton9 = makeToolButton(sGroupBox3, QStringLiteral("sSpeedButton9"), {8, 44, 22, 20}, QStringLiteral("Диез"));
     sSpeedButton10 = makeToolButton(sGroupBox3, QStringLiteral("sSpeedButton10"), {32, 44, 22, 20}, QStringLiteral("Бемоль"));
-    sLabel4 = makeLabel(sGroupBox3, QStringLiteral("sLabel4"), QStringLiteral("Обозначение аккордов:"), {60, 44, 140, 20});
-    sComboBox2 = makeCombo(sGroupBox3, QStringLiteral("sComboBox2"), {200, 43, 108, 22},
+    sLabel4 = makeLabel(sGroupBox3, QStringLiteral("sLabel4"), QStringLiteral("Обозначение аккордов:"), {58, 44, 150, 20});
+    sLabel4->setFont(pixelFont(QStringLiteral("Tahoma"), 11));
+    sComboBox2 = makeCombo(sGroupBox3, QStringLiteral("sComboBox2"), {208, 43, 100, 22},
                            QStringLiteral("США (СИ=B), Европа (СИ=\u041D), Рус (СИ=\u041D)"));
     sComboBox2->addItems({QStringLiteral("США"), QStringLiteral("Европа"), QStringLiteral("Рус")});
     sComboBox2->setCurrentIndex(0);
