@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/environment.h"
+#include "app/settings.h"
 #include "chords/lookup.h"
 
 #include <QMainWindow>
@@ -129,6 +130,9 @@ public:
     QAction *N9 = nullptr;
     QAction *N8 = nullptr;
     QAction *N5 = nullptr;
+    // The settings as read at start-up; what no control holds (the skin
+    // name) is written back from here.
+    strunova::SettingsValues storedSettings;
 
     // Working state.
     strunova::TChordSelection selection;
@@ -158,6 +162,14 @@ public:
 
     // form1_sound.cpp
     void StrumChord(const strunova::TChordRecord &record);
+    void sComboBox7Change();
+    void sSpeedButton11Click(); // faster
+    void sSpeedButton12Click(); // ToggleMute
+    void sSpeedButton13Click(); // slower
+    void sLabel5Click();
+    // The synthesiser's state for diagnostics: "ready", "no soundfont",
+    // "no audio driver", "failed" or "loading"; empty with an injected output.
+    QString soundStatus() const;
 
     // form1_fretboard.cpp
     void N6Click();
@@ -167,9 +179,19 @@ public:
 
     // form1_menu.cpp
     void N2Click();
+    void N5Click();
     void N7Click();
+    void N8Click();
+    void N9Click();
+    void N10Click();
     void LoadSettings();
     void SaveSettings();
+    // Key handlers of the controls, given the virtual-key code; true when
+    // the key was used and its ordinary handling must not follow.
+    bool chordListKeyDown(int key); // sComboBoxEx1, Dopolnenye, sComboBox1, sComboBox2
+    bool sButton1KeyDown(int key);
+    bool sEdit1KeyDown(int key);
+    bool sButtonTABKeyDown(int key);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

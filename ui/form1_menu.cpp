@@ -1,8 +1,324 @@
 // Main menu, keyboard routes, the settings file and the hints command.
 #include "ui/form1.h"
 
-void TForm1::createMenu() {}
-void TForm1::LoadSettings() {}
-void TForm1::SaveSettings() {}
-void TForm1::N2Click() {}
-void TForm1::N7Click() {}
+#include "app/about_window.h"
+#include "app/error_report.h"
+#include "app/logo.h"
+#include "app/resource_library.h"
+#include "app/settings.h"
+#include "app/skins.h"
+#include "app/virtual_key.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QToolButton>
+
+#include <functional>
+
+using strunova::runHandler;
+
+namespace {
+
+// Runs a control's key handler before the control sees the key; a key the
+// handler used goes no further.
+class KeyRoute : public QObject {
+public:
+    KeyRoute(QWidget *control, std::function<bool(int)> handler)
+        : QObject(control), m_handler(std::move(handler))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const int key = strunova::virtualKey(static_cast<QKeyEvent *>(event));
+        if (key == 0)
+            return false;
+        bool used = false;
+        runHandler([&] { used = m_handler(key); });
+        return used;
+    }
+
+private:
+    std::function<bool(int)> m_handler;
+};
+
+// The menu's shortcuts work whatever control of the main window has the
+// focus: an edit field would otherwise keep Ctrl+A or Ctrl+H for itself.
+class MenuShortcutGuard : public QObject {
+public:
+    MenuShortcutGuard(QWidget *window, QList<QKeySequence> shortcuts)
+        : QObject(window), m_window(window), m_shortcuts(std::move(shortcuts))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType())
+            return false;
+        if (static_cast<QWidget *>(watched)->window() != m_window)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QKeySequence &shortcut : m_shortcuts) {
+            if (shortcut.matches(pressed) == QKeySequence::ExactMatch) {
+                event->ignore(); // not overridden: the shortcut map takes it
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QList<QKeySequence> m_shortcuts;
+};
+
+// Presses a button exactly as a mouse click does; a button that is not
+// there (yet) does nothing.
+void press(QAbstractButton *button)
+{
+    if (button)
+        button->click();
+}
+
+bool isShown(const QWidget *widget)
+{
+    return widget && !widget->isHidden();
+}
+
+} // namespace
+
+void TForm1::createMenu()
+{
+    QMenuBar *MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+    const auto item = [this](QMenu *menu, const QString &name, const QString &text, const QKeySequence &shortcut,
+                             const QString &picture, void (TForm1::*handler)()) {
+        auto *action = menu->addAction(text);
+        action->setObjectName(name);
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        if (resLibrary.contains(picture))
+            action->setIcon(QIcon(resLibrary.pixmap(picture)));
+        connect(action, &QAction::triggered, this, [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
+        return action;
+    };
+
+    sdf1 = MainMenu1->addMenu(QStringLiteral("Файл"));
+    sdf1->setObjectName(QStringLiteral("sdf1"));
+    N10 = item(sdf1, QStringLiteral("N10"), QStringLiteral("Печать"), QKeySequence(Qt::CTRL | Qt::Key_P),
+               QStringLiteral("MENU_PRINT"), &TForm1::N10Click);
+    N2 = item(sdf1, QStringLiteral("N2"), QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4),
+              QStringLiteral("MENU_EXIT"), &TForm1::N2Click);
+
+    N1 = MainMenu1->addMenu(QStringLiteral("Вид"));
+    N1->setObjectName(QStringLiteral("N1"));
+    N6 = item(N1, QStringLiteral("N6"), QStringLiteral("Нотная линека"), QKeySequence(Qt::CTRL | Qt::Key_N),
+              QStringLiteral("MENU_RULER"), &TForm1::N6Click);
+    N7 = item(N1, QStringLiteral("N7"), QStringLiteral("Подсказки"), QKeySequence(Qt::CTRL | Qt::Key_H),
+              QStringLiteral("MENU_HINTS"), &TForm1::N7Click);
+    N9 = item(N1, QStringLiteral("N9"), QStringLiteral("Тубулатура"), QKeySequence(Qt::CTRL | Qt::Key_T),
+              QStringLiteral("MENU_TAB"), &TForm1::N9Click);
+    N8 = item(N1, QStringLiteral("N8"), QStringLiteral("Настройки"), QKeySequence(Qt::CTRL | Qt::Key_S),
+              QStringLiteral("MENU_SETTINGS"), &TForm1::N8Click);
+
+    N3 = MainMenu1->addMenu(QStringLiteral("Помощь"));
+    N3->setObjectName(QStringLiteral("N3"));
+    N5 = item(N3, QStringLiteral("N5"), QStringLiteral("О программе"), QKeySequence(Qt::CTRL | Qt::Key_A),
+              QStringLiteral("MENU_ABOUT"), &TForm1::N5Click);
+
+    QList<QKeySequence> shortcuts;
+    for (QAction *action : {N10, N2, N6, N7, N9, N8, N5})
+        shortcuts << action->shortcut();
+    new MenuShortcutGuard(this, shortcuts);
+
+    // Key routes of the controls. The print group's own keys are wired with
+    // its controls.
+    const auto route = [this](QWidget *control, bool (TForm1::*handler)(int)) {
+        if (control)
+            new KeyRoute(control, [this, handler](int key) { return (this->*handler)(key); });
+    };
+    for (QComboBox *list : {sComboBoxEx1, Dopolnenye, sComboBox1, sComboBox2}) {
+        route(list, &TForm1::chordListKeyDown);
+        if (list && list->lineEdit())
+            route(list->lineEdit(), &TForm1::chordListKeyDown);
+    }
+    route(sButton1, &TForm1::sButton1KeyDown);
+    route(sEdit1, &TForm1::sEdit1KeyDown);
+    route(sButtonTAB, &TForm1::sButtonTABKeyDown);
+}
+
+bool TForm1::chordListKeyDown(int key)
+{
+    if (key != strunova::VirtualKey::Enter)
+        return false;
+    press(sButton1);
+    return true;
+}
+
+bool TForm1::sButton1KeyDown(int key)
+{
+    switch (key) {
+    case strunova::VirtualKey::Enter:
+        press(sButton1);
+        return true;
+    case strunova::VirtualKey::NumPadPlus:
+        press(sButton3);
+        return true;
+    case strunova::VirtualKey::NumPadMinus:
+    case strunova::VirtualKey::Delete:
+        press(sButton4);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TForm1::sEdit1KeyDown(int key)
+{
+    if (key != strunova::VirtualKey::Enter)
+        return false;
+    press(sButtonTAB);
+    return true;
+}
+
+bool TForm1::sButtonTABKeyDown(int key)
+{
+    switch (key) {
+    case strunova::VirtualKey::Enter:
+        press(sButtonTAB);
+        return true;
+    case strunova::VirtualKey::NumPadPlus:
+        press(sButton3);
+        return true;
+    case strunova::VirtualKey::NumPadMinus:
+    case strunova::VirtualKey::Delete:
+        press(sButton4);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm1::N10Click()
+{
+    press(sButton2);
+}
+
+void TForm1::N2Click()
+{
+    // The splash window is the application's main window: closing it ends the run.
+    hide();
+    m_logo.close();
+}
+
+void TForm1::N5Click()
+{
+    if (!m_about)
+        return;
+    if (!m_about->hasBanner() && resLibrary.contains(QStringLiteral("BANNER")))
+        m_about->setBanner(resLibrary.pixmap(QStringLiteral("BANNER")));
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}
+
+void TForm1::N7Click()
+{
+    // An empty chord matches no base line, so pressing a help picture
+    // finds nothing and leaves the pictures in place.
+    selection = {};
+    for (int k = 1; k <= strunova::VariantButtonCount; ++k)
+        showVariantButton(k, QStringLiteral("HINT%1").arg(k));
+}
+
+void TForm1::N9Click()
+{
+    if (sGroupBox4)
+        sGroupBox4->setHidden(!sGroupBox4->isHidden());
+}
+
+void TForm1::N8Click()
+{
+    if (sGroupBox2)
+        sGroupBox2->setHidden(!sGroupBox2->isHidden());
+}
+
+void TForm1::LoadSettings()
+{
+    const strunova::SettingsValues values =
+        strunova::loadSettingsFile(m_environment.filePath(strunova::SettingsFileName));
+    storedSettings = values;
+
+    // The naming takes effect when start-up applies the spelling; the
+    // instrument when the output is opened. Neither list reports the change.
+    // An index outside a list leaves it with no selected item.
+    if (sComboBox2) {
+        const QSignalBlocker quiet(sComboBox2);
+        sComboBox2->setCurrentIndex(values.lang);
+    }
+    if (sComboBox7) {
+        const QSignalBlocker quiet(sComboBox7);
+        sComboBox7->setCurrentIndex(values.inst);
+    }
+    if (sRadioButton2 && sRadioButton1) {
+        sRadioButton2->setChecked(values.play);
+        sRadioButton1->setChecked(!sRadioButton2->isChecked());
+    }
+    if (sGroupBox4)
+        sGroupBox4->setHidden(!values.tab);
+    if (sGroupBox2)
+        sGroupBox2->setHidden(!values.nastr);
+    turnFlag = values.turn;
+    // The bars keep a position within their own range.
+    if (sTrackBar2)
+        sTrackBar2->setValue(values.speed);
+    if (sTrackBar1)
+        sTrackBar1->setValue(values.volume);
+
+    if (sComboBoxEx1)
+        sComboBoxEx1->setCurrentIndex(0);
+    if (sComboBox1)
+        sComboBox1->setCurrentIndex(0);
+
+    // An unknown or unsafe skin name gives the plain look and is kept as it is.
+    strunova::applySkin(m_environment.programDir, values.skin);
+}
+
+void TForm1::SaveSettings()
+{
+    strunova::SettingsValues values = storedSettings;
+    if (sComboBox2)
+        values.lang = sComboBox2->currentIndex();
+    if (sComboBox7)
+        values.inst = sComboBox7->currentIndex();
+    if (sRadioButton2)
+        values.play = sRadioButton2->isChecked();
+    values.turn = !turnFlag;
+    if (sGroupBox4)
+        values.tab = isShown(sGroupBox4);
+    if (sGroupBox2)
+        values.nastr = isShown(sGroupBox2);
+    if (sTrackBar2)
+        values.speed = sTrackBar2->value();
+    if (sTrackBar1)
+        values.volume = sTrackBar1->value();
+    strunova::saveSettingsFile(m_environment.filePath(strunova::SettingsFileName), values);
+}
