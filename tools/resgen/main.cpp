@@ -1,32 +1,50 @@
 // Draws the program's pictures into a folder and lists them in res.qrc.
 // Usage: strunova_resgen BASE_FILE OUTPUT_DIR
+#include "tools/resgen/pictures.h"
+
 #include "chords/chord_base.h"
 #include "chords/error.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
+#include <QSaveFile>
+#include <QSet>
 #include <QTextStream>
 
 #include <cstdio>
 
 namespace {
 
-QImage blank(int width, int height, QColor colour = Qt::white)
+using strunova::pictures::NamedPicture;
+
+// A diagram name becomes a file name; one that cannot be a plain file name
+// (a separator, a leading dot, markup characters) is left out with a message.
+bool usableFileName(const QString &name)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
+    static const QString forbidden = QStringLiteral("/\\:<>&\"'*?|");
+    if (name.isEmpty() || name.startsWith(u'.'))
+        return false;
+    for (const QChar c : name) {
+        if (c < u' ' || forbidden.contains(c))
+            return false;
+    }
+    return true;
 }
 
-QImage textPicture(int width, int height, const QString &text)
+bool writeQrc(const QDir &out, const QStringList &files)
 {
-    QImage image = blank(width, height);
-    QPainter painter(&image);
-    painter.drawText(image.rect(), Qt::AlignCenter | Qt::TextWordWrap, text);
-    return image;
+    QSaveFile qrc(out.filePath(QStringLiteral("res.qrc")));
+    if (!qrc.open(QIODevice::WriteOnly))
+        return false;
+    QTextStream stream(&qrc);
+    stream << "<RCC>\n<qresource prefix=\"/\">\n";
+    for (const QString &file : files)
+        stream << "<file>" << file << "</file>\n";
+    stream << "</qresource>\n</RCC>\n";
+    stream.flush();
+    return qrc.commit();
 }
 
 } // namespace
@@ -38,51 +56,71 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: strunova_resgen BASE_FILE OUTPUT_DIR\n");
         return 2;
     }
+    QElapsedTimer clock;
+    clock.start();
+    const QString basePath = QString::fromLocal8Bit(argv[1]);
     const QDir out(QString::fromLocal8Bit(argv[2]));
-    QDir().mkpath(out.path());
-    QStringList files;
-    auto save = [&](const QString &name, const QImage &image) {
-        image.save(out.filePath(name + QStringLiteral(".png")));
-        files.append(name + QStringLiteral(".png"));
-    };
-
-    QImage splash = blank(754, 300, QColor(255, 0, 255));
-    {
-        QPainter painter(&splash);
-        painter.setBrush(QColor(40, 60, 90));
-        painter.setPen(Qt::NoPen);
-        painter.drawRoundedRect(QRect(20, 20, 714, 260), 40, 40);
-        painter.setPen(Qt::white);
-        QFont font = painter.font();
-        font.setPixelSize(48);
-        painter.setFont(font);
-        painter.drawText(QRect(20, 40, 714, 80), Qt::AlignCenter, QStringLiteral("Strunova"));
+    if (!QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "strunova_resgen: cannot create %s\n", qPrintable(out.path()));
+        return 1;
     }
-    save(QStringLiteral("SPLASH"), splash);
-    for (int k = 1; k <= 8; ++k)
-        save(QStringLiteral("HINT%1").arg(k), textPicture(135, 130, QStringLiteral("Подсказка %1").arg(k)));
-    for (const char *name : {"diez1", "diez2", "beemol1", "beemol2", "audioon", "audiooff"})
-        save(QString::fromLatin1(name), textPicture(20, 20, QString::fromLatin1(name).left(1)));
-    save(QStringLiteral("gref1"), blank(937, 117, QColor(120, 80, 40)));
-    save(QStringLiteral("gref2"), blank(937, 117, QColor(120, 80, 40)));
 
     strunova::TChordBase base;
     try {
-        base.load(QString::fromLocal8Bit(argv[1]));
+        base.load(basePath);
     } catch (const strunova::Error &error) {
-        std::fprintf(stderr, "%s\n", qPrintable(error.message()));
+        std::fprintf(stderr, "strunova_resgen: %s\n", qPrintable(error.message()));
         return 1;
     }
-    for (const auto &entry : base.entries())
-        save(strunova::diagramName(entry.record), textPicture(135, 130, entry.record.tab));
+    // Malformed lines get no picture; the program reports them itself when it loads the base.
+    for (const auto &problem : base.problems())
+        std::fprintf(stderr, "strunova_resgen: %s line %d skipped: %s\n", qPrintable(basePath),
+                     problem.lineNumber, qPrintable(problem.reason));
 
-    QFile qrc(out.filePath(QStringLiteral("res.qrc")));
-    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    QStringList files;
+    QSet<QString> written;
+    auto save = [&](const QString &name, const QImage &image) {
+        if (written.contains(name))
+            return true; // a repeated base line: its diagram is already there
+        if (!strunova::pictures::savePicture(out.path(), name, image)) {
+            std::fprintf(stderr, "strunova_resgen: cannot write %s.png in %s\n", qPrintable(name),
+                         qPrintable(out.path()));
+            return false;
+        }
+        written.insert(name);
+        files.append(name + QStringLiteral(".png"));
+        return true;
+    };
+
+    for (const NamedPicture &picture : strunova::pictures::fixedPictures()) {
+        if (!save(picture.name, picture.image))
+            return 1;
+    }
+    // The desktop entry's icon, beside the bundle's sources but not in the bundle.
+    if (!strunova::pictures::savePicture(out.path(), QStringLiteral("strunova"),
+                                          strunova::pictures::drawAppIcon(256)))
         return 1;
-    QTextStream stream(&qrc);
-    stream << "<RCC>\n<qresource prefix=\"/\">\n";
-    for (const QString &file : files)
-        stream << "<file>" << file << "</file>\n";
-    stream << "</qresource>\n</RCC>\n";
+
+    int diagrams = 0;
+    for (const auto &entry : base.entries()) {
+        const QString name = strunova::diagramName(entry.record);
+        if (!usableFileName(name)) {
+            std::fprintf(stderr, "strunova_resgen: line %d: no picture for the name %s\n",
+                         entry.lineIndex + 1, qPrintable(name));
+            continue;
+        }
+        if (written.contains(name))
+            continue;
+        if (!save(name, strunova::pictures::drawChordDiagram(entry.record)))
+            return 1;
+        ++diagrams;
+    }
+
+    if (!writeQrc(out, files)) {
+        std::fprintf(stderr, "strunova_resgen: cannot write %s\n", qPrintable(out.filePath(QStringLiteral("res.qrc"))));
+        return 1;
+    }
+    std::printf("strunova_resgen: %d pictures (%d chord diagrams) in %lld ms\n", int(files.size()), diagrams,
+                static_cast<long long>(clock.elapsed()));
     return 0;
 }

@@ -1,0 +1,111 @@
+#pragma once
+
+// The program's pictures, drawn with QPainter. The generator writes them into
+// res.rcc; the tests call the same functions and look at the pixels.
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace strunova {
+
+struct TChordRecord;
+
+namespace pictures {
+
+// ---- Chord diagrams ---------------------------------------------------------
+
+inline constexpr int DiagramWidth = 135;
+inline constexpr int DiagramHeight = 130;
+inline constexpr int DiagramRows = 5; // fret rows in the chord box
+
+// Where the parts of a chord box lie, so tests can find them.
+struct DiagramGeometry {
+    int stringX(int string) const;       // string 1..6; string 6 is the leftmost
+    int fretLineY(int line) const;       // line 0 (nut or top line) .. DiagramRows
+    int rowCentreY(int row) const;       // row 1..DiagramRows, centre of the fret space
+    int markerY() const;                 // centre of the X / O markers above the box
+    int fretNumberRight() const;         // right edge of the start-fret number
+};
+const DiagramGeometry &diagramGeometry();
+
+// What the box shows for one record: the fret of its top row (1 with the nut),
+// and which rows and strings carry dots.
+struct DiagramLayout {
+    int startFret = 1;
+    bool nut = true;
+};
+DiagramLayout layoutDiagram(const TChordRecord &record);
+
+// The finger colours: 0 (open string) black, 1 red, 2 blue, 3 green, 4 orange.
+QColor fingerColour(int finger);
+
+// The 135 x 130 diagram of a well-formed record.
+QImage drawChordDiagram(const TChordRecord &record);
+
+// ---- Fretboard --------------------------------------------------------------
+
+inline constexpr int BoardWidth = 937;
+inline constexpr int BoardHeight = 117;
+inline constexpr int BoardFrets = 16; // fret 0 (open column) to 15
+
+// Normal: string 1 on top ("gref1"); Turned: string 6 on top ("gref2").
+enum class BoardSide { Normal, Turned };
+
+// Centre row of string 1..6 in the picture.
+int boardStringY(BoardSide side, int string);
+// Left edge of the note label of fret 0..15, in picture coordinates.
+int boardLabelLeft(int fret);
+// Centre of the wire that closes fret 1..17 (the nut for 0).
+int boardFretWireX(int fret);
+
+QImage drawFretboard(BoardSide side);
+
+// ---- Splash and About banner -------------------------------------------------
+
+inline constexpr QRgb SplashKeyColour = 0xFFFF00FF; // pure magenta, never used inside
+inline constexpr int SplashWidth = 754;
+inline constexpr int SplashHeight = 300;
+// Where the start-up gauge is drawn over the splash.
+inline constexpr int GaugeLeft = 330, GaugeTop = 138, GaugeWidth = 280, GaugeHeight = 25;
+
+QImage drawSplash();
+QImage drawBanner();
+
+// ---- Help pictures ---------------------------------------------------------------
+
+inline constexpr int HintCount = 8;
+QImage drawHint(int step); // step 1..8, 135 x 130
+
+// ---- Glyphs and icons -----------------------------------------------------------
+
+enum class Accidental { Sharp, Flat };
+QImage drawAccidental(Accidental accidental, bool active); // 22 x 20
+QImage drawSpeaker(bool on);                               // 24 x 24
+
+enum class ButtonGlyph { SpeedUp, SpeedDown, Flip };
+QImage drawButtonGlyph(ButtonGlyph glyph); // 24 x 24
+
+enum class MenuIcon { Print, Exit, Ruler, Hints, Tab, Settings, About };
+QImage drawMenuIcon(MenuIcon icon); // 16 x 16
+
+QImage drawAppIcon(int size);
+
+// ---- The whole set --------------------------------------------------------------
+
+struct NamedPicture {
+    QString name; // the resource name, also the file's base name
+    QImage image;
+};
+
+// Every picture that does not depend on the chord base.
+std::vector<NamedPicture> fixedPictures();
+
+// Saves a picture as NAME.png in a folder, quickly compressed.
+bool savePicture(const QString &folder, const QString &name, const QImage &image);
+
+} // namespace pictures
+} // namespace strunova
