@@ -1,0 +1,84 @@
+#pragma once
+
+// Music theory behind the chord base, free of any toolkit: the chord kinds
+// with their tones, the selectable chords, standard tuning and the shape of
+// a fingering on the six strings.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace strunova::theory {
+
+inline constexpr int NoteCount = 12;
+inline constexpr int Strings = 6;
+inline constexpr int HighestFret = 15;
+inline constexpr int MaxStretch = 3; // highest fretted fret minus lowest fretted fret
+inline constexpr int Muted = -1;
+
+// MIDI note of each open string, string 1 (high E4) to string 6 (low E2).
+inline constexpr std::array<int, Strings> OpenStringMidi{64, 59, 55, 50, 45, 40};
+
+// Pitch classes as a 12-bit set: bit n is note n (0 = C ... 11 = B).
+using NoteSet = std::uint16_t;
+inline constexpr NoteSet noteBit(int note) { return static_cast<NoteSet>(1u << note); }
+
+struct KindInfo {
+    const char *text;              // as written in the base, UTF-8
+    std::vector<int> intervals;    // semitones above the root
+    bool takesBass;                // may carry a bass note other than the root
+};
+
+// The thirteen kinds in the order of the kind list.
+const std::vector<KindInfo> &kinds();
+int kindCount();
+
+// One chord: root and bass are note indices, kind an index into kinds().
+struct ChordId {
+    int root = 0;
+    int kind = 0;
+    int bass = 0;
+    bool operator==(const ChordId &) const = default;
+    auto operator<=>(const ChordId &) const = default;
+};
+
+// Every chord the window can select, in the order the base lists them:
+// first every chord with its root in the bass (root, then kind), then the
+// chords with another bass note. A tablature search finds the first line
+// with the typed tablature, so plain chords win over their slash twins.
+std::vector<ChordId> selectableChords();
+
+NoteSet chordTones(int root, int kind);
+// The tones a voicing may not leave out: all of them, except that the fifth
+// of a four-note chord may be dropped.
+NoteSet requiredTones(int root, int kind);
+// The tones a voicing may sound: the chord tones plus the bass note.
+NoteSet allowedTones(const ChordId &chord);
+
+// Frets per string, index 0 = string 1; Muted for a string that is not played.
+using Shape = std::array<int, Strings>;
+
+int midiNote(int string, int fret); // string 1..6
+int pitchClass(int midi);
+int soundingCount(const Shape &shape);
+NoteSet soundingNotes(const Shape &shape);
+// Pitch class of the lowest sounding note; -1 when nothing sounds.
+int lowestNote(const Shape &shape);
+int lowestFretted(const Shape &shape);  // 0 when no string is fretted
+int highestFretted(const Shape &shape); // 0 when no string is fretted
+
+// Muted strings lie on the outer edges, with at most one muted string
+// between sounding strings.
+bool mutesAllowed(const Shape &shape);
+int innerMutes(const Shape &shape);
+
+// Does the shape voice the chord: only allowed tones, every required tone,
+// the bass note lowest, enough sounding strings, frets in range and a
+// stretch a hand can reach. Returns the first rule broken, or empty.
+std::string voicingProblem(const ChordId &chord, const Shape &shape);
+
+// "C", "C#", ... for messages.
+const char *sharpName(int note);
+
+} // namespace strunova::theory

@@ -1,0 +1,36 @@
+#include "tools/chordbase/commands.h"
+
+#include "chords/base_rules.h"
+#include "chords/chord_base.h"
+#include "chords/codepage.h"
+
+#include <QFile>
+
+namespace chordbase {
+
+int runCheck(const QStringList &arguments)
+{
+    if (arguments.size() != 1)
+        return usageError("check", QStringLiteral("нужен один файл"));
+    QFile file(arguments[0]);
+    if (!file.open(QIODevice::ReadOnly)) {
+        printError(QStringLiteral("chordbase check: не удалось открыть %1: %2\n").arg(arguments[0], file.errorString()));
+        return ExitUsage;
+    }
+    const QStringList lines = strunova::splitBaseLines(strunova::decodeWindows1251(file.readAll()));
+    const std::vector<strunova::RuleProblem> problems = strunova::checkChordBaseLines(lines);
+    for (const strunova::RuleProblem &problem : problems) {
+        if (problem.lineNumber > 0)
+            printOut(QStringLiteral("%1:%2: %3\n").arg(arguments[0]).arg(problem.lineNumber).arg(problem.reason));
+        else
+            printOut(QStringLiteral("%1: %2\n").arg(arguments[0], problem.reason));
+    }
+    if (problems.empty()) {
+        printOut(QStringLiteral("%1: строк %2, ошибок нет\n").arg(arguments[0]).arg(lines.size()));
+        return ExitOk;
+    }
+    printOut(QStringLiteral("%1: строк %2, ошибок %3\n").arg(arguments[0]).arg(lines.size()).arg(problems.size()));
+    return ExitProblems;
+}
+
+} // namespace chordbase

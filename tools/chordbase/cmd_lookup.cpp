@@ -1,0 +1,97 @@
+#include "tools/chordbase/commands.h"
+#include "tools/chordbase/terminal_view.h"
+
+#include "chords/chord_base.h"
+#include "chords/error.h"
+
+namespace chordbase {
+namespace {
+
+// Loads the base as the program does; lines that fail the load check are
+// left out, and said so on stderr.
+bool loadBase(const char *commandName, const QString &path, strunova::TChordBase &base)
+{
+    try {
+        base.load(path);
+    } catch (const strunova::Error &error) {
+        printError(QStringLiteral("chordbase %1: %2\n").arg(QLatin1String(commandName), error.message()));
+        return false;
+    }
+    if (!base.problems().empty())
+        printError(base.problemsReport(path) + u'\n');
+    return true;
+}
+
+// Step 3 of a lookup that takes a fresh selection: the buttons go, the labels
+// say nothing was found until a line matches.
+void resetDisplay(TerminalView &view)
+{
+    view.hideVariantButtons();
+    view.showFailure(strunova::NoChordText);
+}
+
+int finish(const TerminalView &view)
+{
+    printOut(view.report());
+    return view.found() ? ExitOk : ExitProblems;
+}
+
+} // namespace
+
+int runFind(const QStringList &arguments)
+{
+    if (arguments.size() != 4 && arguments.size() != 5)
+        return usageError("find", QStringLiteral("нужны файл, тоника, вид, бас и, если нужно, номер варианта"));
+    const int root = parseNote(arguments[1]);
+    const int bass = parseNote(arguments[3]);
+    if (root < 0)
+        return usageError("find", QStringLiteral("'%1' не нота").arg(arguments[1]));
+    if (bass < 0)
+        return usageError("find", QStringLiteral("'%1' не нота").arg(arguments[3]));
+    // The Latin M stands for the major kind, which the base writes in Cyrillic.
+    const QString kind = arguments[2] == QStringLiteral("M") ? strunova::MajorKind : arguments[2];
+    int variant = 1;
+    if (arguments.size() == 5) {
+        bool ok = false;
+        variant = arguments[4].toInt(&ok);
+        if (!ok || variant < 1 || variant > strunova::VariantButtonCount)
+            return usageError("find", QStringLiteral("номер варианта '%1' не 1..8").arg(arguments[4]));
+    }
+    strunova::TChordBase base;
+    if (!loadBase("find", arguments[0], base))
+        return ExitUsage;
+
+    TerminalView view;
+    strunova::TChordSelection selection{QString::number(root), kind, QString::number(bass)};
+    try {
+        // "Найти" first, then the variant button, as a user gets there.
+        resetDisplay(view);
+        strunova::scanChordBase(base, selection, 1, QString(), view);
+        if (variant != 1)
+            strunova::scanChordBase(base, selection, static_cast<quint8>(variant), QString(), view);
+    } catch (const strunova::Error &error) {
+        printError(QStringLiteral("chordbase find: %1\n").arg(error.message()));
+    }
+    return finish(view);
+}
+
+int runTab(const QStringList &arguments)
+{
+    if (arguments.size() != 2)
+        return usageError("tab", QStringLiteral("нужны файл и табулатура в кавычках, струны 6..1"));
+    strunova::TChordBase base;
+    if (!loadBase("tab", arguments[0], base))
+        return ExitUsage;
+
+    TerminalView view;
+    strunova::TChordSelection selection;
+    try {
+        resetDisplay(view);
+        strunova::scanChordBase(base, selection, 0, strunova::reverseTab(arguments[1]), view);
+    } catch (const strunova::Error &error) {
+        printError(QStringLiteral("chordbase tab: %1\n").arg(error.message()));
+    }
+    return finish(view);
+}
+
+} // namespace chordbase

@@ -1,0 +1,36 @@
+// chordbase: writes, checks and searches the chord base from the terminal.
+#include "tools/chordbase/commands.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString usage()
+{
+    QString text = QStringLiteral("Использование: chordbase КОМАНДА [АРГУМЕНТЫ]\n\nКоманды:\n");
+    for (const chordbase::Command &command : chordbase::commands())
+        text += QStringLiteral("  %1 %2\n      %3\n")
+                    .arg(QLatin1String(command.name), QString::fromUtf8(command.arguments),
+                         QString::fromUtf8(command.summary));
+    text += QStringLiteral("\nROOT и BASS: C C# D D# E F F# G G# A A# B (или Db, Eb, Gb, Ab, Bb, или номер 0..11).\n"
+                           "KIND: М (или латинская M) 7 6 m m7 m6 sus2 sus4 7sus2 7sus4 dim aug 5.\n");
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QStringList arguments = application.arguments().mid(1);
+    if (arguments.isEmpty() || arguments.first() == QStringLiteral("--help") || arguments.first() == QStringLiteral("-h")) {
+        chordbase::printOut(usage());
+        return arguments.isEmpty() ? chordbase::ExitUsage : chordbase::ExitOk;
+    }
+    const QString name = arguments.takeFirst();
+    for (const chordbase::Command &command : chordbase::commands())
+        if (name == QLatin1String(command.name))
+            return command.run(arguments);
+    chordbase::printError(QStringLiteral("chordbase: неизвестная команда '%1'\n\n").arg(name) + usage());
+    return chordbase::ExitUsage;
+}
