@@ -1,8 +1,301 @@
 #include "print/preview_window.h"
 
-TForm3::TForm3(const strunova::ResourceLibrary &, const strunova::TChordBase &, QWidget *parent)
-    : QWidget(parent)
+#include "app/error_report.h"
+#include "app/virtual_key.h"
+#include "print/key_route.h"
+#include "print/list_box_items.h"
+#include "print/message_box.h"
+#include "print/page_printer.h"
+#include "print/page_view.h"
+#include "print/print_list.h"
+#include "print/sheet_layout.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+using strunova::runHandler;
+
+namespace {
+
+const QRect PagePlace(8, 5, strunova::Sheet::Width, strunova::Sheet::Height);
+constexpr int ListItemHeight = 16;
+
+// List rows 16 pixels high whatever the font.
+class FixedRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), ListItemHeight};
+    }
+};
+
+void setHint(QWidget *control, const QString &hint)
+{
+    control->setToolTip(hint);
+    control->setAccessibleDescription(hint);
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QRect &place,
+                        const QString &hint)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    setHint(button, hint);
+    return button;
+}
+
+} // namespace
+
+TForm3::TForm3(const strunova::ResourceLibrary &resources, const strunova::TChordBase &base, QWidget *parent)
+    : QWidget(parent), m_composer(resources, base)
 {
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("Предварительный просмотр"));
+    createControls();
+    wireHandlers();
+    routeKeys();
+    m_printDialog = [this](QPrinter &printer) {
+        QPrintDialog dialog(&printer, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    setWindowState(Qt::WindowMaximized);
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::createControls()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(11);
+    setFont(font);
+
+    scrollBox = new QScrollArea(this);
+    scrollBox->setObjectName(QStringLiteral("scrollBox"));
+    scrollBox->setFocusPolicy(Qt::NoFocus);
+    scrollBox->setFrameShape(QFrame::NoFrame);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollBox);
+
+    content = new QWidget;
+    content->setObjectName(QStringLiteral("content"));
+    content->setFixedSize(ContentWidth, ContentHeight);
+    content->setAutoFillBackground(true);
+    QPalette palette = content->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    content->setPalette(palette);
+    scrollBox->setWidget(content);
+
+    print = new strunova::PageView(content);
+    print->setObjectName(QStringLiteral("print"));
+    print->setGeometry(PagePlace);
+    print->setPicture(&m_composer.page());
+    setHint(print, QStringLiteral("Окно просмотра"));
+
+    sLabel1 = new QLabel(QStringLiteral("Список печати:"), content);
+    sLabel1->setObjectName(QStringLiteral("sLabel1"));
+    sLabel1->setGeometry(816, 8, 77, 13);
+
+    sListBox1 = new QListWidget(content);
+    sListBox1->setObjectName(QStringLiteral("sListBox1"));
+    sListBox1->setGeometry(816, 24, 177, 528);
+    sListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    sListBox1->setSortingEnabled(false);
+    sListBox1->setUniformItemSizes(true);
+    sListBox1->setItemDelegate(new FixedRowDelegate(sListBox1));
+    sListBox1->setAccessibleName(sLabel1->text());
+    sLabel1->setBuddy(sListBox1);
+    m_list = std::make_unique<strunova::ListBoxItems>(sListBox1);
+
+    sButton5 = makeButton(content, "sButton5", QStringLiteral("Вверх"), {820, 562, 37, 25},
+                          QStringLiteral("Поднять выбранный аккорд вверх по списку "));
+    sButton6 = makeButton(content, "sButton6", QStringLiteral("Вниз"), {863, 562, 37, 25},
+                          QStringLiteral("Опустить выбранный аккорд вниз по списку"));
+    sButton4 = makeButton(content, "sButton4", QStringLiteral("Удалить"), {909, 561, 81, 25},
+                          QStringLiteral("Удалить выбранный аккорд"));
+    sButton3 = makeButton(content, "sButton3", QStringLiteral("Добавить пробел"), {819, 594, 172, 25},
+                          QStringLiteral("Добавить промежуток размером в 1 аккорд"));
+    sButton1 = makeButton(content, "sButton1", QStringLiteral("Применить"), {820, 623, 173, 25},
+                          QStringLiteral("Применить изменения"));
+    sButton2 = makeButton(content, "sButton2", QStringLiteral("Печать"), {819, 652, 173, 25},
+                          QStringLiteral("Вывести на печать"));
+
+    sGauge1 = new QProgressBar(content);
+    sGauge1->setObjectName(QStringLiteral("sGauge1"));
+    sGauge1->setGeometry(819, 680, 173, 22);
+    sGauge1->setFormat(QStringLiteral("%p%"));
+    sGauge1->setAlignment(Qt::AlignCenter);
+    sGauge1->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid #808080; background: white; }"
+                                          "QProgressBar::chunk { background: black; }"));
+    sGauge1->hide();
+
+    setTabOrder(sListBox1, sButton4);
+    setTabOrder(sButton4, sButton1);
+    setTabOrder(sButton1, sButton2);
+    setTabOrder(sButton2, sButton3);
+    setTabOrder(sButton3, sButton5);
+    setTabOrder(sButton5, sButton6);
+}
+
+void TForm3::wireHandlers()
+{
+    const auto wire = [this](QPushButton *button, void (TForm3::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
+    };
+    wire(sButton1, &TForm3::sButton1Click);
+    wire(sButton2, &TForm3::sButton2Click);
+    wire(sButton3, &TForm3::sButton3Click);
+    wire(sButton4, &TForm3::sButton4Click);
+    wire(sButton5, &TForm3::sButton5Click);
+    wire(sButton6, &TForm3::sButton6Click);
+    m_composer.setEventPump([this] {
+        print->update();
+        QCoreApplication::processEvents();
+    });
+}
+
+QPushButton *TForm3::buttonForKey(QWidget *control, int key) const
+{
+    using namespace strunova::VirtualKey;
+    if (key == Space)
+        return sButton3;
+    if (key == Enter) {
+        // The focused button clicks itself; the list and the window have no Enter.
+        auto *button = qobject_cast<QPushButton *>(control);
+        return button && button->parentWidget() == content ? button : nullptr;
+    }
+    if (key == Delete || key == NumPadMinus) {
+        // Moving and gap buttons keep these keys' usual (empty) meaning.
+        if (control == sButton5 || control == sButton6 || control == sButton3)
+            return nullptr;
+        return sButton4;
+    }
+    return nullptr;
+}
+
+void TForm3::routeKeys()
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{sListBox1, sButton1, sButton2, sButton3, sButton4,
+                                                             sButton5, sButton6}) {
+        strunova::KeyRoute::install(control, [this, control](int key) {
+            QPushButton *button = buttonForKey(control, key);
+            if (button)
+                button->click();
+            return button != nullptr;
+        });
+    }
+}
+
+void TForm3::keyPressEvent(QKeyEvent *event)
+{
+    runHandler([this, event] { FormKeyDown(event); });
+}
+
+// Keys reach the window itself only when none of its controls has the focus;
+// a key that a focused control let pass keeps its usual meaning there.
+void TForm3::FormKeyDown(QKeyEvent *event)
+{
+    QWidget *focused = focusWidget();
+    if (focused && focused != this && focused != scrollBox && focused != content) {
+        event->ignore();
+        return;
+    }
+    if (QPushButton *button = buttonForKey(this, strunova::virtualKey(event)))
+        button->click();
+    else
+        event->ignore();
+}
+
+void TForm3::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shownBefore)
+        return;
+    m_shownBefore = true;
+    // The first view starts down the page, where the chords begin to fill it.
+    layout()->activate();
+    QScrollBar *bar = scrollBox->verticalScrollBar();
+    bar->setValue(qMin(FirstScroll, bar->maximum()));
+}
+
+void TForm3::ComposeSheet(const strunova::ItemList &items, strunova::SheetProgress *gauge, bool inPreview)
+{
+    // Drawn or not, the page shown is the composer's page as it stands.
+    const auto repaint = qScopeGuard([this] { print->setPicture(&m_composer.page()); });
+    m_composer.ComposeSheet(items, gauge, inPreview);
+}
+
+strunova::ItemList &TForm3::previewList()
+{
+    return *m_list;
+}
+
+void TForm3::fillList(const QStringList &items)
+{
+    m_list->fill(items);
+}
+
+void TForm3::showPreview()
+{
+    if (!isVisible())
+        setWindowState(windowState() | Qt::WindowMaximized);
+    show();
+    raise();
+    activateWindow();
+}
+
+QPrinter &TForm3::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+void TForm3::sButton1Click()
+{
+    strunova::ProgressBarGauge gauge(sGauge1);
+    ComposeSheet(*m_list, &gauge, true);
+}
+
+void TForm3::sButton2Click()
+{
+    QPrinter &target = printer();
+    if (!m_printDialog(target))
+        return;
+    strunova::printSheet(target, m_composer.page());
+}
+
+void TForm3::sButton3Click()
+{
+    if (strunova::InsertGap(*m_list) == strunova::GapInsertion::ListFull)
+        strunova::showMessage(strunova::SheetFullMessage);
+}
+
+void TForm3::sButton4Click()
+{
+    strunova::DeleteSelectedItem(*m_list);
+}
+
+void TForm3::sButton5Click()
+{
+    strunova::MoveSelectedUp(*m_list);
+}
+
+void TForm3::sButton6Click()
+{
+    strunova::MoveSelectedDown(*m_list);
 }

@@ -156,9 +156,11 @@ public:
     void sButtonTABClick();
 
     // form1_print.cpp
-    void sButton2Click();
-    void sButton3Click();
-    void sButton4Click();
+    void sButton2Click(); // compose the sheet from the print list, show the preview
+    void sButton3Click(); // AddCurrentChord
+    void sButton4Click(); // DeleteSelectedItem
+    void ShowCount();
+    TForm3 *previewWindow() const { return m_preview; }
 
     // form1_sound.cpp
     void StrumChord(const strunova::TChordRecord &record);

@@ -1,7 +1,113 @@
 // Group "ПЕЧАТЬ": the print list and the sheet command.
 #include "ui/form1.h"
 
-void TForm1::createPrintGroup() {}
-void TForm1::sButton2Click() {}
-void TForm1::sButton3Click() {}
-void TForm1::sButton4Click() {}
+#include "app/error_report.h"
+#include "app/virtual_key.h"
+#include "print/key_route.h"
+#include "print/list_box_items.h"
+#include "print/preview_window.h"
+#include "print/print_list.h"
+#include "print/sheet_composer.h"
+#include "ui/widget_helpers.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+
+using strunova::runHandler;
+
+void TForm1::createPrintGroup()
+{
+    using namespace strunova::ui;
+    sGroupBox5 = makeGroup(client, QStringLiteral("sGroupBox5"), QStringLiteral("ПЕЧАТЬ"), {5, 111, 317, 79});
+    sGroupBox5->setFont(pixelFont(QStringLiteral("Tahoma"), 11));
+
+    sButton2 = makeButton(sGroupBox5, QStringLiteral("sButton2"), QStringLiteral("печать"), {8, 16, 75, 25},
+                          QStringLiteral("Предварительный просмотр"));
+    sButton3 = makeButton(sGroupBox5, QStringLiteral("sButton3"), QStringLiteral("+"), {8, 48, 33, 25},
+                          QStringLiteral("Добывить текущий аккорд в список печати"));
+    sButton4 = makeButton(sGroupBox5, QStringLiteral("sButton4"), QStringLiteral("-"), {48, 48, 33, 25},
+                          QStringLiteral("Удалить выделиный аккорд из списка печати"));
+
+    sListBox1 = new QListWidget(sGroupBox5);
+    sListBox1->setObjectName(QStringLiteral("sListBox1"));
+    sListBox1->setGeometry(174, 12, 130, 60);
+    sListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    sListBox1->setSortingEnabled(false);
+    sListBox1->setUniformItemSizes(true);
+    sListBox1->setStyleSheet(QStringLiteral("QListWidget::item { height: 16px; }"));
+    setHint(sListBox1, QStringLiteral("Список аккордов для печати"));
+    sListBox1->setAccessibleName(QStringLiteral("Список печати"));
+
+    info = makeLabel(sGroupBox5, QStringLiteral("info"), strunova::printCountText(0), {88, 20, 62, 19});
+    info->setFont(pixelFont(QStringLiteral("Tahoma"), 16));
+
+    sGauge1 = new QProgressBar(sGroupBox5);
+    sGauge1->setObjectName(QStringLiteral("sGauge1"));
+    sGauge1->setGeometry(88, 48, 81, 22);
+    sGauge1->setFormat(QStringLiteral("%p%"));
+    sGauge1->setAlignment(Qt::AlignCenter);
+    sGauge1->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid #808080; background: white; }"
+                                          "QProgressBar::chunk { background: black; }"));
+    sGauge1->hide();
+
+    setTabOrder(sButton2, sButton3);
+    setTabOrder(sButton3, sButton4);
+    setTabOrder(sButton4, sListBox1);
+
+    connect(sButton2, &QPushButton::clicked, this, [this] { runHandler([this] { sButton2Click(); }); });
+    connect(sButton3, &QPushButton::clicked, this, [this] { runHandler([this] { sButton3Click(); }); });
+    connect(sButton4, &QPushButton::clicked, this, [this] { runHandler([this] { sButton4Click(); }); });
+
+    // The group's one key rule: numeric-pad plus adds, numeric-pad minus and
+    // Delete remove, whichever of its four controls has the focus.
+    for (QWidget *control : std::initializer_list<QWidget *>{sButton2, sButton3, sButton4, sListBox1}) {
+        strunova::KeyRoute::install(control, [this](int key) {
+            switch (key) {
+            case strunova::VirtualKey::NumPadPlus:
+                sButton3->click();
+                return true;
+            case strunova::VirtualKey::NumPadMinus:
+            case strunova::VirtualKey::Delete:
+                sButton4->click();
+                return true;
+            default:
+                return false;
+            }
+        });
+    }
+}
+
+void TForm1::sButton2Click()
+{
+    if (!m_preview)
+        return;
+    strunova::ListBoxItems printList(sListBox1);
+    strunova::ProgressBarGauge gauge(sGauge1);
+    // A composition that fails (a missing picture) ends here: the preview
+    // keeps its list and stays as it was.
+    m_preview->ComposeSheet(printList, &gauge, false);
+    m_preview->fillList(printList.items());
+    m_preview->showPreview();
+}
+
+void TForm1::sButton3Click()
+{
+    strunova::ListBoxItems printList(sListBox1);
+    strunova::AddCurrentChord(printList, sLabel2->text(), Tabulatura->text());
+    ShowCount();
+}
+
+void TForm1::sButton4Click()
+{
+    strunova::ListBoxItems printList(sListBox1);
+    strunova::DeleteSelectedItem(printList);
+    ShowCount();
+}
+
+void TForm1::ShowCount()
+{
+    info->setText(strunova::printCountText(sListBox1->count()));
+}

@@ -1,0 +1,190 @@
+#include "print/sheet_composer.h"
+
+#include "app/resource_library.h"
+#include "chords/chord_base.h"
+#include "print/print_list.h"
+#include "print/sheet_layout.h"
+
+#include <QPainter>
+#include <QProgressBar>
+#include <QScopeGuard>
+
+namespace strunova {
+
+void ProgressBarGauge::begin(int maximum)
+{
+    m_bar->setRange(0, maximum);
+    m_bar->setValue(0);
+    m_bar->show();
+}
+
+void ProgressBarGauge::setPosition(int position)
+{
+    // Items added while the preview composes would run past the maximum,
+    // where the bar would ignore them.
+    if (position > m_bar->maximum())
+        m_bar->setMaximum(position);
+    const QString before = m_bar->text();
+    m_bar->setValue(position);
+    // A composition that processes no events still shows each new percentage.
+    if (m_bar->isVisible() && m_bar->text() != before)
+        m_bar->repaint();
+}
+
+void ProgressBarGauge::end()
+{
+    m_bar->hide();
+}
+
+namespace {
+
+// The sheet's typefaces, each followed by a free font of the same kind
+// for systems that lack it.
+QFont sheetFont(const QStringList &families, int points)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(Sheet::pointsToPixels(points));
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    return font;
+}
+
+const QStringList &sansFamilies()
+{
+    static const QStringList families{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                                      QStringLiteral("DejaVu Sans")};
+    return families;
+}
+
+} // namespace
+
+QFont SheetComposer::headingFont()
+{
+    static const QStringList families{QStringLiteral("Monotype Corsiva"), QStringLiteral("Z003"),
+                                      QStringLiteral("URW Chancery L")};
+    return sheetFont(families, Sheet::HeadingPoints);
+}
+
+QFont SheetComposer::captionFont()
+{
+    return sheetFont(sansFamilies(), Sheet::CaptionPoints);
+}
+
+QFont SheetComposer::fingersFont()
+{
+    return sheetFont(sansFamilies(), Sheet::FingersPoints);
+}
+
+QFont SheetComposer::tabFont()
+{
+    return sheetFont(sansFamilies(), Sheet::TabPoints);
+}
+
+void drawSheetText(QPainter &painter, const QPoint &topLeft, const QString &text, const QFont &font)
+{
+    painter.setFont(font);
+    const QFontMetrics metrics = painter.fontMetrics();
+    painter.fillRect(QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())), Qt::white);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+}
+
+SheetComposer::SheetComposer(const ResourceLibrary &resources, const TChordBase &base)
+    : m_resources(resources), m_base(base)
+{
+}
+
+void SheetComposer::indexBase()
+{
+    m_lastEntryByTab.clear();
+    const auto &entries = m_base.entries();
+    m_lastEntryByTab.reserve(static_cast<qsizetype>(entries.size()));
+    for (size_t i = 0; i < entries.size(); ++i)
+        m_lastEntryByTab.insert(entries[i].record.tab, static_cast<int>(i));
+}
+
+void SheetComposer::ComposeSheet(const ItemList &items, SheetProgress *gauge, bool inPreview)
+{
+    const quint64 generation = ++m_generation;
+    if (gauge)
+        gauge->begin(items.count());
+    const auto hideGauge = qScopeGuard([gauge] {
+        if (gauge)
+            gauge->end();
+    });
+
+    m_page = QImage(Sheet::Width, Sheet::Height, QImage::Format_RGB32);
+    m_page.fill(Qt::white);
+    {
+        QPainter painter(&m_page);
+        drawSheetText(painter, Sheet::HeadingPlace, Sheet::HeadingText, headingFont());
+    }
+    indexBase();
+
+    int n = 0;
+    for (int row = 0; row < Sheet::Rows; ++row) {
+        for (int column = 0; column < Sheet::Columns; ++column) {
+            if (n >= items.count())
+                continue;
+            const QString item = items.item(n);
+            if (item != GapItem)
+                chacha(static_cast<quint8>(row), static_cast<quint8>(column), item);
+            ++n;
+            if (gauge)
+                gauge->setPosition(n);
+            if (inPreview && m_eventPump) {
+                m_eventPump();
+                // A composition started from the pumped events has drawn its
+                // own page; this one has nothing left to add.
+                if (generation != m_generation)
+                    return;
+            }
+        }
+    }
+
+    QPainter painter(&m_page);
+    drawSheetText(painter, Sheet::ContactPlace, Sheet::ContactText, headingFont());
+}
+
+void SheetComposer::chacha(quint8 row, quint8 column, const QString &item)
+{
+    const CellLayout cell = cellLayout(row, column);
+    const auto tokens = itemTabTokens(item);
+
+    // The base line that decides the cell: the last one with this tablature.
+    // Its picture is loaded before anything is drawn, so a missing picture
+    // leaves the cell untouched.
+    const auto found = m_lastEntryByTab.constFind(itemLookupKey(item));
+    const TChordRecord *record = nullptr;
+    if (found != m_lastEntryByTab.cend()) {
+        record = &m_base.entries().at(static_cast<size_t>(found.value())).record;
+        m_predvar = m_resources.picture(diagramName(*record));
+    }
+
+    QPainter painter(&m_page);
+    const QString name = itemChordName(item);
+    const QFont caption = captionFont();
+    painter.setFont(caption);
+    drawSheetText(painter, cell.captionPlace(painter.fontMetrics().horizontalAdvance(name)), name, caption);
+
+    if (record) {
+        // The picture's top-left 135 x 130 pixels on white, shrunk by plain
+        // pixel picking: the page keeps the diagram's crisp lines.
+        QImage source(Sheet::DiagramSource.size(), QImage::Format_RGB32);
+        source.fill(Qt::white);
+        {
+            QPainter sourcePainter(&source);
+            sourcePainter.drawImage(QPoint(0, 0), m_predvar, Sheet::DiagramSource);
+        }
+        painter.drawImage(cell.diagram.topLeft(),
+                          source.scaled(cell.diagram.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        drawSheetText(painter, cell.fingersPlace, fingersLineText(record->fingers), fingersFont());
+    } else {
+        // No base line has this tablature: an empty diagram, no fingers.
+        painter.fillRect(cell.diagram, Qt::white);
+    }
+    drawSheetText(painter, cell.tabPlace, tabLineText(tokens), tabFont());
+}
+
+} // namespace strunova

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <functional>
+
+class QPainter;
+class QProgressBar;
+
+namespace strunova {
+
+class ItemList;
+class ResourceLibrary;
+class TChordBase;
+
+// The progress of a composition, shown by the caller's gauge.
+class SheetProgress {
+public:
+    virtual ~SheetProgress() = default;
+    virtual void begin(int maximum) = 0; // position 0, shown
+    virtual void setPosition(int position) = 0;
+    virtual void end() = 0; // hidden
+};
+
+// A window's progress gauge as composition progress.
+class ProgressBarGauge : public SheetProgress {
+public:
+    explicit ProgressBarGauge(QProgressBar *bar) : m_bar(bar) {}
+    void begin(int maximum) override;
+    void setPosition(int position) override;
+    void end() override;
+
+private:
+    QProgressBar *m_bar;
+};
+
+// Draws chord sheets. The page it keeps is what the preview shows and what
+// is printed; each composition starts it afresh from white.
+class SheetComposer {
+public:
+    SheetComposer(const ResourceLibrary &resources, const TChordBase &base);
+
+    // Draws the whole page from items, re-reading their count before every
+    // cell (the preview lets the user edit the list meanwhile). With
+    // inPreview the event pump runs after each item. A missing diagram
+    // picture throws Error("Resource NAME not found") and ends the
+    // composition there, the cells drawn so far staying on the page; the
+    // gauge is hidden whichever way the composition ends.
+    void ComposeSheet(const ItemList &items, SheetProgress *gauge, bool inPreview);
+
+    const QImage &page() const { return m_page; }
+    // The diagram buffer: the picture last loaded for a cell.
+    const QImage &predvar() const { return m_predvar; }
+
+    // What "let the window process its pending events" means to the caller.
+    void setEventPump(std::function<void()> pump) { m_eventPump = std::move(pump); }
+
+    static QFont headingFont();
+    static QFont captionFont();
+    static QFont fingersFont();
+    static QFont tabFont();
+
+private:
+    // Draws one cell: caption, diagram, fingers line, tablature line.
+    void chacha(quint8 row, quint8 column, const QString &item);
+    void indexBase();
+
+    const ResourceLibrary &m_resources;
+    const TChordBase &m_base;
+    QImage m_page;
+    QImage m_predvar;
+    std::function<void()> m_eventPump;
+    // Base tablature -> the last entry in file order that has it: the line
+    // that decides a cell, found without scanning the base for every item.
+    QHash<QString, int> m_lastEntryByTab;
+    // A composition started while another one pumps events supersedes it.
+    quint64 m_generation = 0;
+};
+
+// Draws text with the top-left corner of its character cell at topLeft, in
+// black on an opaque white box as wide as the text and as high as the font.
+void drawSheetText(QPainter &painter, const QPoint &topLeft, const QString &text, const QFont &font);
+
+} // namespace strunova

@@ -1,0 +1,79 @@
+#include "print/sheet_layout.h"
+
+#include "chords/text_split.h"
+
+#include <QStringList>
+
+namespace strunova {
+
+QPoint CellLayout::captionPlace(int captionWidth) const
+{
+    // Integer division truncates towards zero, as the centring must: a caption
+    // 61 pixels wide starts 3 pixels left of x0 + 32, not 4.
+    return {origin.x() + 32 + (54 - captionWidth) / 2, origin.y() + 51};
+}
+
+CellLayout cellLayout(int row, int column)
+{
+    CellLayout cell;
+    cell.row = row;
+    cell.column = column;
+    cell.origin = {Sheet::ColumnPitch * column, Sheet::RowPitch * row};
+    const int x0 = cell.origin.x();
+    const int y0 = cell.origin.y();
+    cell.diagram = QRect(x0 + 25, y0 + 63, Sheet::DiagramSize, Sheet::DiagramSize);
+    cell.fingersPlace = {x0 + 33, y0 + 117};
+    cell.tabPlace = {x0 + 31, y0 + 127};
+    return cell;
+}
+
+CellLayout cellLayout(int k)
+{
+    return cellLayout(k / Sheet::Columns, k % Sheet::Columns);
+}
+
+QString itemChordName(const QString &item)
+{
+    return TextBefore(QStringLiteral(" ("), item);
+}
+
+std::array<QString, 6> itemTabTokens(const QString &item)
+{
+    static const QString blank = QStringLiteral(" ");
+    QString rest = TextBefore(QStringLiteral(")"), TextAfter(QStringLiteral(" ("), item));
+    std::array<QString, 6> tokens;
+    for (QString &token : tokens) {
+        token = TextBefore(blank, rest);
+        rest = TextAfter(blank, rest);
+    }
+    return tokens;
+}
+
+QString itemLookupKey(const QString &item)
+{
+    const auto t = itemTabTokens(item);
+    return QStringList{t[5], t[4], t[3], t[2], t[1], t[0]}.join(u' ');
+}
+
+QString fingersLineText(const QString &fingers)
+{
+    QString line;
+    for (qsizetype i = fingers.size() - 1; i >= 0; --i) {
+        const QChar finger = fingers.at(i);
+        if (finger == u'0')
+            line += QStringLiteral("   ");
+        else
+            line += finger + QStringLiteral(" ");
+    }
+    return line;
+}
+
+QString tabLineText(const std::array<QString, 6> &tokens)
+{
+    QString line;
+    for (const QString &token : tokens)
+        line += token.size() == 1 ? u' ' + token + u' ' : token;
+    return line;
+}
+
+} // namespace strunova
