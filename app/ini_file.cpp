@@ -240,8 +240,9 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
 {
     const QByteArray keyText = trimmed(key.toUtf8());
     // A value is one line: a line break in it would make a key of its own.
+    // Stored as it reads back: blanks around it would be dropped by the reader.
     QByteArray valueText = value.toUtf8();
-    valueText.replace('\r', ' ').replace('\n', ' ');
+    valueText = trimmed(valueText.replace('\r', ' ').replace('\n', ' '));
     const bool carriageReturn = lineBreak() == "\r\n";
 
     auto range = findSection(foldedName(section));
