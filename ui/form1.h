@@ -31,6 +31,7 @@ class Clock;
 class GlowLabel;
 class MidiOutput;
 class ResourceLibrary;
+enum class Spelling;
 class StringStrip;
 class TFretGrid;
 class TMidiPlayer;
@@ -178,6 +179,14 @@ public:
     void FlipBoard();
     void sSpeedButton9Click();
     void sSpeedButton10Click();
+    void sComboBox2Change();
+    void ApplySpelling(strunova::Spelling spelling);
+    // Rewrites a note selector's twelve names, keeping its selected index,
+    // without running its change handler.
+    void RefillNoteSelector(QComboBox *selector, strunova::Spelling spelling);
+    // Image2MouseMove .. Image7MouseMove: the pointer crossed string 1..6.
+    void StringMouseMove(int string);
+    void Timer1Timer();
 
     // form1_menu.cpp
     void N2Click();

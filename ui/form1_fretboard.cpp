@@ -1,15 +1,276 @@
 // The fretboard band: note grid, captions, spelling, flip and plucking.
 #include "ui/form1.h"
 
+#include "app/error_report.h"
+#include "app/resource_library.h"
+#include "app/virtual_key.h"
+#include "fretboard/board_layout.h"
 #include "fretboard/fret_grid.h"
+#include "fretboard/glow_label.h"
+#include "fretboard/note_names.h"
+#include "fretboard/string_strip.h"
+#include "sound/midi_player.h"
+#include "ui/widget_helpers.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
 
-void TForm1::createFretboard() {}
-void TForm1::BuildGrid() {}
-void TForm1::N6Click() {}
-void TForm1::FlipBoard() {}
-void TForm1::sSpeedButton9Click() {}
-void TForm1::sSpeedButton10Click() {}
-void TForm1::FormKeyDown(QKeyEvent *event) { event->ignore(); }
-void TForm1::FormKeyUp(QKeyEvent *event) { event->ignore(); }
+using strunova::runHandler;
+
+namespace {
+
+// Mouse plucks ring on until this many release-timer ticks pass without a move.
+constexpr quint8 ReleaseAfterTicks = 20;
+constexpr int ReleaseTickMs = 100;
+
+QString latin(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+// Clicking the board gives the keyboard to the window itself, so that the
+// keys 1 to 6 pluck; the chord lists keep their own keys while they hold it.
+class BoardFocusFilter : public QObject {
+public:
+    BoardFocusFilter(QWidget *board, QWidget *window) : QObject(board), m_window(window)
+    {
+        board->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_window->setFocus(Qt::MouseFocusReason);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_window;
+};
+
+strunova::GlowLabel *makeCaption(QWidget *parent, const QString &name, const QRect &place, int pixels)
+{
+    auto *caption = new strunova::GlowLabel(parent);
+    caption->setObjectName(name);
+    caption->setAutoSize(false);
+    caption->setGeometry(place);
+    caption->setFont(strunova::ui::pixelFont(QStringLiteral("Tahoma"), pixels));
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return caption;
+}
+
+} // namespace
+
+void TForm1::createFretboard()
+{
+    using namespace strunova;
+    // The window takes the keyboard when a click lands on no control.
+    setFocusPolicy(Qt::ClickFocus);
+
+    Image1 = new QLabel(client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(BoardLeft, BoardTop, BoardWidth, BoardHeight);
+    Image1->setAlignment(Qt::AlignCenter);
+    new BoardFocusFilter(Image1, this);
+
+    // Created after the picture, so they lie above it; the grid's cells,
+    // built later, lie above both.
+    for (int string = 1; string <= StringCount; ++string) {
+        auto *strip = new StringStrip(string, client);
+        strip->setObjectName(QStringLiteral("Image%1").arg(string + 1));
+        strip->setGeometry(StripLeft[size_t(string - 1)], StripTop(BoardOrientation::Normal, string), StripWidth,
+                           StripHeight);
+        strip->hide();
+        connect(strip, &StringStrip::mouseMoved, this,
+                [this](int s) { runHandler([this, s] { StringMouseMove(s); }); });
+        stringStrips[size_t(string - 1)] = strip;
+    }
+    new StringHoverBand(Image1, stringStrips);
+
+    const QString frets = QString::fromStdString(fretNumberCaption());
+    sLabelFX1 = makeCaption(client, QStringLiteral("sLabelFX1"), {38, 399, 920, 28}, 16);
+    sLabelFX1->setText(frets);
+    sLabelFX3 = makeCaption(client, QStringLiteral("sLabelFX3"), {38, 535, 920, 28}, 16);
+    sLabelFX3->setText(frets);
+    for (GlowLabel **side : {&sLabelFX5, &sLabelFX2}) {
+        const bool left = side == &sLabelFX5;
+        *side = makeCaption(client, left ? QStringLiteral("sLabelFX5") : QStringLiteral("sLabelFX2"),
+                            {left ? 6 : 959, 412, 20, 130}, 17);
+        (*side)->setAlignment(Qt::AlignCenter);
+        (*side)->setWordWrap(true);
+    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(ReleaseTickMs);
+    connect(Timer1, &QTimer::timeout, this, [this] { runHandler([this] { Timer1Timer(); }); });
+
+    grid = std::make_unique<TFretGrid>();
+
+    if (sSpeedButton9)
+        connect(sSpeedButton9, &QToolButton::clicked, this, [this] { runHandler([this] { sSpeedButton9Click(); }); });
+    if (sSpeedButton10)
+        connect(sSpeedButton10, &QToolButton::clicked, this, [this] { runHandler([this] { sSpeedButton10Click(); }); });
+    if (sComboBox2)
+        connect(sComboBox2, &QComboBox::activated, this, [this] { runHandler([this] { sComboBox2Change(); }); });
+}
+
+void TForm1::BuildGrid()
+{
+    grid->BuildGrid(client);
+}
+
+void TForm1::N6Click()
+{
+    grid->ShowAllCells(strunova::BlueWord);
+}
+
+void TForm1::FlipBoard()
+{
+    using namespace strunova;
+    const BoardOrientation next = turnFlag ? BoardOrientation::Normal : BoardOrientation::Turned;
+    // The picture comes first: without it the board stays as it is, and the
+    // next flip tries the same way again.
+    QPixmap picture = resLibrary.pixmap(latin(boardPictureName(next)));
+    if (picture.width() > Image1->width() || picture.height() > Image1->height())
+        picture = picture.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    Image1->setPixmap(picture);
+
+    const QString numbers = latin(stringNumberCaption(next));
+    sLabelFX5->setText(numbers);
+    sLabelFX2->setText(numbers);
+    for (int string = 1; string <= StringCount; ++string) {
+        StringStrip *strip = stringStrips[size_t(string - 1)];
+        strip->move(strip->x(), StripTop(next, string));
+    }
+    grid->PlaceCells(next);
+    turnFlag = next == BoardOrientation::Turned;
+}
+
+void TForm1::sSpeedButton9Click()
+{
+    ApplySpelling(strunova::Spelling::Sharps);
+}
+
+void TForm1::sSpeedButton10Click()
+{
+    ApplySpelling(strunova::Spelling::Flats);
+}
+
+void TForm1::sComboBox2Change()
+{
+    // The spelling has no variable of its own: item 1 of the root list shows it.
+    if (sComboBoxEx1->itemText(1) == QLatin1String("C#"))
+        sSpeedButton9->click();
+    else if (sComboBoxEx1->itemText(1) == QLatin1String("Db"))
+        sSpeedButton10->click();
+}
+
+void TForm1::ApplySpelling(strunova::Spelling spelling)
+{
+    using namespace strunova;
+    // Both glyphs are fetched before anything changes, so a missing picture
+    // leaves the buttons, the lists and the grid as they were.
+    const SpellingGlyphs glyphs = spellingGlyphs(spelling);
+    const QPixmap sharpGlyph = resLibrary.pixmap(latin(glyphs.sharpButton));
+    const QPixmap flatGlyph = resLibrary.pixmap(latin(glyphs.flatButton));
+    sSpeedButton9->setIcon(sharpGlyph);
+    sSpeedButton10->setIcon(flatGlyph);
+
+    RefillNoteSelector(sComboBoxEx1, spelling);
+    RefillNoteSelector(sComboBox1, spelling);
+
+    const int notation = sComboBox2->currentIndex();
+    for (int string = 1; string <= StringCount; ++string) {
+        for (int fret = 0; fret < FretCount; ++fret) {
+            // A note whose name depends on an unnamed system keeps its text.
+            if (const auto name = noteName(spelling, notation, CellNote(string, fret)))
+                grid->SetCellText(string, fret, latin(*name));
+        }
+    }
+}
+
+void TForm1::RefillNoteSelector(QComboBox *selector, strunova::Spelling spelling)
+{
+    const QSignalBlocker quiet(selector);
+    const int notation = sComboBox2->currentIndex();
+    const int selected = selector->currentIndex();
+    selector->clear();
+    for (int note = 0; note < 12; ++note) {
+        if (const auto name = strunova::noteName(spelling, notation, note))
+            selector->addItem(latin(*name));
+    }
+    // An index past a shortened list selects nothing.
+    selector->setCurrentIndex(selected < selector->count() ? selected : -1);
+}
+
+void TForm1::StringMouseMove(int string)
+{
+    if (midiPlayer)
+        midiPlayer->NoteOn(midiPlayer->currentNotes[size_t(string - 1)]);
+    releaseTicks = 0;
+    if (!Timer1->isActive())
+        Timer1->start();
+}
+
+void TForm1::Timer1Timer()
+{
+    ++releaseTicks;
+    if (releaseTicks != ReleaseAfterTicks)
+        return;
+    if (midiPlayer) {
+        for (quint32 word : midiPlayer->currentNotes)
+            midiPlayer->NoteOff(word);
+    }
+    Timer1->stop();
+}
+
+void TForm1::FormKeyDown(QKeyEvent *event)
+{
+    namespace Key = strunova::VirtualKey;
+    const int key = strunova::virtualKey(event);
+    if (key >= Key::Digit1 && key <= Key::Digit6) {
+        const size_t s = size_t(key - Key::Digit1);
+        // The keyboard's auto-repeat finds the flag set: a held key sounds once.
+        if (!keyHeld[s]) {
+            if (midiPlayer)
+                midiPlayer->NoteOn(midiPlayer->currentNotes[s]);
+            keyHeld[s] = true;
+        }
+    } else if (key == Key::NumPadPlus) {
+        if (sButton3)
+            sButton3->click();
+    } else if (key == Key::NumPadMinus || key == Key::Delete) {
+        if (sButton4)
+            sButton4->click();
+    } else {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TForm1::FormKeyUp(QKeyEvent *event)
+{
+    namespace Key = strunova::VirtualKey;
+    const int key = strunova::virtualKey(event);
+    if (key < Key::Digit1 || key > Key::Digit6) {
+        event->ignore();
+        return;
+    }
+    // Auto-repeat sends a release before every repeated press; only the
+    // real release ends the note.
+    if (!event->isAutoRepeat()) {
+        const size_t s = size_t(key - Key::Digit1);
+        if (midiPlayer)
+            midiPlayer->NoteOffQuiet(midiPlayer->currentNotes[s]);
+        keyHeld[s] = false;
+    }
+    event->accept();
+}

@@ -1,0 +1,428 @@
+// The fretboard band of the main window: the grid's texts in every spelling
+// and naming system, the flip, the note ruler, and plucking strings.
+#include "form1_fixture.h"
+
+#include "chords/error.h"
+#include "fretboard/board_layout.h"
+#include "fretboard/fret_grid.h"
+#include "fretboard/glow_label.h"
+#include "fretboard/note_names.h"
+#include "fretboard/string_strip.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+using namespace strunova;
+using fretboard_test::FretboardWindowTest;
+
+namespace {
+
+// Everything the flip may move or change, to compare whole layouts.
+struct BandState {
+    std::vector<QRect> cellPlaces;
+    std::vector<QString> cellTexts;
+    std::vector<bool> cellShown;
+    std::vector<QColor> cellGlows;
+    std::vector<QRect> stripPlaces;
+    QString leftNumbers, rightNumbers, topFrets, bottomFrets;
+    qint64 picture = 0;
+    bool turnFlag = false;
+    bool operator==(const BandState &) const = default;
+};
+
+BandState stateOf(const TForm1 &form)
+{
+    BandState state;
+    for (int string = 1; string <= StringCount; ++string) {
+        for (int fret = 0; fret < FretCount; ++fret) {
+            const GlowLabel *cell = form.grid->cell(string, fret);
+            state.cellPlaces.push_back(cell->geometry());
+            state.cellTexts.push_back(cell->text());
+            state.cellShown.push_back(!cell->isHidden());
+            state.cellGlows.push_back(cell->glowColour());
+        }
+    }
+    for (const StringStrip *strip : form.stringStrips)
+        state.stripPlaces.push_back(strip->geometry());
+    state.leftNumbers = form.sLabelFX5->text();
+    state.rightNumbers = form.sLabelFX2->text();
+    state.topFrets = form.sLabelFX1->text();
+    state.bottomFrets = form.sLabelFX3->text();
+    state.picture = form.Image1->pixmap().cacheKey();
+    state.turnFlag = form.turnFlag;
+    return state;
+}
+
+QString nameOf(Spelling spelling, int notation, int note)
+{
+    const auto name = noteName(spelling, notation, note);
+    return name ? QString::fromLatin1(name->data(), qsizetype(name->size())) : QString();
+}
+
+void sendMove(QWidget *widget, const QPoint &place)
+{
+    QMouseEvent move(QEvent::MouseMove, place, widget->mapToGlobal(place), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+void sendKey(QWidget *widget, QEvent::Type type, Qt::Key key, bool autoRepeat = false,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+    QApplication::sendEvent(widget, &event);
+}
+
+constexpr quint32 velocityBits(int velocity)
+{
+    return quint32(velocity) << 16;
+}
+
+} // namespace
+
+TEST_F(FretboardWindowTest, StartsWithEveryCellShownGlowingRedInSharpsOnTheNormalRows)
+{
+    ASSERT_TRUE(form->grid && form->grid->isBuilt());
+    for (int string = 1; string <= StringCount; ++string) {
+        for (int fret = 0; fret < FretCount; ++fret) {
+            const GlowLabel *cell = form->grid->cell(string, fret);
+            EXPECT_FALSE(cell->isHidden());
+            EXPECT_EQ(cell->glowColour(), QColor(Qt::red));
+            EXPECT_EQ(cell->font().family(), QStringLiteral("mistral"));
+            EXPECT_TRUE(cell->font().bold());
+            EXPECT_EQ(cell->font().pointSize(), 13);
+            EXPECT_EQ(cell->text(), nameOf(Spelling::Sharps, 0, CellNote(string, fret)));
+            EXPECT_EQ(cell->x(), FretColumnLeft[size_t(fret)]);
+        }
+    }
+    EXPECT_EQ(form->grid->cell(1, 12)->text(), QStringLiteral("E"));
+    EXPECT_EQ(form->grid->cell(6, 15)->text(), QStringLiteral("G"));
+    EXPECT_EQ(form->grid->cell(6, 15)->x(), 849);
+    EXPECT_EQ(form->sLabelFX1->text().size(), 163);
+    EXPECT_EQ(form->sLabelFX1->geometry(), QRect(38, 399, 920, 28));
+    EXPECT_EQ(form->sLabelFX3->geometry(), QRect(38, 535, 920, 28));
+    EXPECT_EQ(form->Image1->geometry(), QRect(24, 418, 937, 117));
+    for (const StringStrip *strip : form->stringStrips)
+        EXPECT_TRUE(strip->isHidden());
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_EQ(form->Timer1->interval(), 100);
+}
+
+TEST_F(FretboardWindowTest, EverySpellingAndNamingSystemNamesTheGridAndTheListsAlike)
+{
+    struct Case {
+        Spelling spelling;
+        int notation;
+        int string, fret;
+        const char *text;
+    } cases[] = {
+        {Spelling::Sharps, 0, 2, 0, "B"},  {Spelling::Sharps, 1, 2, 0, "H"},  {Spelling::Sharps, 2, 2, 0, "H"},
+        {Spelling::Sharps, 0, 3, 3, "A#"}, {Spelling::Sharps, 2, 1, 2, "F#"}, {Spelling::Flats, 0, 3, 3, "Bb"},
+        {Spelling::Flats, 1, 3, 3, "B"},   {Spelling::Flats, 1, 3, 4, "H"},   {Spelling::Flats, 1, 3, 15, "B"},
+        {Spelling::Flats, 1, 5, 13, "B"},  {Spelling::Flats, 2, 5, 13, "Hb"}, {Spelling::Flats, 2, 3, 15, "Hb"},
+        {Spelling::Flats, 0, 4, 15, "F"},  {Spelling::Flats, 2, 4, 15, "F"},  {Spelling::Flats, 0, 1, 2, "Gb"},
+        {Spelling::Flats, 2, 6, 4, "Ab"},
+    };
+    for (const Case &c : cases) {
+        form->sComboBox2->setCurrentIndex(c.notation);
+        form->ApplySpelling(c.spelling);
+        EXPECT_EQ(form->grid->cell(c.string, c.fret)->text(), QString::fromLatin1(c.text))
+            << "spelling " << int(c.spelling) << " system " << c.notation << " cell " << c.string << "," << c.fret;
+    }
+
+    for (Spelling spelling : {Spelling::Sharps, Spelling::Flats}) {
+        for (int notation = 0; notation < NotationCount; ++notation) {
+            form->sComboBox2->setCurrentIndex(notation);
+            form->ApplySpelling(spelling);
+            ASSERT_EQ(form->sComboBoxEx1->count(), 12);
+            ASSERT_EQ(form->sComboBox1->count(), 12);
+            for (int note = 0; note < 12; ++note)
+                EXPECT_EQ(form->sComboBox1->itemText(note), form->sComboBoxEx1->itemText(note));
+            for (int string = 1; string <= StringCount; ++string) {
+                for (int fret = 0; fret < FretCount; ++fret)
+                    EXPECT_EQ(form->grid->cell(string, fret)->text(), form->sComboBoxEx1->itemText(CellNote(string, fret)))
+                        << "system " << notation << " cell " << string << "," << fret;
+            }
+        }
+    }
+}
+
+TEST_F(FretboardWindowTest, SpellingButtonsKeepSelectionsWithoutRunningChangeHandlersAndSwapGlyphs)
+{
+    form->sComboBoxEx1->setCurrentIndex(1);
+    form->sComboBox1->setCurrentIndex(10);
+    form->sComboBox1->setEnabled(false);
+    QSignalSpy rootChanges(form->sComboBoxEx1, &QComboBox::currentIndexChanged);
+    QSignalSpy bassChanges(form->sComboBox1, &QComboBox::currentIndexChanged);
+    const qint64 sharpGlyph = form->sSpeedButton9->icon().cacheKey();
+
+    form->sSpeedButton10->click();
+    EXPECT_EQ(form->sComboBoxEx1->currentIndex(), 1);
+    EXPECT_EQ(form->sComboBoxEx1->currentText(), QStringLiteral("Db"));
+    EXPECT_EQ(form->sComboBox1->currentText(), QStringLiteral("Bb"));
+    EXPECT_FALSE(form->sComboBox1->isEnabled());
+    EXPECT_EQ(rootChanges.count(), 0);
+    EXPECT_EQ(bassChanges.count(), 0);
+    EXPECT_NE(form->sSpeedButton9->icon().cacheKey(), sharpGlyph);
+    EXPECT_FALSE(form->sSpeedButton10->icon().isNull());
+
+    // Picking another naming system keeps the spelling.
+    form->sComboBox2->setCurrentIndex(2);
+    Q_EMIT form->sComboBox2->activated(2);
+    EXPECT_EQ(form->sComboBoxEx1->itemText(1), QStringLiteral("Db"));
+    EXPECT_EQ(form->grid->cell(3, 3)->text(), QStringLiteral("Hb"));
+    form->sSpeedButton9->click();
+    form->sComboBox2->setCurrentIndex(1);
+    Q_EMIT form->sComboBox2->activated(1);
+    EXPECT_EQ(form->sComboBoxEx1->itemText(1), QStringLiteral("C#"));
+    EXPECT_EQ(form->grid->cell(2, 0)->text(), QStringLiteral("H"));
+
+    // A list with nothing selected stays so.
+    form->sComboBoxEx1->setCurrentIndex(-1);
+    form->sSpeedButton10->click();
+    EXPECT_EQ(form->sComboBoxEx1->currentIndex(), -1);
+    EXPECT_TRUE(form->sComboBoxEx1->currentText().isEmpty());
+}
+
+TEST_F(FretboardWindowTest, WithoutANamingSystemTheSystemNamesAreLeftOut)
+{
+    form->sComboBox2->setCurrentIndex(0);
+    form->ApplySpelling(Spelling::Sharps);
+    form->sComboBoxEx1->setCurrentIndex(11);
+    form->sComboBox1->setCurrentIndex(3);
+    form->sComboBox2->setCurrentIndex(-1);
+
+    form->ApplySpelling(Spelling::Sharps);
+    EXPECT_EQ(form->sComboBoxEx1->count(), 11);
+    EXPECT_EQ(form->sComboBoxEx1->itemText(10), QStringLiteral("A#"));
+    EXPECT_EQ(form->sComboBoxEx1->currentIndex(), -1) << "index 11 lies past the shortened list";
+    EXPECT_EQ(form->sComboBox1->currentIndex(), 3);
+
+    form->ApplySpelling(Spelling::Flats);
+    EXPECT_EQ(form->sComboBox1->count(), 10);
+    EXPECT_EQ(form->sComboBox1->itemText(9), QStringLiteral("A"));
+    // Cells of the left-out notes keep their earlier names.
+    EXPECT_EQ(form->grid->cell(2, 0)->text(), QStringLiteral("B"));
+    EXPECT_EQ(form->grid->cell(3, 3)->text(), QStringLiteral("A#"));
+    EXPECT_EQ(form->grid->cell(1, 2)->text(), QStringLiteral("Gb"));
+}
+
+TEST_F(FretboardWindowTest, FlipMovesRowsStripsNumbersAndPictureAndTwoFlipsRestoreTheLayout)
+{
+    // A chord on show: its cells must keep visibility and glow through flips.
+    form->grid->HideAllCells();
+    form->grid->ShowCell(2, 1, 255);
+    form->grid->ShowCell(6, 3, 32768);
+
+    form->turnFlag = true;
+    form->FlipBoard();
+    ASSERT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+    const BandState normal = stateOf(*form);
+    EXPECT_FALSE(form->turnFlag);
+    EXPECT_EQ(normal.leftNumbers, QStringLiteral("1 2 3 4 5 6"));
+    EXPECT_EQ(normal.rightNumbers, QStringLiteral("1 2 3 4 5 6"));
+    EXPECT_FALSE(form->Image1->pixmap().isNull());
+
+    form->FlipBoard();
+    const BandState turned = stateOf(*form);
+    EXPECT_TRUE(form->turnFlag);
+    EXPECT_EQ(turned.leftNumbers, QStringLiteral("6 5 4 3 2 1"));
+    EXPECT_EQ(turned.rightNumbers, QStringLiteral("6 5 4 3 2 1"));
+    EXPECT_NE(turned.picture, normal.picture);
+    EXPECT_EQ(turned.topFrets, normal.topFrets);
+
+    struct Orientation {
+        const BandState &state;
+        BoardOrientation orientation;
+    };
+    for (const Orientation &o : {Orientation{normal, BoardOrientation::Normal}, Orientation{turned, BoardOrientation::Turned}}) {
+        for (int string = 1; string <= StringCount; ++string) {
+            const QRect strip = o.state.stripPlaces[size_t(string - 1)];
+            EXPECT_EQ(strip, QRect(StripLeft[size_t(string - 1)], StripTop(o.orientation, string), 937, 2));
+            for (int fret = 0; fret < FretCount; ++fret) {
+                const QRect cell = o.state.cellPlaces[size_t(CellIndex(string, fret))];
+                EXPECT_EQ(cell.topLeft(), QPoint(FretColumnLeft[size_t(fret)], StringRowTop(o.orientation, string)));
+            }
+        }
+    }
+    EXPECT_EQ(turned.stripPlaces[5].top(), 423) << "string 6 on top when turned";
+    EXPECT_EQ(turned.cellPlaces[size_t(CellIndex(6, 0))].topLeft(), QPoint(15, 392));
+    EXPECT_EQ(turned.cellShown, normal.cellShown);
+    EXPECT_EQ(turned.cellGlows, normal.cellGlows);
+    EXPECT_TRUE(turned.cellShown[size_t(CellIndex(2, 1))]);
+    EXPECT_FALSE(turned.cellShown[size_t(CellIndex(2, 2))]);
+
+    form->FlipBoard();
+    form->FlipBoard();
+    const BandState again = stateOf(*form);
+    EXPECT_EQ(again.cellPlaces, turned.cellPlaces);
+    EXPECT_EQ(again.stripPlaces, turned.stripPlaces);
+    EXPECT_EQ(again.leftNumbers, turned.leftNumbers);
+    EXPECT_EQ(again.turnFlag, turned.turnFlag);
+}
+
+TEST_F(FretboardWindowTest, MissingPicturesChangeNothing)
+{
+    start(false);
+    ASSERT_TRUE(form->grid->isBuilt());
+    errors.clear();
+    for (bool turnFlag : {true, false}) {
+        form->turnFlag = turnFlag;
+        const BandState before = stateOf(*form);
+        runHandler([this] { form->FlipBoard(); });
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_EQ(errors.takeFirst(), turnFlag ? QStringLiteral("Resource gref1 not found")
+                                               : QStringLiteral("Resource gref2 not found"));
+        EXPECT_EQ(stateOf(*form), before);
+    }
+
+    const QStringList rootItems = [&] {
+        QStringList items;
+        for (int i = 0; i < form->sComboBoxEx1->count(); ++i)
+            items << form->sComboBoxEx1->itemText(i);
+        return items;
+    }();
+    const BandState before = stateOf(*form);
+    EXPECT_THROW(form->ApplySpelling(Spelling::Flats), strunova::Error);
+    EXPECT_EQ(form->sComboBoxEx1->itemText(1), rootItems.value(1));
+    EXPECT_EQ(stateOf(*form), before);
+}
+
+TEST_F(FretboardWindowTest, NoteRulerShowsEveryCellBlueAndChordDisplayShowsOnlyItsCells)
+{
+    form->grid->HideAllCells();
+    form->grid->ShowCell(1, 0, 0);
+    form->grid->ShowCell(2, 1, 255);
+    form->grid->ShowCell(4, 2, 16711680);
+    form->grid->ShowCell(3, 2, 32768);
+    int shown = 0;
+    for (int string = 1; string <= StringCount; ++string)
+        for (int fret = 0; fret < FretCount; ++fret)
+            shown += form->grid->cell(string, fret)->isHidden() ? 0 : 1;
+    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(form->grid->cell(1, 0)->glowColour(), QColor(0, 0, 0));
+    EXPECT_EQ(form->grid->cell(2, 1)->glowColour(), QColor(255, 0, 0));
+    EXPECT_EQ(form->grid->cell(3, 2)->glowColour(), QColor(0, 128, 0));
+    EXPECT_EQ(form->grid->cell(4, 2)->glowColour(), QColor(0, 0, 255));
+
+    for (int time = 0; time < 2; ++time) {
+        form->N6Click();
+        for (int string = 1; string <= StringCount; ++string) {
+            for (int fret = 0; fret < FretCount; ++fret) {
+                EXPECT_FALSE(form->grid->cell(string, fret)->isHidden());
+                EXPECT_EQ(form->grid->cell(string, fret)->glowColour(), QColor(0, 0, 255));
+            }
+        }
+    }
+}
+
+TEST_F(FretboardWindowTest, HoverPlaysTheStringsCurrentNoteAndTheTwentiethQuietTickReleasesAllSix)
+{
+    form->midiPlayer->currentNotes = {0x4090, 0x3C90, 0x3990, 0x3490, 0x2D90, 0x2890};
+    // Before the first lookup the strips are hidden and the board is mute.
+    sendMove(form->Image1, form->Image1->mapFromParent(QPoint(400, 424)));
+    EXPECT_TRUE(midi.words.empty());
+
+    for (StringStrip *strip : form->stringStrips)
+        strip->show();
+    sendMove(form->stringStrips[3], QPoint(100, 1));
+    ASSERT_EQ(midi.words.size(), 1u);
+    EXPECT_EQ(midi.words[0], 0x3490 + velocityBits(Velocity));
+    EXPECT_TRUE(form->Timer1->isActive());
+
+    // Near a string on the picture counts as on it.
+    sendMove(form->Image1, form->Image1->mapFromParent(QPoint(400, 426)));
+    ASSERT_EQ(midi.words.size(), 2u);
+    EXPECT_EQ(midi.words[1], 0x4090 + velocityBits(Velocity));
+
+    for (int tick = 0; tick < 10; ++tick)
+        form->Timer1Timer();
+    sendMove(form->stringStrips[5], QPoint(5, 0)); // pushes the release back
+    midi.words.clear();
+    for (int tick = 0; tick < 19; ++tick)
+        form->Timer1Timer();
+    EXPECT_TRUE(midi.words.empty());
+    EXPECT_TRUE(form->Timer1->isActive());
+    form->Timer1Timer();
+    const std::vector<quint32> released = {0x4080 + velocityBits(Velocity), 0x3C80 + velocityBits(Velocity),
+                                           0x3980 + velocityBits(Velocity), 0x3480 + velocityBits(Velocity),
+                                           0x2D80 + velocityBits(Velocity), 0x2880 + velocityBits(Velocity)};
+    EXPECT_EQ(midi.words, released);
+    EXPECT_FALSE(form->Timer1->isActive());
+}
+
+TEST_F(FretboardWindowTest, TurnedBoardTopStripPlucksStringSix)
+{
+    form->midiPlayer->currentNotes = {0x4090, 0x3B90, 0x3790, 0x3290, 0x2D90, 0x2B90};
+    form->turnFlag = false;
+    form->FlipBoard();
+    for (StringStrip *strip : form->stringStrips)
+        strip->show();
+    sendMove(form->Image1, form->Image1->mapFromParent(QPoint(500, 423)));
+    ASSERT_EQ(midi.words.size(), 1u);
+    EXPECT_EQ(midi.words[0], 0x2B90 + velocityBits(Velocity));
+}
+
+TEST_F(FretboardWindowTest, HeldKeySoundsOnceAndReleasesOnceWhateverTheAutoRepeat)
+{
+    form->midiPlayer->currentNotes = {0x4090, 0x3C90, 0x3990, 0x3490, 0x2D90, 0x2890};
+    sendKey(form.get(), QEvent::KeyPress, Qt::Key_2);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        sendKey(form.get(), QEvent::KeyRelease, Qt::Key_2, true);
+        sendKey(form.get(), QEvent::KeyPress, Qt::Key_2, true);
+    }
+    EXPECT_TRUE(form->keyHeld[1]);
+    sendKey(form.get(), QEvent::KeyRelease, Qt::Key_2);
+    EXPECT_FALSE(form->keyHeld[1]);
+    const std::vector<quint32> expected = {0x3C90 + velocityBits(Velocity), 0x3C80};
+    EXPECT_EQ(midi.words, expected);
+    EXPECT_FALSE(form->Timer1->isActive()) << "keys leave the release timer alone";
+
+    // A release the window did not see leaves the flag set: the next press is silent.
+    midi.words.clear();
+    form->keyHeld[3] = true;
+    sendKey(form.get(), QEvent::KeyPress, Qt::Key_4);
+    EXPECT_TRUE(midi.words.empty());
+    sendKey(form.get(), QEvent::KeyRelease, Qt::Key_4);
+    EXPECT_EQ(midi.words, std::vector<quint32>{0x3480});
+
+    // The numeric pad's digits are other keys.
+    midi.words.clear();
+    sendKey(form.get(), QEvent::KeyPress, Qt::Key_1, false, Qt::KeypadModifier);
+    sendKey(form.get(), QEvent::KeyRelease, Qt::Key_1, false, Qt::KeypadModifier);
+    EXPECT_TRUE(midi.words.empty());
+}
+
+TEST_F(FretboardWindowTest, PrintListKeysPressItsButtons)
+{
+    if (!form->sButton3 || !form->sButton4)
+        GTEST_SKIP() << "the print group is not built";
+    QSignalSpy plus(form->sButton3, &QPushButton::clicked);
+    QSignalSpy minus(form->sButton4, &QPushButton::clicked);
+    sendKey(form.get(), QEvent::KeyPress, Qt::Key_Plus, false, Qt::KeypadModifier);
+    sendKey(form.get(), QEvent::KeyPress, Qt::Key_Minus, false, Qt::KeypadModifier);
+    sendKey(form.get(), QEvent::KeyPress, Qt::Key_Delete);
+    sendKey(form.get(), QEvent::KeyPress, Qt::Key_Plus); // main keyboard plus: not a route
+    EXPECT_EQ(plus.count(), 1);
+    EXPECT_EQ(minus.count(), 2);
+}
+
+TEST_F(FretboardWindowTest, ClickingTheBoardGivesTheKeysToTheWindow)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->sComboBoxEx1->setFocus();
+    ASSERT_TRUE(form->sComboBoxEx1->hasFocus());
+    QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(300, 60));
+    EXPECT_EQ(QApplication::focusWidget(), form.get());
+    form->midiPlayer->currentNotes[0] = 0x4090;
+    QTest::keyPress(form.get(), Qt::Key_1);
+    QTest::keyRelease(form.get(), Qt::Key_1);
+    EXPECT_EQ(midi.words, (std::vector<quint32>{0x4090 + velocityBits(Velocity), 0x4080}));
+}

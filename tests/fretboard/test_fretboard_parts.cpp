@@ -1,0 +1,240 @@
+// The fretboard's parts on their own: tables, the glow label, the hover band.
+#include "fretboard/board_layout.h"
+#include "fretboard/fret_grid.h"
+#include "fretboard/glow_label.h"
+#include "fretboard/note_names.h"
+#include "fretboard/string_strip.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace strunova;
+
+namespace {
+
+void ensureApplication()
+{
+    if (QApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "test_fretboard";
+    static char *argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(argc, argv);
+}
+
+} // namespace
+
+TEST(NoteNames, UnnamedSystemLeavesOutOnlyTheSystemDependentNotes)
+{
+    struct Case {
+        Spelling spelling;
+        int notation;
+        int note;
+        std::optional<std::string_view> name;
+    } cases[] = {
+        {Spelling::Sharps, -1, 10, "A#"}, {Spelling::Sharps, -1, 11, std::nullopt},
+        {Spelling::Flats, -1, 9, "A"},    {Spelling::Flats, -1, 10, std::nullopt},
+        {Spelling::Flats, 3, 11, std::nullopt}, {Spelling::Flats, 3, 1, "Db"},
+        {Spelling::Flats, 1, 10, "B"},    {Spelling::Flats, 2, 10, "Hb"},
+        {Spelling::Sharps, 1, 11, "H"},   {Spelling::Sharps, 0, 11, "B"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(noteName(c.spelling, c.notation, c.note), c.name)
+            << "spelling " << int(c.spelling) << " notation " << c.notation << " note " << c.note;
+}
+
+TEST(BoardLayout, FretCaptionNumbersEighteenFretsInOneLineOf163Characters)
+{
+    const std::string caption = fretNumberCaption();
+    EXPECT_EQ(caption.size(), 163u);
+    EXPECT_EQ(caption.substr(0, 11), "0         1");
+    EXPECT_EQ(caption.substr(caption.size() - 7), "16   17");
+    int expected = 0;
+    std::size_t at = 0;
+    while ((at = caption.find_first_not_of(' ', at)) != std::string::npos) {
+        const std::size_t end = caption.find(' ', at);
+        EXPECT_EQ(std::stoi(caption.substr(at, end - at)), expected++);
+        at = end;
+    }
+    EXPECT_EQ(expected, 18);
+}
+
+TEST(BoardLayout, CellNotesFollowTheOpenStringsAndRepeatAfterTwelveFrets)
+{
+    EXPECT_EQ(CellIndex(1, 0), 0);
+    EXPECT_EQ(CellIndex(6, 15), 95);
+    EXPECT_EQ(CellNote(1, 0), 4);  // E
+    EXPECT_EQ(CellNote(2, 0), 11); // B
+    EXPECT_EQ(CellNote(6, 15), 7); // G
+    for (int string = 1; string <= StringCount; ++string) {
+        for (int fret = 0; fret + 12 < FretCount; ++fret)
+            EXPECT_EQ(CellNote(string, fret), CellNote(string, fret + 12));
+    }
+}
+
+TEST(BoardLayout, TurnedBoardPutsEachStringOnTheMirroredRow)
+{
+    for (int string = 1; string <= StringCount; ++string) {
+        EXPECT_EQ(StringRowTop(BoardOrientation::Turned, string), StringRowTop(BoardOrientation::Normal, 7 - string));
+        EXPECT_EQ(StripTop(BoardOrientation::Turned, string), StripTop(BoardOrientation::Normal, 7 - string));
+    }
+    EXPECT_EQ(StripTop(BoardOrientation::Turned, 6), 423);
+    EXPECT_EQ(StringRowTop(BoardOrientation::Turned, 1), 494);
+}
+
+TEST(ColourWords, RedLivesInTheLowByte)
+{
+    EXPECT_EQ(colourFromWord(0x0000FF), QColor(255, 0, 0));
+    EXPECT_EQ(colourFromWord(0xFF0000), QColor(0, 0, 255));
+    EXPECT_EQ(colourFromWord(33023), QColor(255, 128, 0));
+    EXPECT_EQ(wordFromColour(QColor(0, 128, 0)), 32768u);
+}
+
+class GlowLabelTest : public ::testing::Test {
+protected:
+    void SetUp() override { ensureApplication(); }
+
+    // Counts pixels whose colour is mostly the given hue (the glow), far
+    // from the black text.
+    static int glowPixels(const QImage &picture, const QColor &hue)
+    {
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = QColor::fromRgba(picture.pixel(x, y));
+                if (c.alpha() < 40)
+                    continue;
+                const QColor plain = QColor::fromRgbF(c.redF() / c.alphaF(), c.greenF() / c.alphaF(), c.blueF() / c.alphaF());
+                if (std::abs(plain.hue() - hue.hue()) < 10 && plain.saturation() > 150 && plain.value() > 150)
+                    ++count;
+            }
+        }
+        return count;
+    }
+};
+
+TEST_F(GlowLabelTest, SizeFollowsTheTextWithRoomForTheGlow)
+{
+    GlowLabel label;
+    label.setFont(TFretGrid::cellFont());
+    label.setText(QStringLiteral("E"));
+    const QSize narrow = label.size();
+    label.setText(QStringLiteral("Hb"));
+    EXPECT_GT(label.width(), narrow.width());
+    const QSize text = label.fontMetrics().size(0, label.text());
+    EXPECT_EQ(label.size(), text + QSize(2 * GlowLabel::BlurStrength, 2 * GlowLabel::BlurStrength));
+
+    label.setAutoSize(false);
+    label.setGeometry(0, 0, 20, 130);
+    label.setText(QStringLiteral("a much longer text"));
+    EXPECT_EQ(label.size(), QSize(20, 130));
+}
+
+TEST_F(GlowLabelTest, GlowIsDrawnInTheGlowColourAndOnlyThereBackgroundStaysClear)
+{
+    GlowLabel label;
+    label.setFont(TFretGrid::cellFont());
+    label.setText(QStringLiteral("G#"));
+    for (const QColor &colour : {QColor(255, 0, 0), QColor(0, 0, 255)}) {
+        label.setGlowColour(colour);
+        EXPECT_EQ(label.glowColour(), colour);
+        const QImage picture = label.renderedPicture();
+        EXPECT_GT(glowPixels(picture, colour), 20);
+        EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0) << "corner must stay transparent";
+    }
+    label.setGlowColour(Qt::blue);
+    EXPECT_EQ(glowPixels(label.renderedPicture(), QColor(255, 0, 0)), 0);
+}
+
+TEST_F(GlowLabelTest, EqualTextFontAndColourDrawTheGlowOnce)
+{
+    GlowLabel::clearGlowCache();
+    GlowLabel first;
+    GlowLabel second;
+    for (GlowLabel *label : {&first, &second}) {
+        label->setFont(TFretGrid::cellFont());
+        label->setText(QStringLiteral("F#"));
+        label->setGlowColour(Qt::red);
+    }
+    const quint64 before = GlowLabel::glowPicturesDrawn();
+    first.renderedPicture();
+    second.renderedPicture();
+    EXPECT_EQ(GlowLabel::glowPicturesDrawn(), before + 1);
+    second.setGlowColour(Qt::green);
+    second.renderedPicture();
+    second.setText(QStringLiteral("Gb"));
+    second.renderedPicture();
+    EXPECT_EQ(GlowLabel::glowPicturesDrawn(), before + 3);
+}
+
+TEST_F(GlowLabelTest, AssistiveTechnologyReadsTheText)
+{
+    GlowLabel label;
+    label.setText(QStringLiteral("Db"));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&label);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Db"));
+}
+
+class HoverBandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApplication();
+        board = new QWidget(&area);
+        board->setGeometry(BoardLeft, BoardTop, BoardWidth, BoardHeight);
+        for (int string = 1; string <= StringCount; ++string) {
+            auto *strip = new StringStrip(string, &area);
+            strip->setGeometry(StripLeft[size_t(string - 1)], StripTop(BoardOrientation::Normal, string), StripWidth,
+                               StripHeight);
+            strips[size_t(string - 1)] = strip;
+        }
+        band = new StringHoverBand(board, strips);
+    }
+
+    int pluckedAt(int x, int y) const
+    {
+        const StringStrip *strip = band->stripAt({x, y});
+        return strip ? strip->string() : 0;
+    }
+
+    QWidget area;
+    QWidget *board = nullptr;
+    std::array<StringStrip *, 6> strips{};
+    StringHoverBand *band = nullptr;
+};
+
+TEST_F(HoverBandTest, PointerNearAStringPlucksThatStringOnly)
+{
+    struct Case {
+        int y;
+        int string;
+    } cases[] = {
+        {423, 1}, {424, 1}, {419, 1}, {429, 1}, // on the strip and within reach
+        {430, 0}, {434, 0},                     // between strings 1 and 2
+        {441, 2}, {466, 3}, {487, 4}, {510, 5}, {527, 6}, {533, 6}, {534, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(pluckedAt(500, c.y), c.string) << "y " << c.y;
+    EXPECT_EQ(pluckedAt(10, 423), 0) << "left of the strips";
+}
+
+TEST_F(HoverBandTest, MovesOverTheBoardReachTheStripsSignalAndHiddenStripsStayMute)
+{
+    QSignalSpy plucks(strips[2], &StringStrip::mouseMoved);
+    const QPoint nearString3 = board->mapFromParent(QPoint(300, 464));
+    QMouseEvent move(QEvent::MouseMove, nearString3, board->mapToGlobal(nearString3), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(board, &move);
+    ASSERT_EQ(plucks.count(), 1);
+    EXPECT_EQ(plucks.at(0).at(0).toInt(), 3);
+
+    strips[2]->hide();
+    QApplication::sendEvent(board, &move);
+    EXPECT_EQ(plucks.count(), 1);
+}
