@@ -27,13 +27,16 @@ constexpr double CrowdedSlashBass = 2.3;
 // A chord sounds fuller the lower its bass: effort per semitone above low E.
 constexpr double PerSemitoneOfBass = 0.06;
 constexpr int FarFromNut = 5;
+// An open string between two fretted strings rings only when both fingers
+// beside it arch cleanly over it.
+constexpr double OpenStringBetweenFingers = 0.4;
 constexpr double MissingFifth = 0.8;
 constexpr double DoubledForeignBass = 1.0;
 
 // How much harder than variant 1 a variant may be, and how much harder the
 // open-position book shape may be than the easiest voicing.
 constexpr double VariantMargin = 6.0;
-constexpr double OpenShapeMargin = 1.0;
+constexpr double OpenShapeMargin = 0.1;
 constexpr double BarreShapeMargin = 2.5;
 constexpr int BarreShapeStrings = 4; // a barre this wide makes a movable barre shape
 
@@ -137,6 +140,9 @@ double playabilityCost(const ChordId &chord, const Shape &shape, const Fingering
     cost += MutedBassString * bassSide + (powerChord ? MutedBassString : MutedTrebleString) * trebleSide;
     const int hardMutes = hardInnerMutes(shape);
     cost += MutedInnerString * hardMutes + MutedBesideFinger * (innerMutes(shape) - hardMutes);
+    for (int s = 1; s + 1 < Strings; ++s)
+        if (shape[s] == 0 && shape[s - 1] > 0 && shape[s + 1] > 0)
+            cost += OpenStringBetweenFingers;
     if (lowest >= FarFromNut)
         cost += OpenStringFarFromHand * static_cast<double>(std::count(shape.begin(), shape.end(), 0));
 

@@ -46,12 +46,12 @@ double playabilityCost(const ChordId &chord, const Shape &shape, const Fingering
 // order of selectableChords(), each group sorted easiest first.
 std::vector<ChordVoicings> allVoicings();
 
-// Picks the listed variants from a chord's voicings (easiest first): variant
-// 1 is the book shape (for all but power chords the easiest open-position
-// one when there is a fair
-// one, else the easiest barre shape when it is fair, else the easiest); then the easiest voicing of each other
-// hand position, easiest first, up to eight in all, leaving out voicings far
-// harder than variant 1.
+// Picks the listed variants from a chord's voicings (easiest first).
+// Variant 1 is the book shape: the easiest open-position voicing when it is
+// nearly as easy as the easiest of all (never for power chords), else the
+// easiest barre shape when that is fair, else the easiest. Then the easiest
+// voicing of each other hand position, easiest first, up to eight in all,
+// leaving out voicings far harder than variant 1.
 std::vector<Voicing> pickVariants(const ChordId &chord, const std::vector<Voicing> &voicings);
 
 // The whole base: every selectable chord with its variants, in base order.

@@ -1,0 +1,140 @@
+// The chordbase tool as a user runs it: generate, check, find and tab.
+#include "generated_base.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+    QByteArray rawOut;
+};
+
+ToolRun chordbase(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(CHORDBASE_TOOL), arguments);
+    EXPECT_TRUE(process.waitForFinished(120000));
+    ToolRun run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.rawOut = process.readAllStandardOutput();
+    run.out = QString::fromUtf8(run.rawOut);
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+class ChordbaseTool : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new QTemporaryDir;
+        basePath = dir->filePath(QStringLiteral("base.zarnik"));
+        const ToolRun run = chordbase({QStringLiteral("generate"), QStringLiteral("--output"), basePath});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    }
+    static void TearDownTestSuite() { delete dir; }
+
+    static QTemporaryDir *dir;
+    static QString basePath;
+};
+
+QTemporaryDir *ChordbaseTool::dir = nullptr;
+QString ChordbaseTool::basePath;
+
+} // namespace
+
+TEST_F(ChordbaseTool, GenerateWritesTheSameBytesToAFileAndToStdoutEveryRun)
+{
+    QFile file(basePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_EQ(written, generatedBytes());
+    const ToolRun run = chordbase({QStringLiteral("generate")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.rawOut, written);
+    EXPECT_TRUE(QDir(dir->path()).entryList(QDir::Files) == QStringList{QStringLiteral("base.zarnik")})
+        << "a temporary file was left behind";
+}
+
+TEST_F(ChordbaseTool, CheckPassesTheGeneratedBaseAndNamesBrokenLines)
+{
+    const ToolRun good = chordbase({QStringLiteral("check"), basePath});
+    EXPECT_EQ(good.exitCode, 0) << good.out.toStdString();
+    EXPECT_TRUE(good.out.contains(QStringLiteral("ошибок нет")));
+
+    QFile file(basePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    lines[1] = "0@m@0@bad\r";                             // line 2: too few fields
+    lines[4].replace(0, lines[4].indexOf('@'), "1");       // line 5: another root, so foreign notes
+    lines.insert(7, lines[6]);                             // line 8: a duplicate of line 7
+    const QString broken = dir->filePath(QStringLiteral("broken.zarnik"));
+    QFile out(broken);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(lines.join('\n'));
+    out.close();
+
+    const ToolRun bad = chordbase({QStringLiteral("check"), broken});
+    EXPECT_EQ(bad.exitCode, 1);
+    for (const char *expected : {"broken.zarnik:2: ", "broken.zarnik:5: ", "broken.zarnik:8: "})
+        EXPECT_TRUE(bad.out.contains(QString::fromUtf8(expected))) << expected << "\n" << bad.out.toStdString();
+    // Lines of other chords stay clean; the broken chords' own lines may
+    // also be told that their variant counts no longer add up.
+    EXPECT_FALSE(bad.out.contains(QStringLiteral("broken.zarnik:100: ")));
+}
+
+TEST_F(ChordbaseTool, FindAndTabShowAMinorAsTheWindowWould)
+{
+    const ToolRun find = chordbase({QStringLiteral("find"), basePath, QStringLiteral("A"), QStringLiteral("m"), QStringLiteral("A")});
+    EXPECT_EQ(find.exitCode, 0) << find.err.toStdString();
+    EXPECT_TRUE(find.out.contains(QStringLiteral("Аккорд:      Am\n"))) << find.out.toStdString();
+    EXPECT_TRUE(find.out.contains(QStringLiteral("Табулатура:  X 0 2 2 1 0\n")));
+    EXPECT_TRUE(find.out.contains(QStringLiteral("Варианты:    1 2 3 4 5 6 7 8\n")));
+    EXPECT_TRUE(find.out.contains(QStringLiteral("Пальцы:      0 0 2 3 1 0\n")));
+
+    const ToolRun tab = chordbase({QStringLiteral("tab"), basePath, QStringLiteral("X 0 2 2 1 0")});
+    EXPECT_EQ(tab.exitCode, 0);
+    EXPECT_EQ(tab.out, find.out);
+
+    const ToolRun second = chordbase({QStringLiteral("find"), basePath, QStringLiteral("9"), QStringLiteral("m"), QStringLiteral("9"), QStringLiteral("2")});
+    EXPECT_TRUE(second.out.contains(QStringLiteral("Вариант:     2 из 8")));
+    EXPECT_TRUE(second.out.contains(QStringLiteral("Варианты:    1 2 3 4 5 6 7 8\n")));
+}
+
+TEST_F(ChordbaseTool, NothingFoundAndBadArgumentsAreSaidPlainly)
+{
+    const ToolRun noTab = chordbase({QStringLiteral("tab"), basePath, QStringLiteral("X X X X X X")});
+    EXPECT_EQ(noTab.exitCode, 1);
+    EXPECT_TRUE(noTab.out.contains(QStringLiteral("Такого таба нет!")));
+
+    const ToolRun latinM = chordbase({QStringLiteral("find"), basePath, QStringLiteral("C"), QStringLiteral("M"), QStringLiteral("E")});
+    EXPECT_TRUE(latinM.out.contains(QStringLiteral("Аккорд:      C/E\n")));
+    const ToolRun noKind = chordbase({QStringLiteral("find"), basePath, QStringLiteral("C"), QStringLiteral("maj9"), QStringLiteral("C")});
+    EXPECT_EQ(noKind.exitCode, 1);
+    EXPECT_TRUE(noKind.out.contains(QStringLiteral("Такого аккорда нет!")));
+
+    struct Case {
+        QStringList arguments;
+        const char *errorPart;
+    } cases[] = {
+        {{QStringLiteral("find"), basePath, QStringLiteral("H"), QStringLiteral("m"), QStringLiteral("A")}, "'H' не нота"},
+        {{QStringLiteral("find"), basePath, QStringLiteral("A"), QStringLiteral("m"), QStringLiteral("A"), QStringLiteral("9")}, "1..8"},
+        {{QStringLiteral("check"), QStringLiteral("/nonexistent/base.zarnik")}, "/nonexistent/base.zarnik"},
+        {{QStringLiteral("find"), QStringLiteral("/nonexistent/base.zarnik"), QStringLiteral("A"), QStringLiteral("m"), QStringLiteral("A")}, "/nonexistent/base.zarnik"},
+        {{QStringLiteral("strum")}, "неизвестная команда"},
+        {{QStringLiteral("generate"), QStringLiteral("extra")}, "Использование: chordbase generate"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const ToolRun run = chordbase(c.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.errorPart))) << run.err.toStdString();
+    }
+}

@@ -1,0 +1,276 @@
+// The generated chord base: well-known shapes, the sound and hand rules on
+// every line, coverage of every selectable chord, and the file's bytes.
+#include "generated_base.h"
+
+#include "chords/chord_record.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace strunova;
+
+namespace {
+
+// Semitones above the root, in the order of the kind list, written out here
+// from the theory rather than taken from the generator.
+const std::map<QString, std::vector<int>> &kindIntervals()
+{
+    static const std::map<QString, std::vector<int>> table{
+        {QStringLiteral("\u041C"), {0, 4, 7}}, {"7", {0, 4, 7, 10}},   {"6", {0, 4, 7, 9}},
+        {"m", {0, 3, 7}},                      {"m7", {0, 3, 7, 10}},  {"m6", {0, 3, 7, 9}},
+        {"sus2", {0, 2, 7}},                   {"sus4", {0, 5, 7}},    {"7sus2", {0, 2, 7, 10}},
+        {"7sus4", {0, 5, 7, 10}},              {"dim", {0, 3, 6}},     {"aug", {0, 4, 8}},
+        {"5", {0, 7}},
+    };
+    return table;
+}
+
+constexpr int OpenMidi[6]{64, 59, 55, 50, 45, 40}; // strings 1..6
+
+struct Sounding {
+    int string; // 1..6
+    int fret;
+};
+
+// The sounding strings as the fret mask says; fails the test on a string
+// with more than one mark.
+std::vector<Sounding> soundingOf(const TChordRecord &record)
+{
+    std::vector<Sounding> notes;
+    for (int s = 1; s <= 6; ++s) {
+        int marks = 0;
+        for (int fret = 0; fret < FretCount; ++fret)
+            if (record.sounds(s, fret)) {
+                notes.push_back({s, fret});
+                ++marks;
+            }
+        EXPECT_LE(marks, 1) << "string " << s;
+    }
+    return notes;
+}
+
+struct KnownShape {
+    const char *name;   // for messages
+    int root;
+    const char *kind;
+    int bass;
+    const char *tab;     // string 6 first, as players write it
+    const char *fingers; // field 6, string 1 first; nullptr when any sensible fingering will do
+    bool first;          // expected as variant 1
+};
+
+const KnownShape knownShapes[]{
+    {"Am", 9, "m", 9, "X 0 2 2 1 0", "013200", true},
+    {"C", 0, "\u041C", 0, "X 3 2 0 1 0", "010230", true},
+    {"G", 7, "\u041C", 7, "3 2 0 0 0 3", "300012", true},
+    {"E7", 4, "7", 4, "0 2 0 1 0 0", "001020", true},
+    {"F", 5, "\u041C", 5, "1 3 3 2 1 1", "112431", true},
+    {"Bm", 11, "m", 11, "X 2 4 4 3 2", "124310", true},
+    {"D/F#", 2, "\u041C", 6, "2 X 0 2 3 2", nullptr, true},
+    {"C/E", 0, "\u041C", 4, "0 3 2 0 1 0", "010230", true},
+    {"D", 2, "\u041C", 2, "X X 0 2 3 2", "231000", true},
+    {"E", 4, "\u041C", 4, "0 2 2 1 0 0", "001320", true},
+    {"Em", 4, "m", 4, "0 2 2 0 0 0", "000210", true},
+    {"A", 9, "\u041C", 9, "X 0 2 2 2 0", "032100", true},
+    {"Dm", 2, "m", 2, "X X 0 2 3 1", "132000", true},
+    {"A7", 9, "7", 9, "X 0 2 0 2 0", "020100", true},
+    {"Am7", 9, "m7", 9, "X 0 2 0 1 0", "010200", true},
+    {"D7", 2, "7", 2, "X X 0 2 1 2", "312000", true},
+    {"G7", 7, "7", 7, "3 2 0 0 0 1", "100023", true},
+    {"C7", 0, "7", 0, "X 3 2 3 1 0", "014230", true},
+    {"B7", 11, "7", 11, "X 2 1 2 0 2", "403120", true},
+    {"Dm7", 2, "m7", 2, "X X 0 2 1 1", "112000", true},
+    {"F#m", 6, "m", 6, "2 4 4 2 2 2", "111431", true},
+    {"G/B", 7, "\u041C", 11, "X 2 0 0 0 3", "200010", true},
+    {"Bb", 10, "\u041C", 10, "X 1 3 3 3 1", nullptr, true},
+    {"C#m", 1, "m", 1, "X 4 6 6 5 4", "124310", true},
+    {"G#", 8, "\u041C", 8, "4 6 6 5 4 4", "112431", true},
+    {"A at the fifth fret", 9, "\u041C", 9, "5 7 7 6 5 5", "112431", false},
+    {"Em7", 4, "m7", 4, "0 2 0 0 0 0", "000010", true},
+    {"A6", 9, "6", 9, "X 0 2 2 2 2", nullptr, true},
+    {"Am6", 9, "m6", 9, "X 0 2 2 1 2", nullptr, false},
+    {"A7sus4", 9, "7sus4", 9, "X 0 2 0 3 0", nullptr, false},
+    {"Cm7", 0, "m7", 0, "X 3 5 3 4 3", "121310", true},
+    {"Fm7", 5, "m7", 5, "1 3 1 1 1 1", "111131", true},
+    {"Eaug", 4, "aug", 4, "0 3 2 1 1 0", nullptr, true},
+    {"Dsus2", 2, "sus2", 2, "X X 0 2 3 0", nullptr, true},
+    {"E5", 4, "5", 4, "0 2 X X X X", nullptr, true},
+};
+
+} // namespace
+
+TEST(GeneratedBase, HoldsTheWellKnownShapes)
+{
+    const TChordBase &base = generatedBase();
+    for (const KnownShape &shape : knownShapes) {
+        SCOPED_TRACE(shape.name);
+        const QString root = QString::number(shape.root);
+        const QString kind = QString::fromUtf8(shape.kind);
+        const QString bass = QString::number(shape.bass);
+        const QString tab = reverseTab(QString::fromUtf8(shape.tab));
+        const TChordRecord *found = nullptr;
+        for (const auto &entry : base.entries())
+            if (entry.record.root == root && entry.record.kind == kind && entry.record.bass == bass
+                && entry.record.tab == tab)
+                found = &entry.record;
+        ASSERT_NE(found, nullptr) << "no variant " << shape.tab;
+        if (shape.fingers) {
+            EXPECT_EQ(found->fingers, QString::fromUtf8(shape.fingers));
+        }
+        if (shape.first) {
+            EXPECT_EQ(found->variantNumber, 1);
+        }
+    }
+}
+
+TEST(GeneratedBase, EveryLineSoundsOnlyTheChordWithItsBassLowest)
+{
+    const TChordBase &base = generatedBase();
+    ASSERT_TRUE(base.problems().empty());
+    for (const auto &entry : base.entries()) {
+        const TChordRecord &record = entry.record;
+        SCOPED_TRACE(base.line(entry.lineIndex).toStdString());
+        const int root = record.root.toInt();
+        const int bass = record.bass.toInt();
+        ASSERT_TRUE(kindIntervals().count(record.kind));
+        const std::vector<int> &intervals = kindIntervals().at(record.kind);
+        std::set<int> tones;
+        for (int interval : intervals)
+            tones.insert((root + interval) % 12);
+
+        const std::vector<Sounding> notes = soundingOf(record);
+        ASSERT_GE(static_cast<int>(notes.size()), record.kind == "5" ? 2 : 3);
+        std::set<int> heard;
+        int lowest = 1000;
+        for (const Sounding &note : notes) {
+            const int midi = OpenMidi[note.string - 1] + note.fret;
+            heard.insert(midi % 12);
+            lowest = std::min(lowest, midi);
+            EXPECT_TRUE(tones.count(midi % 12) || midi % 12 == bass) << "foreign note on string " << note.string;
+        }
+        EXPECT_EQ(lowest % 12, bass);
+        for (int interval : intervals) {
+            const bool optionalFifth = intervals.size() == 4 && interval == 7;
+            EXPECT_TRUE(heard.count((root + interval) % 12) || optionalFifth) << "missing interval " << interval;
+        }
+    }
+}
+
+TEST(GeneratedBase, EveryLineCanBeHeldByOneHand)
+{
+    const TChordBase &base = generatedBase();
+    for (const auto &entry : base.entries()) {
+        const TChordRecord &record = entry.record;
+        SCOPED_TRACE(base.line(entry.lineIndex).toStdString());
+        const auto tokens = tabTokens(record.tab);
+        int fretOfFinger[5] = {-1, -1, -1, -1, -1};
+        int lowFret = 99, highFret = 0;
+        std::vector<int> frets(6, -1);
+        for (int s = 1; s <= 6; ++s) {
+            const QString token = tokens[s - 1];
+            const int finger = record.fingers.at(s - 1).digitValue();
+            if (token == "X") {
+                EXPECT_EQ(finger, 0);
+                continue;
+            }
+            const int fret = token.toInt();
+            frets[s - 1] = fret;
+            EXPECT_TRUE(record.sounds(s, fret)) << "mask and tablature differ on string " << s;
+            if (fret == 0) {
+                EXPECT_EQ(finger, 0);
+                continue;
+            }
+            lowFret = std::min(lowFret, fret);
+            highFret = std::max(highFret, fret);
+            ASSERT_GE(finger, 1);
+            ASSERT_LE(finger, 4);
+            if (fretOfFinger[finger] >= 0) {
+                EXPECT_EQ(fretOfFinger[finger], fret) << "finger " << finger << " on two frets";
+            }
+            fretOfFinger[finger] = fret;
+        }
+        if (highFret > 0) {
+            EXPECT_LE(highFret - lowFret, 3);
+        }
+        for (int lower = 1; lower <= 4; ++lower)
+            for (int higher = lower + 1; higher <= 4; ++higher)
+                if (fretOfFinger[lower] >= 0 && fretOfFinger[higher] >= 0) {
+                    EXPECT_LE(fretOfFinger[lower], fretOfFinger[higher]);
+                }
+        // A barre covers no open or muted string between its outer strings.
+        for (int finger = 1; finger <= 4; ++finger) {
+            const qsizetype first = record.fingers.indexOf(QChar(u'0' + finger));
+            const qsizetype last = record.fingers.lastIndexOf(QChar(u'0' + finger));
+            for (qsizetype s = first + 1; first >= 0 && s < last; ++s)
+                EXPECT_GT(frets[static_cast<size_t>(s)], 0) << "barre of finger " << finger << " over string " << s + 1;
+        }
+        // Muted strings: on the edges, plus at most one inside.
+        int inner = 0;
+        const qsizetype firstSounding = [&] { for (int s = 0; s < 6; ++s) if (frets[s] >= 0) return s; return 6; }();
+        const qsizetype lastSounding = [&] { for (int s = 5; s >= 0; --s) if (frets[s] >= 0) return s; return -1; }();
+        for (qsizetype s = firstSounding; s <= lastSounding; ++s)
+            inner += frets[static_cast<size_t>(s)] < 0;
+        EXPECT_LE(inner, 1);
+    }
+}
+
+TEST(GeneratedBase, EverySelectableChordHasOneToEightNumberedVariants)
+{
+    const TChordBase &base = generatedBase();
+    std::map<std::tuple<int, QString, int>, std::vector<const TChordRecord *>> chords;
+    for (const auto &entry : base.entries())
+        chords[{entry.record.root.toInt(), entry.record.kind, entry.record.bass.toInt()}].push_back(&entry.record);
+
+    int expected = 0;
+    const QStringList slashKinds{QStringLiteral("\u041C"), "7", "6", "m", "m7", "m6"};
+    for (int root = 0; root < 12; ++root)
+        for (const QString &kind : chordKinds())
+            for (int bass = 0; bass < 12; ++bass) {
+                if (bass != root && !slashKinds.contains(kind))
+                    continue;
+                ++expected;
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(root).arg(kind).arg(bass).toStdString());
+                const auto found = chords.find({root, kind, bass});
+                ASSERT_NE(found, chords.end());
+                const auto &lines = found->second;
+                ASSERT_GE(lines.size(), 1u);
+                ASSERT_LE(lines.size(), 8u);
+                std::set<int> numbers;
+                std::set<QString> tabs;
+                for (const TChordRecord *record : lines) {
+                    EXPECT_EQ(record->variantCount, lines.size());
+                    numbers.insert(record->variantNumber);
+                    tabs.insert(record->tab);
+                }
+                EXPECT_EQ(numbers.size(), lines.size());
+                EXPECT_EQ(*numbers.begin(), 1);
+                EXPECT_EQ(*numbers.rbegin(), static_cast<int>(lines.size()));
+                EXPECT_EQ(tabs.size(), lines.size()) << "a shape listed twice";
+            }
+    EXPECT_EQ(expected, 948);
+    EXPECT_EQ(chords.size(), 948u);
+}
+
+TEST(GeneratedBase, PassesEveryRuleOfTheChecker)
+{
+    const auto problems = checkChordBaseLines(generatedBase().lines());
+    for (size_t i = 0; i < std::min<size_t>(problems.size(), 10); ++i)
+        ADD_FAILURE() << problems[i].lineNumber << ": " << problems[i].reason.toStdString();
+}
+
+TEST(GeneratedBase, IsWindows1251WithCrLfAndTheSameBytesEveryTime)
+{
+    const QByteArray &bytes = generatedBytes();
+    EXPECT_EQ(generateChordBase(), bytes);
+    ASSERT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+    EXPECT_EQ(bytes.count('\r'), bytes.count("\r\n"));
+    // Every byte is ASCII except the Cyrillic Em of the major kind.
+    for (char byte : bytes)
+        if (static_cast<unsigned char>(byte) >= 0x80) {
+            ASSERT_EQ(byte, '\xCC');
+        }
+    EXPECT_TRUE(bytes.startsWith("0@\xCC@0@"));
+}
