@@ -111,7 +111,7 @@ int main(int argc, char *argv[])
         }
         if (written.contains(name))
             continue;
-        if (!save(name, strunova::pictures::drawChordDiagram(entry.record)))
+        if (!save(name, strunova::pictures::reduceToPalette(strunova::pictures::drawChordDiagram(entry.record))))
             return 1;
         ++diagrams;
     }
