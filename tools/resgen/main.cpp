@@ -12,6 +12,12 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QTextStream>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include <cstdio>
 
@@ -31,6 +37,38 @@ bool usableFileName(const QString &name)
             return false;
     }
     return true;
+}
+
+struct DiagramJob {
+    QString name;
+    const strunova::TChordRecord *record = nullptr;
+};
+
+// Draws and writes the diagrams on a few threads: a full base has thousands
+// of them and each is independent of the others.
+bool drawDiagrams(const QString &folder, const std::vector<DiagramJob> &jobs)
+{
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    auto work = [&] {
+        for (size_t i = next++; i < jobs.size() && !failed; i = next++) {
+            const QImage picture = strunova::pictures::reduceToPalette(
+                strunova::pictures::drawChordDiagram(*jobs[i].record));
+            if (!strunova::pictures::savePicture(folder, jobs[i].name, picture)) {
+                std::fprintf(stderr, "strunova_resgen: cannot write %s.png in %s\n", qPrintable(jobs[i].name),
+                             qPrintable(folder));
+                failed = true;
+            }
+        }
+    };
+    const int threads = std::clamp(QThread::idealThreadCount(), 1, 4);
+    std::vector<std::thread> workers;
+    for (int t = 1; t < threads; ++t)
+        workers.emplace_back(work);
+    work();
+    for (std::thread &worker : workers)
+        worker.join();
+    return !failed;
 }
 
 bool writeQrc(const QDir &out, const QStringList &files)
@@ -101,7 +139,8 @@ int main(int argc, char *argv[])
                                           strunova::pictures::drawAppIcon(256)))
         return 1;
 
-    int diagrams = 0;
+    // One diagram per distinct name, in base order.
+    std::vector<DiagramJob> jobs;
     for (const auto &entry : base.entries()) {
         const QString name = strunova::diagramName(entry.record);
         if (!usableFileName(name)) {
@@ -111,10 +150,14 @@ int main(int argc, char *argv[])
         }
         if (written.contains(name))
             continue;
-        if (!save(name, strunova::pictures::reduceToPalette(strunova::pictures::drawChordDiagram(entry.record))))
-            return 1;
-        ++diagrams;
+        written.insert(name);
+        jobs.push_back({name, &entry.record});
     }
+    if (!drawDiagrams(out.path(), jobs))
+        return 1;
+    for (const DiagramJob &job : jobs)
+        files.append(job.name + QStringLiteral(".png"));
+    const int diagrams = static_cast<int>(jobs.size());
 
     if (!writeQrc(out, files)) {
         std::fprintf(stderr, "strunova_resgen: cannot write %s\n", qPrintable(out.filePath(QStringLiteral("res.qrc"))));
