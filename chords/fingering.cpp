@@ -30,6 +30,7 @@ constexpr double BarreBesideOpenString = 1.0;
 constexpr double GapPerFret = 1.0;
 constexpr double SkippedFinger = 0.2;
 constexpr double NotIndexFirst = 0.6;
+constexpr int MaxShortBarre = 3;
 
 } // namespace
 
@@ -140,6 +141,12 @@ struct Search {
     {
         if (!fingeringProblem(shape, fingers).empty())
             return;
+        // The ring and little fingers lie flat over three strings at most.
+        for (int finger = 3; finger <= FingerCount; ++finger) {
+            const std::vector<int> strings = stringsOf(fingers, finger);
+            if (!strings.empty() && strings.back() - strings.front() + 1 > MaxShortBarre)
+                return;
+        }
         const double cost = fingeringCost(shape, fingers);
         if (!best || cost < best->cost - 1e-9)
             best = Fingering{fingers, cost};

@@ -30,8 +30,9 @@ std::string fingeringProblem(const Shape &shape, const Fingers &fingers);
 double fingeringCost(const Shape &shape, const Fingers &fingers);
 
 // The easiest fingering for the shape, or nothing when no hand holds it.
-// Only the index finger and the ring and little fingers barre, and two
-// fingers on one fret go in string order (lower finger on the lower string).
+// Only the index finger barres freely; the ring and little fingers cover
+// three strings at most, the middle finger none. Two fingers on one fret go
+// in string order (the lower finger on the thicker string).
 std::optional<Fingering> bestFingering(const Shape &shape);
 
 } // namespace strunova::theory
