@@ -1,6 +1,9 @@
 #include "sound/fluidsynth_output.h"
 
 #include <fluidsynth.h>
+#if STRUNOVA_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include <QFile>
 
@@ -23,12 +26,21 @@ void keepEngineMessage(int level, const char *message, void *)
         lastEngineMessage = QString::fromLocal8Bit(message);
 }
 
+#if STRUNOVA_HAVE_ALSA
+// ALSA prints its own complaints when the ALSA driver finds no device; the
+// engine's message already says what failed.
+void ignoreAlsaMessage(const char *, int, const char *, int, const char *, ...) {}
+#endif
+
 void quietEngineLog()
 {
     static std::once_flag installed;
     std::call_once(installed, [] {
         for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
             fluid_set_log_function(level, keepEngineMessage, nullptr);
+#if STRUNOVA_HAVE_ALSA
+        snd_lib_error_set_handler(ignoreAlsaMessage);
+#endif
     });
 }
 
