@@ -3,6 +3,9 @@
 #include "fretboard/glow_label.h"
 #include "fretboard/note_names.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 namespace strunova {
 
 QColor colourFromWord(quint32 word)
@@ -20,24 +23,32 @@ QFont TFretGrid::cellFont()
     QFont font;
     // The first family is the one asked for; the others are free faces the
     // font matcher falls back to, in order.
-    font.setFamilies({QStringLiteral("mistral"), QStringLiteral("Z003"), QStringLiteral("URW Chancery L"),
+    font.setFamilies({QStringLiteral("mistral"), QStringLiteral("Kaushan Script"), QStringLiteral("Dancing Script"), QStringLiteral("Z003"),
                       QStringLiteral("DejaVu Serif")});
     font.setPointSize(13);
     font.setBold(true);
     return font;
 }
 
+// How far below a cell's top corner its string's line runs on the board picture.
+constexpr int StringLineBelowRowTop = 34;
+
 void TFretGrid::BuildGrid(QWidget *parent)
 {
     if (isBuilt())
         return;
     const QFont font = cellFont();
+    // Centre the capitals on the string line, whatever face the font matcher
+    // chose; the label's corner stays where the grid puts it.
+    const QFontMetrics metrics(font);
+    const int topMargin = std::max(0, StringLineBelowRowTop - (metrics.ascent() - metrics.capHeight() / 2));
     for (int string = 1; string <= StringCount; ++string) {
         for (int fret = 0; fret < FretCount; ++fret) {
             auto *label = new GlowLabel(parent);
             label->setObjectName(QStringLiteral("cell%1_%2").arg(string).arg(fret));
             label->setGlowColour(colourFromWord(RedWord));
             label->setFont(font);
+            label->setTopMargin(topMargin);
             // The cells lie over the strings; the pointer must reach the
             // board and the strips beneath them.
             label->setAttribute(Qt::WA_TransparentForMouseEvents);

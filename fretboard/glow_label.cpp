@@ -123,10 +123,16 @@ void GlowLabel::setAutoSize(bool on)
     fitToText();
 }
 
+void GlowLabel::setTopMargin(int pixels)
+{
+    m_topMargin = pixels;
+    fitToText();
+}
+
 QSize GlowLabel::sizeHint() const
 {
     const QSize textSize = fontMetrics().size(0, text());
-    return textSize + QSize(2 * margin(), 2 * margin());
+    return textSize + QSize(2 * margin(), topMargin() + margin());
 }
 
 QSize GlowLabel::minimumSizeHint() const
@@ -156,7 +162,7 @@ QString GlowLabel::cacheKey(qreal pixelRatio) const
         .arg(width())
         .arg(height())
         .arg(int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0))
-        .arg(margin())
+        .arg(margin() * 1000 + topMargin())
         .arg(pixelRatio);
 }
 
@@ -172,7 +178,7 @@ QImage GlowLabel::drawPicture(qreal pixelRatio) const
         painter.setFont(font());
         painter.setPen(palette().color(foregroundRole()));
         const int m = margin();
-        const QRect textRect = rect().adjusted(m, m, -m, -m);
+        const QRect textRect = rect().adjusted(m, topMargin(), -m, -m);
         const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
         painter.drawText(textRect, flags, text());
     }

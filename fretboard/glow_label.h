@@ -33,6 +33,10 @@ public:
     void setAutoSize(bool on);
     bool autoSize() const { return m_autoSize; }
 
+    // Room above the text when the size follows the text; by default as
+    // much as around it. Lets a caller put the letters on a line of its own.
+    void setTopMargin(int pixels);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -50,6 +54,7 @@ protected:
 
 private:
     int margin() const { return m_autoSize ? BlurStrength : 0; }
+    int topMargin() const { return m_autoSize ? (m_topMargin >= 0 ? m_topMargin : BlurStrength) : 0; }
     QString cacheKey(qreal pixelRatio) const;
     QImage drawPicture(qreal pixelRatio) const;
     QImage cachedPicture(qreal pixelRatio) const;
@@ -57,6 +62,7 @@ private:
 
     QColor m_glowColour = Qt::black;
     bool m_autoSize = true;
+    int m_topMargin = -1;
 };
 
 } // namespace strunova

@@ -62,6 +62,8 @@ strunova::GlowLabel *makeCaption(QWidget *parent, const QString &name, const QRe
     caption->setGeometry(place);
     caption->setFont(strunova::ui::pixelFont(QStringLiteral("Tahoma"), pixels));
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A light halo lifts the numbers off the board's edge without darkening them.
+    caption->setGlowColour(Qt::white);
     return caption;
 }
 
