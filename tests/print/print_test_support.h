@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QMap>
+#include <QRect>
+#include <QString>
+
+class QTemporaryDir;
+
+namespace strunova {
+class TChordBase;
+}
+
+namespace strunova::testing {
+
+// A QApplication on the offscreen platform, made once for the test program.
+void ensureApplication();
+
+// Packs pictures (name -> picture) into a resource bundle file in dir the
+// way the build packs res.rcc. Returns the bundle's path.
+QString makeResourceBundle(const QTemporaryDir &dir, const QMap<QString, QImage> &pictures);
+
+// A 150 x 140 diagram picture: the top-left 135 x 130 pixels in four
+// coloured quarters, everything outside it magenta, which must never reach
+// the page.
+QImage quarteredDiagram(QColor topLeft, QColor topRight, QColor bottomLeft, QColor bottomRight);
+inline const QColor OutsideColour(255, 0, 255);
+
+// Pictures for every line of base: the Am line's diagram (D9DmD9D3D1) in
+// quarters of the four colours below, every other line one colour of its own.
+inline const QColor Red(220, 0, 0), Green(0, 160, 0), Blue(0, 0, 230), Yellow(240, 220, 0);
+QMap<QString, QImage> basePictures(const TChordBase &base);
+
+// The distinct colours inside rect of image.
+QList<QRgb> coloursIn(const QImage &image, const QRect &rect);
+// Whether every pixel of rect is white.
+bool allWhite(const QImage &image, const QRect &rect);
+
+// A well-formed base line: the fret mask is all zeros, which the sheet never reads.
+QString baseLine(int root, const QString &kind, int bass, const QString &tab, int count, int number,
+                 const QString &fingers);
+
+// Renders part of a PDF page at dpi with pdftoppm and returns the picture:
+// the device rectangle region of the first page.
+QImage renderPdfRegion(const QString &pdf, int dpi, const QRect &region);
+
+} // namespace strunova::testing

@@ -1,0 +1,225 @@
+// The main window's group "ПЕЧАТЬ": the print list, its counter and keys,
+// and the sheet command that fills and shows the preview.
+#include "window_fixture.h"
+
+#include "print/list_box_items.h"
+#include "print/preview_window.h"
+#include "print/print_list.h"
+#include "print/sheet_layout.h"
+#include "print_test_support.h"
+#include "qstring_printer.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+using namespace strunova;
+using strunova::testing::allWhite;
+
+namespace {
+
+constexpr int KindMajor = 0;
+constexpr int KindMinor = 3;
+const QString Am = QStringLiteral("Am (X 0 2 2 1 0)");
+const QString E = QStringLiteral("E (0 2 2 1 0 0)");
+const QString C = QStringLiteral("C (X 3 2 0 1 0)");
+
+class Form1Print : public strunova::testing::WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        startPreview();
+    }
+    void TearDown() override
+    {
+        preview.reset();
+        WindowTest::TearDown();
+    }
+    void startPreview()
+    {
+        preview = std::make_unique<TForm3>(*resources, logo->base);
+        form->setPreviewWindow(preview.get());
+    }
+    void lookUp(int root, int kind, int bass)
+    {
+        chooseChord(root, kind, bass);
+        form->sButton1->click();
+    }
+    QStringList printList() const { return ListBoxItems(form->sListBox1).items(); }
+    int printSelection() const { return ListBoxItems(form->sListBox1).selected(); }
+    void setPrintList(const QStringList &items, int selected)
+    {
+        ListBoxItems list(form->sListBox1);
+        list.clear();
+        for (const QString &item : items)
+            list.append(item);
+        list.select(selected);
+    }
+
+    std::unique_ptr<TForm3> preview;
+};
+
+TEST_F(Form1Print, GroupControlsAtTheirPlaces)
+{
+    EXPECT_EQ(form->sGroupBox5->title(), QStringLiteral("ПЕЧАТЬ"));
+    EXPECT_EQ(form->sGroupBox5->geometry(), QRect(5, 111, 317, 79));
+    struct Case {
+        QWidget *control;
+        QString caption;
+        QString hint;
+        QRect place;
+    } cases[] = {
+        {form->sButton2, "печать", "Предварительный просмотр", {8, 16, 75, 25}},
+        {form->sButton3, "+", "Добывить текущий аккорд в список печати", {8, 48, 33, 25}},
+        {form->sButton4, "-", "Удалить выделиный аккорд из списка печати", {48, 48, 33, 25}},
+        {form->sListBox1, "", "Список аккордов для печати", {174, 12, 130, 60}},
+        {form->info, "0 из 132", "", {88, 20, 62, 19}},
+        {form->sGauge1, "", "", {88, 48, 81, 22}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.control->objectName()));
+        EXPECT_EQ(c.control->parentWidget(), form->sGroupBox5);
+        EXPECT_EQ(c.control->geometry(), c.place);
+        EXPECT_EQ(c.control->toolTip(), c.hint);
+        if (auto *button = qobject_cast<QPushButton *>(c.control)) {
+            EXPECT_EQ(button->text(), c.caption);
+        }
+    }
+    EXPECT_EQ(form->info->font().pixelSize(), 16);
+    EXPECT_TRUE(form->sGauge1->isHidden());
+    EXPECT_EQ(form->sListBox1->count(), 0);
+}
+
+TEST_F(Form1Print, PlusAddsTheShownChordOrOnlyMovesTheSelection)
+{
+    form->sButton3->click();
+    EXPECT_EQ(form->sListBox1->count(), 0) << "nothing looked up yet";
+    EXPECT_EQ(form->info->text(), QStringLiteral("0 из 132"));
+
+    lookUp(9, KindMinor, 9);
+    ASSERT_EQ(form->sLabel2->text(), QStringLiteral("Am"));
+    form->sButton3->click();
+    form->sButton3->click();
+    EXPECT_EQ(printList(), (QStringList{Am, Am}));
+    EXPECT_EQ(printSelection(), 1);
+    EXPECT_EQ(form->info->text(), QStringLiteral("2 из 132"));
+
+    ListBoxItems(form->sListBox1).select(0);
+    lookUp(1, KindMajor, 1);
+    ASSERT_EQ(form->sLabel2->text(), NoChordText);
+    form->sButton3->click();
+    EXPECT_EQ(printList(), (QStringList{Am, Am}));
+    EXPECT_EQ(printSelection(), 1) << "a refusal still selects the last item";
+    EXPECT_EQ(form->info->text(), QStringLiteral("2 из 132"));
+}
+
+TEST_F(Form1Print, FullListTakesNoMore)
+{
+    setPrintList(QStringList(MaxPrintItems, E), 3);
+    lookUp(9, KindMinor, 9);
+    form->sButton3->click();
+    EXPECT_EQ(form->sListBox1->count(), MaxPrintItems);
+    EXPECT_EQ(printSelection(), MaxPrintItems - 1);
+    EXPECT_EQ(form->info->text(), QStringLiteral("132 из 132"));
+}
+
+TEST_F(Form1Print, MinusRemovesTheSelectedItem)
+{
+    setPrintList({Am, E, C}, 1);
+    form->sButton4->click();
+    EXPECT_EQ(printList(), (QStringList{Am, C}));
+    EXPECT_EQ(printSelection(), 0);
+    EXPECT_EQ(form->info->text(), QStringLiteral("2 из 132"));
+    form->sButton4->click();
+    form->sButton4->click();
+    EXPECT_TRUE(printList().isEmpty());
+    EXPECT_EQ(printSelection(), -1);
+    EXPECT_EQ(form->info->text(), QStringLiteral("0 из 132"));
+}
+
+TEST_F(Form1Print, GroupKeysPressPlusAndMinus)
+{
+    lookUp(9, KindMinor, 9);
+    struct Case {
+        QWidget *control;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int countAfter; // starting from two items
+    } cases[] = {
+        {form->sListBox1, Qt::Key_Plus, Qt::KeypadModifier, 3},
+        {form->sButton2, Qt::Key_Plus, Qt::KeypadModifier, 3},
+        {form->sButton2, Qt::Key_Delete, {}, 1},
+        {form->sButton4, Qt::Key_Minus, Qt::KeypadModifier, 1},
+        {form->sButton3, Qt::Key_Delete, {}, 1},
+        {form->sListBox1, Qt::Key_Minus, {}, 2},
+        {form->sListBox1, Qt::Key_Plus, {}, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(QStringLiteral("%1 key %2").arg(c.control->objectName()).arg(c.key, 0, 16)));
+        setPrintList({E, C}, 1);
+        form->ShowCount();
+        QTest::keyClick(c.control, c.key, c.modifiers);
+        EXPECT_EQ(form->sListBox1->count(), c.countAfter);
+        EXPECT_EQ(form->info->text(), printCountText(c.countAfter));
+    }
+}
+
+TEST_F(Form1Print, PrintComposesFillsAndShowsThePreview)
+{
+    setPrintList({Am, E, C}, 0);
+    form->sButton2->click();
+    ASSERT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->previewList().items(), (QStringList{Am, E, C}));
+    EXPECT_EQ(preview->previewList().selected(), 2);
+    for (int k : {0, 1, 2})
+        EXPECT_FALSE(allWhite(preview->page(), cellLayout(k).diagram)) << k;
+    EXPECT_TRUE(allWhite(preview->page(), cellLayout(3).diagram));
+    EXPECT_TRUE(form->sGauge1->isHidden());
+    EXPECT_EQ(printList(), (QStringList{Am, E, C}));
+    EXPECT_EQ(printSelection(), 0);
+
+    // The preview edits its own copy only.
+    preview->sButton4->click();
+    preview->sButton3->click();
+    preview->sButton1->click();
+    EXPECT_EQ(preview->previewList().items(), (QStringList{Am, GapItem, E}));
+    EXPECT_EQ(printList(), (QStringList{Am, E, C}));
+    EXPECT_EQ(form->info->text(), QStringLiteral("0 из 132")) << "the counter is never touched by the preview";
+
+    // The next "печать" brings the print list back.
+    form->sButton2->click();
+    EXPECT_EQ(preview->previewList().items(), (QStringList{Am, E, C}));
+}
+
+TEST_F(Form1Print, EmptyListOpensAnEmptyPreview)
+{
+    form->sButton2->click();
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->previewList().count(), 0);
+    EXPECT_TRUE(allWhite(preview->page(), QRect(0, 60, 800, 1000)));
+}
+
+TEST_F(Form1Print, MissingPictureStopsBeforeThePreview)
+{
+    preview.reset();
+    // A line whose diagram the test pictures do not have.
+    restart(strunova::testing::smallBase() + "0@7@0@3 3 3 3 3 3@1.1@111111@" + QByteArray(96, '0') + "\r\n");
+    startPreview();
+    preview->fillList({C});
+    setPrintList({Am, QStringLiteral("C7 (3 3 3 3 3 3)"), E}, 0);
+    form->sButton2->click();
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Resource D0D7D0D1D1 not found")});
+    EXPECT_FALSE(preview->isVisible());
+    EXPECT_EQ(preview->previewList().items(), QStringList{C});
+    EXPECT_TRUE(form->sGauge1->isHidden());
+    EXPECT_FALSE(allWhite(preview->page(), cellLayout(0).diagram));
+    EXPECT_TRUE(allWhite(preview->page(), cellLayout(2).diagram));
+}
+
+} // namespace

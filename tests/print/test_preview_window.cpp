@@ -1,0 +1,370 @@
+// The preview window: its layout, list editing, keys, recomposing and printing.
+#include "print/preview_window.h"
+
+#include "app/error_report.h"
+#include "app/resource_library.h"
+#include "chords/chord_base.h"
+#include "chords/error.h"
+#include "print/message_box.h"
+#include "print/page_printer.h"
+#include "print/page_view.h"
+#include "print/print_list.h"
+#include "print/sheet_layout.h"
+#include "print_test_support.h"
+#include "qstring_printer.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace strunova {
+namespace {
+
+using testing::allWhite;
+using testing::coloursIn;
+
+const QString Am = QStringLiteral("Am (X 0 2 2 1 0)");
+const QString E = QStringLiteral("E (0 2 2 1 0 0)");
+const QString C = QStringLiteral("C (X 3 2 0 1 0)");
+
+// Margins of 12 points left and 24 points top put the printable area's
+// corner at these dots at 600 per inch. Rendering the PDF from that corner
+// keeps the renderer's own rounding of a cropped view out of the counts.
+const QMarginsF PrintMargins(12, 24, 12, 12);
+const QPoint PrintableCorner(100, 200);
+
+class PreviewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing::ensureApplication();
+        base.load(QStringLiteral(STRUNOVA_TEST_DATA "/small_base.zarnik"));
+        resources.load(testing::makeResourceBundle(dir, testing::basePictures(base)));
+        form = std::make_unique<TForm3>(resources, base);
+        setMessageSink([this](const QString &text) { messages << text; });
+        setErrorSink([this](const QString &text) { errors << text; });
+        form->setPrintDialogRunner([this](QPrinter &printer) {
+            ++dialogs;
+            if (pdfPath.isEmpty())
+                return false;
+            usePdfOutput(printer, pdfPath);
+            printer.setPageMargins(PrintMargins, QPageLayout::Point);
+            return true;
+        });
+        for (QPushButton *button : buttons())
+            QObject::connect(button, &QPushButton::clicked, form.get(),
+                             [this, button] { clicks << button->objectName(); });
+    }
+    void TearDown() override
+    {
+        setMessageSink(nullptr);
+        setErrorSink(nullptr);
+    }
+
+    std::vector<QPushButton *> buttons() const
+    {
+        return {form->sButton1, form->sButton2, form->sButton3, form->sButton4, form->sButton5, form->sButton6};
+    }
+    QStringList items() const { return form->previewList().items(); }
+    int selected() const { return form->previewList().selected(); }
+
+    QTemporaryDir dir;
+    TChordBase base;
+    ResourceLibrary resources;
+    std::unique_ptr<TForm3> form;
+    QStringList messages;
+    QStringList errors;
+    QStringList clicks;
+    int dialogs = 0;
+    QString pdfPath;
+};
+
+TEST_F(PreviewTest, ControlsAtTheirPlaces)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Предварительный просмотр"));
+    EXPECT_EQ(form->content->size(), QSize(TForm3::ContentWidth, 1125));
+    EXPECT_EQ(form->print->geometry(), QRect(8, 5, 800, 1120));
+    EXPECT_EQ(form->print->toolTip(), QStringLiteral("Окно просмотра"));
+    EXPECT_EQ(form->sLabel1->text(), QStringLiteral("Список печати:"));
+    EXPECT_EQ(form->sListBox1->geometry(), QRect(816, 24, 177, 528));
+    EXPECT_EQ(form->sListBox1->selectionMode(), QAbstractItemView::SingleSelection);
+    struct Case {
+        QPushButton *button;
+        const char *name;
+        QString caption;
+        QString hint;
+        QRect place;
+    } cases[] = {
+        {form->sButton5, "sButton5", "Вверх", "Поднять выбранный аккорд вверх по списку ", {820, 562, 37, 25}},
+        {form->sButton6, "sButton6", "Вниз", "Опустить выбранный аккорд вниз по списку", {863, 562, 37, 25}},
+        {form->sButton4, "sButton4", "Удалить", "Удалить выбранный аккорд", {909, 561, 81, 25}},
+        {form->sButton3, "sButton3", "Добавить пробел", "Добавить промежуток размером в 1 аккорд", {819, 594, 172, 25}},
+        {form->sButton1, "sButton1", "Применить", "Применить изменения", {820, 623, 173, 25}},
+        {form->sButton2, "sButton2", "Печать", "Вывести на печать", {819, 652, 173, 25}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.button->objectName(), QString::fromLatin1(c.name));
+        EXPECT_EQ(c.button->text(), c.caption);
+        EXPECT_EQ(c.button->toolTip(), c.hint);
+        EXPECT_EQ(c.button->geometry(), c.place);
+    }
+    EXPECT_EQ(form->sGauge1->geometry(), QRect(819, 680, 173, 22));
+    EXPECT_TRUE(form->sGauge1->isHidden());
+    EXPECT_TRUE(form->windowState().testFlag(Qt::WindowMaximized));
+}
+
+TEST_F(PreviewTest, TabOrderStartsAtTheList)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->sListBox1->setFocus();
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order, (QStringList{"sListBox1", "sButton4", "sButton1", "sButton2", "sButton3", "sButton5",
+                                  "sButton6", "sListBox1"}));
+}
+
+TEST_F(PreviewTest, FirstShowingScrollsDownOnce)
+{
+    form->setWindowState(Qt::WindowNoState);
+    form->resize(1100, 600);
+    form->show();
+    QScrollBar *bar = form->scrollBox->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), TForm3::FirstScroll);
+    EXPECT_EQ(bar->value(), TForm3::FirstScroll);
+    bar->setValue(10);
+    form->hide();
+    form->show();
+    EXPECT_EQ(bar->value(), 10) << "only the first showing scrolls";
+
+    TForm3 tall(resources, base);
+    tall.setWindowState(Qt::WindowNoState);
+    tall.resize(1100, 1000);
+    tall.show();
+    QScrollBar *tallBar = tall.scrollBox->verticalScrollBar();
+    EXPECT_GT(tallBar->maximum(), 0);
+    EXPECT_LT(tallBar->maximum(), TForm3::FirstScroll);
+    EXPECT_EQ(tallBar->value(), tallBar->maximum());
+}
+
+TEST_F(PreviewTest, ButtonsEditTheList)
+{
+    form->fillList({Am, E, C});
+    EXPECT_EQ(selected(), 2);
+    form->previewList().select(1);
+    form->sButton3->click();
+    EXPECT_EQ(items(), (QStringList{Am, GapItem, E, C}));
+    EXPECT_EQ(selected(), 1);
+    form->sButton6->click();
+    EXPECT_EQ(items(), (QStringList{Am, E, GapItem, C}));
+    EXPECT_EQ(selected(), 2);
+    form->sButton5->click();
+    form->sButton5->click();
+    EXPECT_EQ(items(), (QStringList{GapItem, Am, E, C}));
+    EXPECT_EQ(selected(), 0);
+    form->sButton4->click();
+    EXPECT_EQ(items(), (QStringList{Am, E, C}));
+    EXPECT_EQ(selected(), 0);
+    EXPECT_EQ(form->sListBox1->currentRow(), 0);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(PreviewTest, FullSheetRefusesAGapWithAMessage)
+{
+    QStringList full(131, Am);
+    full.insert(5, GapItem);
+    form->fillList(full);
+    form->sButton3->click();
+    EXPECT_EQ(messages, QStringList{SheetFullMessage});
+    EXPECT_EQ(items(), full);
+    EXPECT_EQ(selected(), 131);
+
+    messages.clear();
+    form->fillList({});
+    form->sButton3->click();
+    EXPECT_TRUE(items().isEmpty()) << "an empty list has no place for a gap";
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(PreviewTest, KeysClickOneButtonByTheFocusedControl)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    struct Case {
+        QWidget *control; // nullptr: the window itself, no control focused
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QStringList clicked;
+    } cases[] = {
+        {form->sListBox1, Qt::Key_Space, {}, {"sButton3"}},
+        {form->sListBox1, Qt::Key_Delete, {}, {"sButton4"}},
+        {form->sListBox1, Qt::Key_Minus, Qt::KeypadModifier, {"sButton4"}},
+        {form->sListBox1, Qt::Key_Return, {}, {}},
+        {form->sListBox1, Qt::Key_Minus, {}, {}},
+        {form->sButton1, Qt::Key_Return, {}, {"sButton1"}},
+        {form->sButton1, Qt::Key_Space, {}, {"sButton3"}},
+        {form->sButton1, Qt::Key_Delete, {}, {"sButton4"}},
+        {form->sButton2, Qt::Key_Enter, Qt::KeypadModifier, {"sButton2"}},
+        {form->sButton2, Qt::Key_Space, {}, {"sButton3"}},
+        {form->sButton2, Qt::Key_Minus, Qt::KeypadModifier, {"sButton4"}},
+        {form->sButton4, Qt::Key_Return, {}, {"sButton4"}},
+        {form->sButton4, Qt::Key_Space, {}, {"sButton3"}},
+        {form->sButton4, Qt::Key_Delete, {}, {"sButton4"}},
+        {form->sButton5, Qt::Key_Return, {}, {"sButton5"}},
+        {form->sButton5, Qt::Key_Space, {}, {"sButton3"}},
+        {form->sButton5, Qt::Key_Delete, {}, {}},
+        {form->sButton6, Qt::Key_Return, {}, {"sButton6"}},
+        {form->sButton6, Qt::Key_Space, {}, {"sButton3"}},
+        {form->sButton6, Qt::Key_Minus, Qt::KeypadModifier, {}},
+        {form->sButton3, Qt::Key_Return, {}, {"sButton3"}},
+        {form->sButton3, Qt::Key_Space, {}, {"sButton3"}},
+        {form->sButton3, Qt::Key_Delete, {}, {}},
+        {nullptr, Qt::Key_Space, {}, {"sButton3"}},
+        {nullptr, Qt::Key_Delete, {}, {"sButton4"}},
+        {nullptr, Qt::Key_Minus, Qt::KeypadModifier, {"sButton4"}},
+        {nullptr, Qt::Key_Return, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(QStringLiteral("%1 key %2").arg(c.control ? c.control->objectName() : "window").arg(c.key, 0, 16)));
+        form->fillList({Am, E, C});
+        clicks.clear();
+        QWidget *target = c.control;
+        if (target) {
+            target->setFocus();
+        } else {
+            if (QWidget *focused = form->focusWidget())
+                focused->clearFocus();
+            target = form.get();
+        }
+        QTest::keyClick(target, c.key, c.modifiers);
+        EXPECT_EQ(clicks, c.clicked);
+    }
+    EXPECT_EQ(dialogs, 1) << "Enter on \"Печать\" opened the print dialog";
+}
+
+TEST_F(PreviewTest, ApplyComposesThePreviewListWithGaps)
+{
+    form->fillList({Am, E, C});
+    form->previewList().select(1);
+    form->sButton3->click();
+    form->sButton1->click();
+    ASSERT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+    const QImage &page = form->page();
+    EXPECT_TRUE(coloursIn(page, cellLayout(0).diagram).contains(testing::Red.rgb()));
+    EXPECT_TRUE(allWhite(page, QRect(cellLayout(1).origin + QPoint(25, 45), QSize(44, 95))));
+    for (int k : {2, 3})
+        EXPECT_FALSE(allWhite(page, cellLayout(k).diagram)) << k;
+    EXPECT_TRUE(allWhite(page, cellLayout(4).diagram));
+    EXPECT_TRUE(form->sGauge1->isHidden());
+    EXPECT_EQ(items(), (QStringList{Am, GapItem, E, C})) << "composing leaves the list alone";
+
+    // What the window shows is the page itself.
+    QImage shown(form->print->size(), QImage::Format_RGB32);
+    form->print->render(&shown);
+    EXPECT_TRUE(shown == page);
+}
+
+TEST_F(PreviewTest, PrintPutsTheLastComposedPageOnThePrinter)
+{
+    form->fillList({Am});
+    form->sButton1->click();
+    form->sButton4->click(); // an edit without "Применить" does not reach the page
+    ASSERT_TRUE(form->previewList().items().isEmpty());
+
+    pdfPath = QDir(dir.path()).filePath(QStringLiteral("sheet.pdf"));
+    form->sButton2->click();
+    ASSERT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+    ASSERT_TRUE(QFile::exists(pdfPath));
+
+    // The diagram's top-left pixel of cell 0 at page (25, 63) is red; at six
+    // dots per page pixel from the printable corner it covers dots 150..155
+    // and 378..383 counted from there.
+    const QImage dots = testing::renderPdfRegion(pdfPath, 600, QRect(PrintableCorner, QSize(170, 400)));
+    ASSERT_EQ(dots.size(), QSize(170, 400));
+    for (int y = 378; y < 384; ++y)
+        for (int x = 150; x < 156; ++x)
+            EXPECT_EQ(dots.pixel(x, y), testing::Red.rgb()) << x << "," << y;
+    EXPECT_EQ(dots.pixel(149, 380), qRgb(255, 255, 255));
+    EXPECT_EQ(dots.pixel(152, 377), qRgb(255, 255, 255));
+}
+
+TEST_F(PreviewTest, CancelledDialogPrintsNothing)
+{
+    form->fillList({Am});
+    form->sButton1->click();
+    const QImage before = form->page();
+    form->sButton2->click();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(form->page() == before);
+    EXPECT_EQ(items(), QStringList{Am});
+}
+
+// The transfer on its own: each page pixel becomes a 6 x 6 block of its own
+// exact colour, counted from the printable area's corner.
+TEST(PrintTransfer, EveryPagePixelBecomesSixBySixDots)
+{
+    testing::ensureApplication();
+    QImage page(Sheet::Width, Sheet::Height, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(17, 34, 51)};
+    page.setPixel(100, 200, colours[0]);
+    page.setPixel(101, 200, colours[1]);
+    page.setPixel(100, 201, colours[2]);
+    page.setPixel(799, 201, colours[3]);
+
+    QTemporaryDir dir;
+    const QString pdf = QDir(dir.path()).filePath(QStringLiteral("page.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    usePdfOutput(printer, pdf);
+    printer.setPageMargins(PrintMargins, QPageLayout::Point);
+    EXPECT_EQ(printer.pageLayout().paintRectPixels(600).topLeft(), PrintableCorner);
+    printSheet(printer, page);
+
+    const QImage dots = testing::renderPdfRegion(pdf, 600, QRect(PrintableCorner, QSize(4800, 1212)));
+    ASSERT_EQ(dots.size(), QSize(4800, 1212));
+    const auto expectBlocks = [&](int left, int top, int columns, int rows) {
+        for (int y = 6 * top; y < 6 * (top + rows); ++y) {
+            for (int x = 6 * left; x < 6 * (left + columns); ++x) {
+                const QRgb expected = page.pixel(x / 6, y / 6);
+                ASSERT_EQ(dots.pixel(x, y), expected) << "dot " << x << "," << y << " of page pixel " << x / 6 << ","
+                                                      << y / 6;
+            }
+        }
+    };
+    expectBlocks(98, 198, 5, 4);
+    expectBlocks(797, 199, 3, 3); // the last column, 4794..4799
+}
+
+TEST(PrintTransfer, PrinterThatCannotBeginSaysSo)
+{
+    testing::ensureApplication();
+    QPrinter printer(QPrinter::HighResolution);
+    usePdfOutput(printer, QStringLiteral("/nonexistent-folder/sheet.pdf"));
+    QImage page(Sheet::Width, Sheet::Height, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    try {
+        printSheet(printer, page);
+        FAIL() << "printed";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("/nonexistent-folder/sheet.pdf"))) << qPrintable(error.message());
+    }
+}
+
+} // namespace
+} // namespace strunova

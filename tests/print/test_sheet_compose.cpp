@@ -1,0 +1,298 @@
+// Composed pages compared pixel by pixel with what must be on them.
+#include "print/sheet_composer.h"
+
+#include "app/resource_library.h"
+#include "chords/chord_base.h"
+#include "chords/error.h"
+#include "print/print_list.h"
+#include "print/sheet_layout.h"
+#include "print_test_support.h"
+#include "qstring_printer.h"
+
+#include <QFontInfo>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace strunova {
+namespace {
+
+using testing::allWhite;
+using testing::coloursIn;
+
+const QString AmItem = QStringLiteral("Am (X 0 2 2 1 0)");
+using testing::Blue;
+using testing::Green;
+using testing::Red;
+using testing::Yellow;
+
+class RecordingGauge : public SheetProgress {
+public:
+    void begin(int maximum) override
+    {
+        this->maximum = maximum;
+        visible = true;
+        positions.clear();
+    }
+    void setPosition(int position) override { positions.push_back(position); }
+    void end() override { visible = false; }
+
+    int maximum = -1;
+    bool visible = false;
+    std::vector<int> positions;
+};
+
+class ComposeTest : public ::testing::Test {
+protected:
+    void SetUp() override { testing::ensureApplication(); }
+
+    // The hand-written test base: its Am line gets a diagram in four
+    // coloured quarters, every other line a picture of one colour.
+    void useSmallBase()
+    {
+        base.load(QStringLiteral(STRUNOVA_TEST_DATA "/small_base.zarnik"));
+        ASSERT_TRUE(base.problems().empty());
+        usePictures(testing::basePictures(base));
+    }
+
+    void usePictures(const QMap<QString, QImage> &pictures)
+    {
+        const QString bundle = testing::makeResourceBundle(dir, pictures);
+        ASSERT_FALSE(bundle.isEmpty());
+        resources.load(bundle);
+    }
+
+    const QImage &compose(const QStringList &items)
+    {
+        PlainItemList list(items);
+        composer.ComposeSheet(list, &gauge, false);
+        return composer.page();
+    }
+
+    QTemporaryDir dir;
+    ResourceLibrary resources;
+    TChordBase base;
+    SheetComposer composer{resources, base};
+    RecordingGauge gauge;
+};
+
+// A page drawn from the placement rules alone: heading, contact line, and
+// the texts of the given cells; diagrams are copied from actual.
+QImage expectedPage(const QImage &actual, const std::vector<std::pair<int, QString>> &cells, const QString &fingers)
+{
+    QImage page(Sheet::Width, Sheet::Height, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    drawSheetText(painter, {50, 23}, Sheet::HeadingText, SheetComposer::headingFont());
+    drawSheetText(painter, {50, 1092}, Sheet::ContactText, SheetComposer::headingFont());
+    for (const auto &[k, item] : cells) {
+        const int x0 = 69 * (k % 11);
+        const int y0 = 87 * (k / 11);
+        const QString name = item.left(item.indexOf(QStringLiteral(" (")));
+        painter.setFont(SheetComposer::captionFont());
+        const double w = painter.fontMetrics().horizontalAdvance(name);
+        const int left = x0 + 32 + static_cast<int>(std::trunc(27 - w / 2));
+        drawSheetText(painter, {left, y0 + 51}, name, SheetComposer::captionFont());
+        const QRect diagram(x0 + 25, y0 + 63, 54, 54);
+        painter.drawImage(diagram.topLeft(), actual.copy(diagram));
+        drawSheetText(painter, {x0 + 33, y0 + 117}, fingers, SheetComposer::fingersFont());
+        drawSheetText(painter, {x0 + 31, y0 + 127}, QStringLiteral(" X  0  2  2  1  0 "), SheetComposer::tabFont());
+    }
+    return page;
+}
+
+void expectQuarteredDiagram(const QImage &page, int k)
+{
+    const QRect diagram = cellLayout(k).diagram;
+    SCOPED_TRACE(k);
+    // Plain pixel picking: only the picture's own four colours, no blends,
+    // nothing from outside its top-left 135 x 130 pixels.
+    QList<QRgb> colours = coloursIn(page, diagram);
+    std::sort(colours.begin(), colours.end());
+    QList<QRgb> quarters{Red.rgb(), Green.rgb(), Blue.rgb(), Yellow.rgb()};
+    std::sort(quarters.begin(), quarters.end());
+    EXPECT_EQ(colours, quarters);
+    const QPoint corner = diagram.topLeft();
+    EXPECT_EQ(page.pixel(corner + QPoint(0, 0)), Red.rgb());
+    EXPECT_EQ(page.pixel(corner + QPoint(24, 24)), Red.rgb());
+    EXPECT_EQ(page.pixel(corner + QPoint(53, 0)), Green.rgb());
+    EXPECT_EQ(page.pixel(corner + QPoint(29, 24)), Green.rgb());
+    EXPECT_EQ(page.pixel(corner + QPoint(0, 53)), Blue.rgb());
+    EXPECT_EQ(page.pixel(corner + QPoint(53, 53)), Yellow.rgb());
+    EXPECT_EQ(page.pixel(corner + QPoint(29, 29)), Yellow.rgb());
+    // Right and bottom edges are exclusive.
+    EXPECT_EQ(page.pixel(corner + QPoint(54, 30)), qRgb(255, 255, 255));
+    EXPECT_EQ(page.pixel(corner + QPoint(30, 54)), qRgb(255, 255, 255));
+}
+
+TEST_F(ComposeTest, FontsAreTheSheetsTypefacesOrTheirFreeTwins)
+{
+    const QString heading = QFontInfo(SheetComposer::headingFont()).family();
+    EXPECT_TRUE(heading.startsWith(QStringLiteral("Monotype Corsiva")) || heading.startsWith(QStringLiteral("Z003")))
+        << qPrintable(heading);
+    for (const QFont &font : {SheetComposer::captionFont(), SheetComposer::fingersFont(), SheetComposer::tabFont()}) {
+        const QString family = QFontInfo(font).family();
+        EXPECT_TRUE(family.startsWith(QStringLiteral("Arial")) || family.startsWith(QStringLiteral("Liberation Sans")))
+            << qPrintable(family);
+    }
+    EXPECT_EQ(SheetComposer::headingFont().pixelSize(), 19);
+    EXPECT_EQ(SheetComposer::captionFont().pixelSize(), 12);
+    EXPECT_EQ(SheetComposer::fingersFont().pixelSize(), 9);
+    EXPECT_EQ(SheetComposer::tabFont().pixelSize(), 8);
+}
+
+TEST_F(ComposeTest, TextSitsOnAnOpaqueWhiteBoxFromItsTopLeftCorner)
+{
+    QImage canvas(200, 60, QImage::Format_RGB32);
+    canvas.fill(Qt::darkGray);
+    const QFont font = SheetComposer::captionFont();
+    {
+        QPainter painter(&canvas);
+        drawSheetText(painter, {10, 20}, QStringLiteral("Am"), font);
+    }
+    const QFontMetrics metrics(font);
+    const QRect box(10, 20, metrics.horizontalAdvance(QStringLiteral("Am")), metrics.height());
+    EXPECT_TRUE(coloursIn(canvas, box).contains(qRgb(255, 255, 255)));
+    const QList<QRgb> inBox = coloursIn(canvas, box);
+    EXPECT_TRUE(std::any_of(inBox.cbegin(), inBox.cend(), [](QRgb c) { return qGray(c) < 32; })) << "black ink";
+    EXPECT_FALSE(coloursIn(canvas, box).contains(QColor(Qt::darkGray).rgb()));
+    // Nothing outside the box.
+    for (const QRect &outside : {QRect(0, 0, 200, 20), QRect(0, box.bottom() + 1, 200, 60 - box.bottom() - 1),
+                                 QRect(0, 20, 10, box.height()), QRect(box.right() + 1, 20, 200 - box.right() - 1, box.height())})
+        EXPECT_EQ(coloursIn(canvas, outside), QList<QRgb>{QColor(Qt::darkGray).rgb()});
+}
+
+TEST_F(ComposeTest, AmCellsAtTheFirstTwelfthAndLastPlace)
+{
+    useSmallBase();
+    QStringList items(132, GapItem);
+    for (int k : {0, 11, 131})
+        items[k] = AmItem;
+    const QImage &page = compose(items);
+    ASSERT_EQ(page.size(), QSize(800, 1120));
+    for (int k : {0, 11, 131})
+        expectQuarteredDiagram(page, k);
+    const QImage expected = expectedPage(page, {{0, AmItem}, {11, AmItem}, {131, AmItem}},
+                                         QStringLiteral("      2 3 1    "));
+    EXPECT_TRUE(page == expected);
+    EXPECT_EQ(gauge.maximum, 132);
+    EXPECT_EQ(gauge.positions.size(), 132u);
+    EXPECT_EQ(gauge.positions.back(), 132);
+    EXPECT_FALSE(gauge.visible);
+}
+
+TEST_F(ComposeTest, EmptyListGivesHeadingAndContactLineOnly)
+{
+    useSmallBase();
+    const QImage &page = compose({});
+    EXPECT_TRUE(page == expectedPage(page, {}, QString()));
+    EXPECT_FALSE(allWhite(page, QRect(50, 23, 300, 19)));
+    EXPECT_FALSE(allWhite(page, QRect(50, 1092, 300, 19)));
+    EXPECT_TRUE(allWhite(page, QRect(0, 50, 800, 1092 - 50)));
+    EXPECT_EQ(gauge.maximum, 0);
+    EXPECT_FALSE(gauge.visible);
+}
+
+TEST_F(ComposeTest, GapLeavesItsCellEmptyAndStillAdvancesTheGauge)
+{
+    useSmallBase();
+    const QString e = QStringLiteral("E (0 2 2 1 0 0)");
+    const QImage &page = compose({AmItem, GapItem, e});
+    expectQuarteredDiagram(page, 0);
+    const CellLayout gap = cellLayout(1);
+    EXPECT_TRUE(allWhite(page, QRect(gap.origin + QPoint(25, 45), QSize(44, 95))));
+    EXPECT_EQ(coloursIn(page, cellLayout(2).diagram).size(), 1);
+    EXPECT_NE(coloursIn(page, cellLayout(2).diagram).first(), qRgb(255, 255, 255));
+    EXPECT_EQ(gauge.positions, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(ComposeTest, LastLineWithTheTablatureDecidesPictureAndFingers)
+{
+    base.setLines({testing::baseLine(9, QStringLiteral("m"), 9, QStringLiteral("0 1 2 2 0 X"), 2, 1, QStringLiteral("013200")),
+                   testing::baseLine(0, QStringLiteral("7"), 0, QStringLiteral("0 1 2 2 0 X"), 2, 2, QStringLiteral("024300")),
+                   testing::baseLine(4, QStringLiteral("m"), 4, QStringLiteral("0 0 0 2 2 0"), 1, 1, QStringLiteral("000230"))});
+    QImage red(135, 130, QImage::Format_RGB32), blue(135, 130, QImage::Format_RGB32), green(135, 130, QImage::Format_RGB32);
+    red.fill(Red);
+    blue.fill(Blue);
+    green.fill(Green);
+    usePictures({{QStringLiteral("D9DmD9D2D1"), red}, {QStringLiteral("D0D7D0D2D2"), blue}, {QStringLiteral("D4DmD4D1D1"), green}});
+    const QImage &page = compose({AmItem});
+    EXPECT_EQ(coloursIn(page, cellLayout(0).diagram), QList<QRgb>{Blue.rgb()});
+    const QImage expected = expectedPage(page, {{0, AmItem}}, QStringLiteral("      3 4 2    "));
+    EXPECT_TRUE(page == expected);
+}
+
+TEST_F(ComposeTest, UnknownTablatureDrawsNoDiagramAndNoFingers)
+{
+    useSmallBase();
+    const QImage &page = compose({AmItem, QStringLiteral("Xx (3 3 3 3 3 3)")});
+    const CellLayout cell = cellLayout(1);
+    EXPECT_TRUE(allWhite(page, cell.diagram)) << "no picture left over from the cell before";
+    EXPECT_TRUE(allWhite(page, QRect(cell.fingersPlace, QSize(40, 9))));
+    EXPECT_FALSE(allWhite(page, QRect(cell.tabPlace, QSize(40, 8))));
+    EXPECT_FALSE(allWhite(page, QRect(cell.origin + QPoint(30, 51), QSize(30, 12))));
+}
+
+TEST_F(ComposeTest, MissingPictureEndsTheCompositionAtItsCell)
+{
+    base.setLines({testing::baseLine(9, QStringLiteral("m"), 9, QStringLiteral("0 1 2 2 0 X"), 3, 1, QStringLiteral("013200")),
+                   testing::baseLine(4, QStringLiteral("m"), 4, QStringLiteral("0 0 0 2 2 0"), 1, 1, QStringLiteral("000230"))});
+    usePictures({{QStringLiteral("D9DmD9D3D1"), testing::quarteredDiagram(Red, Green, Blue, Yellow)}});
+    try {
+        compose({AmItem, QStringLiteral("Em (0 2 2 0 0 0)"), AmItem});
+        FAIL() << "no error";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Resource D4DmD4D1D1 not found"));
+    }
+    const QImage &page = composer.page();
+    expectQuarteredDiagram(page, 0);
+    for (int k : {1, 2})
+        EXPECT_TRUE(allWhite(page, QRect(cellLayout(k).origin + QPoint(25, 45), QSize(44, 95)))) << k;
+    EXPECT_TRUE(allWhite(page, QRect(0, 1092, 800, 28))) << "the contact line is drawn only at the end";
+    EXPECT_EQ(gauge.positions, (std::vector<int>{1}));
+    EXPECT_FALSE(gauge.visible);
+}
+
+TEST_F(ComposeTest, PreviewProcessesEventsAfterEveryItemAndRereadsTheList)
+{
+    useSmallBase();
+    PlainItemList list({AmItem, AmItem});
+    int pumps = 0;
+    composer.setEventPump([&] {
+        // The user adds an item while the page is drawn.
+        if (++pumps == 1)
+            list.append(AmItem);
+    });
+    composer.ComposeSheet(list, &gauge, false);
+    EXPECT_EQ(pumps, 0);
+    composer.ComposeSheet(list, &gauge, true);
+    EXPECT_EQ(pumps, 3);
+    expectQuarteredDiagram(composer.page(), 2);
+    EXPECT_EQ(gauge.positions, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(ComposeTest, CompositionStartedMeanwhileReplacesThePage)
+{
+    useSmallBase();
+    PlainItemList first({AmItem, AmItem, AmItem});
+    PlainItemList second({GapItem, AmItem});
+    bool started = false;
+    composer.setEventPump([&] {
+        if (!started) {
+            started = true;
+            composer.ComposeSheet(second, &gauge, true);
+        }
+    });
+    composer.ComposeSheet(first, &gauge, true);
+    const QImage &page = composer.page();
+    EXPECT_TRUE(allWhite(page, cellLayout(0).diagram));
+    expectQuarteredDiagram(page, 1);
+    EXPECT_TRUE(allWhite(page, cellLayout(2).diagram));
+    EXPECT_FALSE(allWhite(page, QRect(50, 1092, 300, 19)));
+    EXPECT_FALSE(gauge.visible);
+}
+
+} // namespace
+} // namespace strunova
