@@ -120,10 +120,11 @@ TEST_F(ShellTest, SkinNamesAreOnlyEverOneFolderName)
         SCOPED_TRACE(c.skin);
         start("[Main]\nskin=" + QByteArray(c.skin) + "\n");
         EXPECT_EQ(!qApp->styleSheet().isEmpty(), c.applied);
-        if (c.applied) // pictures are found wherever the program was started from
+        if (c.applied) { // pictures are found wherever the program was started from
             EXPECT_TRUE(qApp->styleSheet().contains(programFile(QStringLiteral("Skins/%1/").arg(QLatin1String(c.skin)))));
+        }
         quit();
-        EXPECT_TRUE(writtenConfig().endsWith("\nskin=" + QByteArray(c.skin) + "\n"));
+        EXPECT_TRUE(writtenConfig().startsWith("[Main]\nskin=" + QByteArray(c.skin) + "\n"));
     }
 }
 
@@ -303,8 +304,9 @@ TEST_F(ShellTest, TablatureKeyFromTheTypedText)
         EXPECT_EQ(form->tabKey, QString::fromUtf8(c.key));
         const bool found = QByteArray(c.key) == "0 2 2 2 0 X";
         EXPECT_EQ(form->Tabulatura->text(), found ? QStringLiteral("X 0 2 2 2 0") : QStringLiteral(" "));
-        if (!found)
+        if (!found) {
             EXPECT_EQ(form->sLabel2->text(), QStringLiteral("Такого таба нет!"));
+        }
     }
 }
 

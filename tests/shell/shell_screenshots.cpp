@@ -1,0 +1,72 @@
+// Pictures of the main window in every shipped skin and of the About
+// window, for looking at the skins: shell_screenshots PROGRAM_DIR OUT_DIR
+#include "app/about_window.h"
+#include "app/logo.h"
+#include "app/resource_library.h"
+#include "app/skins.h"
+#include "chords/clock.h"
+#include "sound/midi_output.h"
+#include "ui/form1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class SilentMidi : public strunova::MidiOutput {
+public:
+    void sendShortMessage(quint32) override {}
+};
+
+class InstantClock : public strunova::Clock {
+public:
+    void sleepMs(int) override {}
+    void processEvents() override {}
+    qint64 nowMs() const override { return 0; }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    if (argc < 3)
+        return 2;
+    const QString programDir = QString::fromLocal8Bit(argv[1]);
+    const QString outDir = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(outDir);
+
+    strunova::ResourceLibrary resources;
+    resources.load(QDir(programDir).filePath(QStringLiteral("res.rcc")));
+    TLLL logo(resources, programDir);
+    logo.Timer1->stop();
+    SilentMidi midi;
+    InstantClock clock;
+    strunova::AppEnvironment environment;
+    environment.programDir = programDir;
+    environment.midiOutput = &midi;
+    environment.clock = &clock;
+    TForm1 form(logo, resources, environment);
+    TForm2 about;
+    form.setAboutWindow(&about);
+
+    form.sComboBoxEx1->setCurrentIndex(9);
+    form.sComboBox1->setCurrentIndex(9);
+    form.sButton1->click();
+    form.show();
+    form.N5Click();
+
+    const QStringList skins = QDir(QDir(programDir).filePath(strunova::SkinsFolderName))
+                                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &skin : skins + QStringList{QStringLiteral("plain")}) {
+        strunova::applySkin(programDir, skin);
+        QApplication::processEvents();
+        form.grab().save(QDir(outDir).filePath(QStringLiteral("main-%1.png").arg(skin)));
+        about.grab().save(QDir(outDir).filePath(QStringLiteral("about-%1.png").arg(skin)));
+    }
+    form.sButton1->setFocus();
+    return 0;
+}
