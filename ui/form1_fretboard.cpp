@@ -233,9 +233,21 @@ void TForm1::Timer1Timer()
     Timer1->stop();
 }
 
+// The window's own keys act only while the window itself holds the keyboard:
+// a key that a focused control passes on to its parents is not ours.
+static bool windowHoldsKeyboard(const QWidget *window)
+{
+    const QWidget *focus = window->focusWidget();
+    return focus == nullptr || focus == window;
+}
+
 void TForm1::FormKeyDown(QKeyEvent *event)
 {
     namespace Key = strunova::VirtualKey;
+    if (!windowHoldsKeyboard(this)) {
+        event->ignore();
+        return;
+    }
     const int key = strunova::virtualKey(event);
     if (key >= Key::Digit1 && key <= Key::Digit6) {
         const size_t s = size_t(key - Key::Digit1);
@@ -262,7 +274,7 @@ void TForm1::FormKeyUp(QKeyEvent *event)
 {
     namespace Key = strunova::VirtualKey;
     const int key = strunova::virtualKey(event);
-    if (key < Key::Digit1 || key > Key::Digit6) {
+    if (!windowHoldsKeyboard(this) || key < Key::Digit1 || key > Key::Digit6) {
         event->ignore();
         return;
     }

@@ -372,6 +372,7 @@ TEST_F(FretboardWindowTest, TurnedBoardTopStripPlucksStringSix)
 TEST_F(FretboardWindowTest, HeldKeySoundsOnceAndReleasesOnceWhateverTheAutoRepeat)
 {
     form->midiPlayer->currentNotes = {0x4090, 0x3C90, 0x3990, 0x3490, 0x2D90, 0x2890};
+    form->setFocus();
     sendKey(form.get(), QEvent::KeyPress, Qt::Key_2);
     for (int repeat = 0; repeat < 5; ++repeat) {
         sendKey(form.get(), QEvent::KeyRelease, Qt::Key_2, true);
@@ -403,6 +404,7 @@ TEST_F(FretboardWindowTest, PrintListKeysPressItsButtons)
 {
     if (!form->sButton3 || !form->sButton4)
         GTEST_SKIP() << "the print group is not built";
+    form->setFocus();
     QSignalSpy plus(form->sButton3, &QPushButton::clicked);
     QSignalSpy minus(form->sButton4, &QPushButton::clicked);
     sendKey(form.get(), QEvent::KeyPress, Qt::Key_Plus, false, Qt::KeypadModifier);
@@ -425,4 +427,15 @@ TEST_F(FretboardWindowTest, ClickingTheBoardGivesTheKeysToTheWindow)
     QTest::keyPress(form.get(), Qt::Key_1);
     QTest::keyRelease(form.get(), Qt::Key_1);
     EXPECT_EQ(midi.words, (std::vector<quint32>{0x4090 + velocityBits(Velocity), 0x4080}));
+}
+
+TEST_F(FretboardWindowTest, DigitsPassedOnByAFocusedControlPlayNothing)
+{
+    form->midiPlayer->currentNotes[0] = 0x4090;
+    form->sButton1->setFocus();
+    // A push button does not use digits and hands them to its parents.
+    sendKey(form->sButton1, QEvent::KeyPress, Qt::Key_1);
+    sendKey(form->sButton1, QEvent::KeyRelease, Qt::Key_1);
+    EXPECT_TRUE(midi.words.empty());
+    EXPECT_FALSE(form->keyHeld[0]);
 }
