@@ -4,10 +4,12 @@
 # the program appears in the desktop's menu. The settings file is written
 # into the program folder, so a prefix the user owns (~/.local) keeps it.
 
+install(TARGETS strunova RUNTIME DESTINATION lib/strunova)
 install(DIRECTORY ${STRUNOVA_PROGRAM_DIR}/
     DESTINATION lib/strunova
     USE_SOURCE_PERMISSIONS
-    PATTERN config.ini EXCLUDE)
+    PATTERN config.ini EXCLUDE
+    PATTERN strunova EXCLUDE)
 
 install(FILES ${CMAKE_BINARY_DIR}/res/strunova.png
     DESTINATION share/icons/hicolor/256x256/apps
