@@ -91,7 +91,8 @@ void drawSheetText(QPainter &painter, const QPoint &topLeft, const QString &text
 }
 
 SheetComposer::SheetComposer(const ResourceLibrary &resources, const TChordBase &base)
-    : m_resources(resources), m_base(base)
+    : m_resources(resources), m_base(base), m_headingFont(headingFont()), m_captionFont(captionFont()),
+      m_fingersFont(fingersFont()), m_tabFont(tabFont())
 {
 }
 
@@ -118,7 +119,7 @@ void SheetComposer::ComposeSheet(const ItemList &items, SheetProgress *gauge, bo
     m_page.fill(Qt::white);
     {
         QPainter painter(&m_page);
-        drawSheetText(painter, Sheet::HeadingPlace, Sheet::HeadingText, headingFont());
+        drawSheetText(painter, Sheet::HeadingPlace, Sheet::HeadingText, m_headingFont);
     }
     indexBase();
 
@@ -144,7 +145,7 @@ void SheetComposer::ComposeSheet(const ItemList &items, SheetProgress *gauge, bo
     }
 
     QPainter painter(&m_page);
-    drawSheetText(painter, Sheet::ContactPlace, Sheet::ContactText, headingFont());
+    drawSheetText(painter, Sheet::ContactPlace, Sheet::ContactText, m_headingFont);
 }
 
 void SheetComposer::chacha(quint8 row, quint8 column, const QString &item)
@@ -164,9 +165,8 @@ void SheetComposer::chacha(quint8 row, quint8 column, const QString &item)
 
     QPainter painter(&m_page);
     const QString name = itemChordName(item);
-    const QFont caption = captionFont();
-    painter.setFont(caption);
-    drawSheetText(painter, cell.captionPlace(painter.fontMetrics().horizontalAdvance(name)), name, caption);
+    painter.setFont(m_captionFont);
+    drawSheetText(painter, cell.captionPlace(painter.fontMetrics().horizontalAdvance(name)), name, m_captionFont);
 
     if (record) {
         // The picture's top-left 135 x 130 pixels on white, shrunk by plain
@@ -179,12 +179,12 @@ void SheetComposer::chacha(quint8 row, quint8 column, const QString &item)
         }
         painter.drawImage(cell.diagram.topLeft(),
                           source.scaled(cell.diagram.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
-        drawSheetText(painter, cell.fingersPlace, fingersLineText(record->fingers), fingersFont());
+        drawSheetText(painter, cell.fingersPlace, fingersLineText(record->fingers), m_fingersFont);
     } else {
         // No base line has this tablature: an empty diagram, no fingers.
         painter.fillRect(cell.diagram, Qt::white);
     }
-    drawSheetText(painter, cell.tabPlace, tabLineText(tokens), tabFont());
+    drawSheetText(painter, cell.tabPlace, tabLineText(tokens), m_tabFont);
 }
 
 } // namespace strunova

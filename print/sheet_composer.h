@@ -69,6 +69,10 @@ private:
 
     const ResourceLibrary &m_resources;
     const TChordBase &m_base;
+    const QFont m_headingFont;
+    const QFont m_captionFont;
+    const QFont m_fingersFont;
+    const QFont m_tabFont;
     QImage m_page;
     QImage m_predvar;
     std::function<void()> m_eventPump;
