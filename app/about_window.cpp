@@ -118,6 +118,9 @@ void TForm2::FormDeactivate()
             QWidget *active = QApplication::activeWindow();
             if (closing || !isVisible() || active == nullptr || active == this)
                 return;
+            // A message box waiting for an answer keeps the front.
+            if (QApplication::activeModalWidget() != nullptr)
+                return;
             raise();
             activateWindow();
         });

@@ -20,7 +20,7 @@ class IniFile {
 public:
     // A file larger than this is not a settings file; it is read as empty
     // and left alone rather than held in memory and rewritten.
-    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+    static constexpr qint64 MaxFileSize = 1024 * 1024;
 
     enum class LoadStatus { Loaded, Missing, TooLarge, Unreadable };
 
