@@ -279,17 +279,19 @@ TEST(Fretboard, StringsLieUnderTheHoverStripsInBothOrientations)
     }
 }
 
-TEST(Fretboard, EveryNoteLabelSitsInItsOwnFretSpace)
+TEST(Fretboard, EveryNoteNameSitsInItsOwnFretSpace)
 {
-    constexpr int LabelWidth = 28; // a note name with its glow
+    constexpr int TextWidth = 28; // a note name such as "C#"
     for (int fret = 0; fret < BoardFrets; ++fret) {
         SCOPED_TRACE(testing::Message() << "fret " << fret);
+        const int text = boardLabelLeft(fret) + BoardLabelTextInset;
         if (fret > 0) {
-            EXPECT_LT(boardFretWireX(fret - 1) + 2, boardLabelLeft(fret)); // the wire before the label
+            EXPECT_LT(boardFretWireX(fret - 1) + 2, text); // the wire (or the nut) before the name
         }
-        EXPECT_GT(boardFretWireX(fret) - 2, boardLabelLeft(fret) + LabelWidth); // the wire after it
+        EXPECT_GT(boardFretWireX(fret) - 2, text + TextWidth); // the wire after it
     }
-    EXPECT_LT(boardFretWireX(17), BoardWidth);
+    // The open-string names lie left of the nut, on the picture.
+    EXPECT_GE(boardLabelLeft(0) + BoardLabelTextInset, 0);
 }
 
 } // namespace

@@ -28,9 +28,9 @@ constexpr std::array<int, 6> StripTops{423, 444, 466, 487, 506, 527};
 constexpr std::array<int, BoardFrets> LabelLefts{15, 64, 145, 219, 292, 357, 421, 480,
                                                   537, 591, 640, 687, 731, 773, 812, 849};
 
-constexpr int LabelWidth = 30;  // widest note name with its glow
+constexpr int TextWidth = 28;  // widest note name
 constexpr int NutWidth = 8;
-constexpr int LastFret = 17;    // the neck goes on past the grid's last column
+constexpr int LastFret = 16;    // the neck goes on to the picture's right edge
 
 // Gauge of each string, string 1..6, in pixels.
 constexpr std::array<qreal, 6> StringGauge{1.6, 2.0, 2.4, 3.0, 3.6, 4.2};
@@ -39,17 +39,21 @@ const QColor Maple(234, 216, 180);
 const QColor MapleDark(206, 180, 136);
 const QColor Headstock(214, 192, 150);
 
+// Where the note name of a fret starts and ends, in picture coordinates.
+int textLeft(int fret) { return LabelLefts[fret] - BoardLeft + BoardLabelTextInset; }
+int textRight(int fret) { return textLeft(fret) + TextWidth; }
+
+// The nut and the wires sit between the note names of neighbouring frets,
+// nearer the middle of the gap where the names leave room.
 std::array<int, LastFret + 1> fretWires()
 {
     std::array<int, LastFret + 1> wires{};
-    wires[0] = LabelLefts[0] - BoardLeft + LabelWidth - 2 + NutWidth / 2; // the nut
-    for (int fret = 1; fret < BoardFrets - 1; ++fret) {
-        const int here = LabelLefts[fret] - BoardLeft;
-        const int next = LabelLefts[fret + 1] - BoardLeft;
-        const int middle = (here + next) / 2 + LabelWidth / 2 - 3;
-        wires[fret] = std::clamp(middle, here + LabelWidth + 1, next - 3);
+    for (int fret = 0; fret < BoardFrets - 1; ++fret) {
+        const int middle = (textLeft(fret) + textLeft(fret + 1)) / 2 + TextWidth / 2;
+        const int margin = fret == 0 ? NutWidth / 2 + 1 : 3;
+        wires[fret] = std::clamp(middle, textRight(fret) + margin, textLeft(fret + 1) - margin);
     }
-    wires[BoardFrets - 1] = LabelLefts[BoardFrets - 1] - BoardLeft + LabelWidth + 3;
+    wires[BoardFrets - 1] = textRight(BoardFrets - 1) + 3;
     // Beyond the grid the spaces keep shrinking by the twelfth root of two.
     for (int fret = BoardFrets; fret <= LastFret; ++fret) {
         const int previous = wires[fret - 1] - wires[fret - 2];
@@ -117,9 +121,8 @@ void drawInlay(QPainter &painter, QPointF centre)
 void drawInlays(QPainter &painter, const std::array<int, LastFret + 1> &wires)
 {
     const qreal middle = BoardHeight / 2.0;
-    // Right of the centre of the space: the note labels take its left part.
-    auto spaceCentre = [&](int fret) { return wires[fret - 1] + (wires[fret] - wires[fret - 1]) * 0.68; };
-    for (int fret : {3, 5, 7, 9, 15, 17})
+    auto spaceCentre = [&](int fret) { return (wires[fret - 1] + wires[fret]) / 2.0; };
+    for (int fret : {3, 5, 7, 9, 15})
         drawInlay(painter, {spaceCentre(fret), middle});
     drawInlay(painter, {spaceCentre(12), middle - 21});
     drawInlay(painter, {spaceCentre(12), middle + 21});
@@ -199,8 +202,10 @@ QImage drawFretboard(BoardSide side)
     drawWood(painter, wires[0] - NutWidth / 2);
     drawInlays(painter, wires);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (int fret = 1; fret <= LastFret; ++fret)
-        drawFretWire(painter, wires[fret]);
+    for (int fret = 1; fret <= LastFret; ++fret) {
+        if (wires[fret] < BoardWidth - 2)
+            drawFretWire(painter, wires[fret]);
+    }
     drawNut(painter, wires[0]);
     for (int string = 1; string <= 6; ++string)
         drawString(painter, string, boardStringY(side, string));

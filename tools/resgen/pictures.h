@@ -57,9 +57,12 @@ enum class BoardSide { Normal, Turned };
 
 // Centre row of string 1..6 in the picture.
 int boardStringY(BoardSide side, int string);
+// The note labels leave room for their glow: their text starts this far
+// right of the label's left edge.
+inline constexpr int BoardLabelTextInset = 25;
 // Left edge of the note label of fret 0..15, in picture coordinates.
 int boardLabelLeft(int fret);
-// Centre of the wire that closes fret 1..17 (the nut for 0).
+// Centre of the wire that closes fret 1..16 (the nut for 0).
 int boardFretWireX(int fret);
 
 QImage drawFretboard(BoardSide side);
