@@ -16,6 +16,9 @@ struct Command {
     const char *summary;
     // Runs the command with the arguments after its name; returns the exit code.
     int (*run)(const QStringList &arguments);
+    // Draws pictures or prints: runs under a GUI application (offscreen
+    // unless a platform is asked for) instead of a core one.
+    bool draws = false;
 };
 
 const std::vector<Command> &commands();
@@ -36,5 +39,6 @@ int runCheck(const QStringList &arguments);
 int runFind(const QStringList &arguments);
 int runTab(const QStringList &arguments);
 int runRank(const QStringList &arguments);
+int runSheet(const QStringList &arguments);
 
 } // namespace chordbase

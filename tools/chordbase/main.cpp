@@ -1,7 +1,10 @@
 // chordbase: writes, checks and searches the chord base from the terminal.
 #include "tools/chordbase/commands.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+
+#include <memory>
 
 namespace {
 
@@ -21,8 +24,16 @@ QString usage()
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
-    QStringList arguments = application.arguments().mid(1);
+    // Commands that draw need fonts and pictures, which a GUI application
+    // brings; the others stay free of any display.
+    bool draws = false;
+    for (const chordbase::Command &command : chordbase::commands())
+        draws = draws || (argc > 1 && qstrcmp(argv[1], command.name) == 0 && command.draws);
+    if (draws && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> application =
+        draws ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty() || arguments.first() == QStringLiteral("--help") || arguments.first() == QStringLiteral("-h")) {
         chordbase::printOut(usage());
         return arguments.isEmpty() ? chordbase::ExitUsage : chordbase::ExitOk;

@@ -1,0 +1,161 @@
+// "chordbase sheet": the same sheet as the program's, written as PNG or PDF,
+// and clear refusals for lists that cannot make a sheet.
+#include "app/resource_library.h"
+#include "chords/chord_base.h"
+#include "print/page_printer.h"
+#include "print/print_list.h"
+#include "print/sheet_composer.h"
+#include "print/sheet_layout.h"
+#include "print_test_support.h"
+#include "qstring_printer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace strunova {
+namespace {
+
+const QString Am = QStringLiteral("Am (X 0 2 2 1 0)");
+const QString E = QStringLiteral("E (0 2 2 1 0 0)");
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class SheetCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing::ensureApplication();
+        basePath = QStringLiteral(STRUNOVA_TEST_DATA "/small_base.zarnik");
+        base.load(basePath);
+        resPath = testing::makeResourceBundle(dir, testing::basePictures(base));
+    }
+
+    QString file(const QString &name) const { return QDir(dir.path()).filePath(name); }
+
+    QString writeList(const QStringList &lines)
+    {
+        const QString path = file(QStringLiteral("list.txt"));
+        QFile list(path);
+        EXPECT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        list.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        return path;
+    }
+
+    ToolRun run(const QStringList &arguments)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral(CHORDBASE_TOOL), QStringList{QStringLiteral("sheet")} + arguments);
+        ToolRun result;
+        if (!tool.waitForFinished(60000)) {
+            ADD_FAILURE() << "chordbase sheet did not finish";
+            return result;
+        }
+        result.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+        result.out = QString::fromUtf8(tool.readAllStandardOutput());
+        result.err = QString::fromUtf8(tool.readAllStandardError());
+        return result;
+    }
+
+    QStringList sources() const { return {QStringLiteral("--base"), basePath, QStringLiteral("--res"), resPath}; }
+
+    QTemporaryDir dir;
+    TChordBase base;
+    QString basePath;
+    QString resPath;
+};
+
+TEST_F(SheetCommand, PngIsTheProgramsOwnSheet)
+{
+    const QStringList items{Am, GapItem, E, QStringLiteral("C (X 3 2 0 1 0)")};
+    const QString output = file(QStringLiteral("sheet.png"));
+    const ToolRun result = run(QStringList{writeList(items), QStringLiteral("-o"), output} + sources());
+    ASSERT_EQ(result.exitCode, 0) << qPrintable(result.err);
+    EXPECT_TRUE(result.out.contains(output)) << qPrintable(result.out);
+
+    ResourceLibrary resources;
+    resources.load(resPath);
+    SheetComposer composer(resources, base);
+    composer.ComposeSheet(PlainItemList(items), nullptr, false);
+    const QImage written(output);
+    ASSERT_EQ(written.size(), QSize(800, 1120));
+    EXPECT_TRUE(written.convertToFormat(QImage::Format_RGB32) == composer.page());
+    EXPECT_TRUE(testing::coloursIn(written, cellLayout(0).diagram).contains(testing::Red.rgb()));
+}
+
+TEST_F(SheetCommand, PdfGoesThroughThePrinterPath)
+{
+    const QString output = file(QStringLiteral("sheet.pdf"));
+    const ToolRun result = run(QStringList{writeList({Am}), QStringLiteral("-o"), output} + sources());
+    ASSERT_EQ(result.exitCode, 0) << qPrintable(result.err);
+    QFile pdf(output);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+
+    // Cell 0's diagram corner, page (25, 63), at six dots per page pixel
+    // from the printable corner of the same printer set-up. The default
+    // margins are not whole dots, so the block's edges are left to the
+    // transfer test that sets its own.
+    QPrinter printer(QPrinter::HighResolution);
+    usePdfOutput(printer, file(QStringLiteral("unused.pdf")));
+    const QPoint corner = printer.pageLayout().paintRectPixels(600).topLeft();
+    const QImage dots = testing::renderPdfRegion(output, 600, QRect(corner, QSize(160, 390)));
+    ASSERT_EQ(dots.size(), QSize(160, 390));
+    EXPECT_EQ(dots.pixel(152, 380), testing::Red.rgb());
+    EXPECT_EQ(dots.pixel(153, 381), testing::Red.rgb());
+    EXPECT_EQ(dots.pixel(140, 380), qRgb(255, 255, 255));
+    EXPECT_EQ(dots.pixel(152, 370), qRgb(255, 255, 255));
+}
+
+TEST_F(SheetCommand, ListsThatMakeNoSheetAreRefused)
+{
+    QStringList tooMany(MaxPrintItems, E);
+    tooMany << GapItem;
+    struct Case {
+        const char *what;
+        QStringList lines; // empty: no list file at all
+        QString outputName;
+        QStringList extra;
+        QString message;
+    } cases[] = {
+        {"no list file", {}, "sheet.png", {}, "list.txt"},
+        {"unreadable line", {Am, "Am X 0 2 2 1 0", E}, "sheet.png", {}, "list.txt:2:"},
+        {"unclosed item", {"Am (X 0 2 2 1 0"}, "sheet.png", {}, "list.txt:1:"},
+        {"more than a sheet", tooMany, "sheet.png", {}, "133"},
+        {"unknown ending", {Am}, "sheet.jpg", {}, ".png"},
+        {"missing base", {Am}, "sheet.png", {"--base", "/nonexistent/base.zarnik"}, "/nonexistent/base.zarnik"},
+        {"missing picture", {"C7 (3 3 3 3 3 3)"}, "sheet.pdf", {"--base", "EXTRA"}, "Resource D0D7D0D1D1 not found"},
+    };
+    // A base with one more line, whose picture the bundle lacks.
+    const QString extraBase = file(QStringLiteral("extra.zarnik"));
+    {
+        QFile source(basePath), target(extraBase);
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly));
+        target.write(source.readAll() + "0@7@0@3 3 3 3 3 3@1.1@111111@" + QByteArray(96, '0') + "\r\n");
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(file(QStringLiteral("list.txt")));
+        const QString list = c.lines.isEmpty() ? file(QStringLiteral("list.txt")) : writeList(c.lines);
+        const QString output = file(c.outputName);
+        QStringList extra = c.extra;
+        extra.replaceInStrings(QStringLiteral("EXTRA"), extraBase);
+        const ToolRun result = run(QStringList{list, QStringLiteral("-o"), output} + extra + sources().mid(extra.isEmpty() ? 0 : 2));
+        EXPECT_NE(result.exitCode, 0);
+        EXPECT_TRUE(result.err.contains(c.message)) << qPrintable(result.err);
+        EXPECT_FALSE(QFile::exists(output)) << "no file is written";
+        EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral(".sheet-*")}, QDir::Hidden | QDir::Files).isEmpty());
+    }
+}
+
+} // namespace
+} // namespace strunova
