@@ -18,6 +18,13 @@
 
 using strunova::runHandler;
 
+namespace {
+
+// The counter's place; its width is the least it takes.
+const QRect InfoPlace(88, 20, 62, 19);
+
+} // namespace
+
 void TForm1::createPrintGroup()
 {
     using namespace strunova::ui;
@@ -41,8 +48,10 @@ void TForm1::createPrintGroup()
     setHint(sListBox1, QStringLiteral("Список аккордов для печати"));
     sListBox1->setAccessibleName(QStringLiteral("Список печати"));
 
-    info = makeLabel(sGroupBox5, QStringLiteral("info"), strunova::printCountText(0), {88, 20, 62, 19});
-    info->setFont(pixelFont(QStringLiteral("Tahoma"), 16));
+    info = makeLabel(sGroupBox5, QStringLiteral("info"), QString(), InfoPlace);
+    QFont infoFont = pixelFont(QStringLiteral("Tahoma"), 16);
+    infoFont.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
+    info->setFont(infoFont);
 
     sGauge1 = new QProgressBar(sGroupBox5);
     sGauge1->setObjectName(QStringLiteral("sGauge1"));
@@ -52,6 +61,8 @@ void TForm1::createPrintGroup()
     sGauge1->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid #808080; background: white; }"
                                           "QProgressBar::chunk { background: black; }"));
     sGauge1->hide();
+
+    ShowCount();
 
     setTabOrder(sButton2, sButton3);
     setTabOrder(sButton3, sButton4);
@@ -110,4 +121,6 @@ void TForm1::sButton4Click()
 void TForm1::ShowCount()
 {
     info->setText(strunova::printCountText(sListBox1->count()));
+    // The label grows to the right with its text, as "132 из 132" needs.
+    info->resize(qMax(InfoPlace.width(), info->sizeHint().width()), InfoPlace.height());
 }

@@ -77,7 +77,6 @@ TEST_F(Form1Print, GroupControlsAtTheirPlaces)
         {form->sButton3, "+", "Добывить текущий аккорд в список печати", {8, 48, 33, 25}},
         {form->sButton4, "-", "Удалить выделиный аккорд из списка печати", {48, 48, 33, 25}},
         {form->sListBox1, "", "Список аккордов для печати", {174, 12, 130, 60}},
-        {form->info, "0 из 132", "", {88, 20, 62, 19}},
         {form->sGauge1, "", "", {88, 48, 81, 22}},
     };
     for (const Case &c : cases) {
@@ -89,7 +88,10 @@ TEST_F(Form1Print, GroupControlsAtTheirPlaces)
             EXPECT_EQ(button->text(), c.caption);
         }
     }
+    EXPECT_EQ(form->info->text(), QStringLiteral("0 из 132"));
     EXPECT_EQ(form->info->font().pixelSize(), 16);
+    EXPECT_EQ(form->info->pos(), QPoint(88, 20));
+    EXPECT_GE(form->info->width(), 62);
     EXPECT_TRUE(form->sGauge1->isHidden());
     EXPECT_EQ(form->sListBox1->count(), 0);
 }
@@ -125,6 +127,8 @@ TEST_F(Form1Print, FullListTakesNoMore)
     EXPECT_EQ(form->sListBox1->count(), MaxPrintItems);
     EXPECT_EQ(printSelection(), MaxPrintItems - 1);
     EXPECT_EQ(form->info->text(), QStringLiteral("132 из 132"));
+    EXPECT_GE(form->info->width(), form->info->sizeHint().width()) << "the whole count shows";
+    EXPECT_LT(form->info->geometry().right(), form->sListBox1->x()) << "and stays clear of the list";
 }
 
 TEST_F(Form1Print, MinusRemovesTheSelectedItem)
