@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace strunova;
 
@@ -186,10 +187,11 @@ protected:
     void SetUp() override
     {
         ensureApplication();
-        board = new QWidget(&area);
+        area = std::make_unique<QWidget>();
+        board = new QWidget(area.get());
         board->setGeometry(BoardLeft, BoardTop, BoardWidth, BoardHeight);
         for (int string = 1; string <= StringCount; ++string) {
-            auto *strip = new StringStrip(string, &area);
+            auto *strip = new StringStrip(string, area.get());
             strip->setGeometry(StripLeft[size_t(string - 1)], StripTop(BoardOrientation::Normal, string), StripWidth,
                                StripHeight);
             strips[size_t(string - 1)] = strip;
@@ -203,7 +205,7 @@ protected:
         return strip ? strip->string() : 0;
     }
 
-    QWidget area;
+    std::unique_ptr<QWidget> area;
     QWidget *board = nullptr;
     std::array<StringStrip *, 6> strips{};
     StringHoverBand *band = nullptr;
