@@ -71,6 +71,8 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Window)
     sLabelFX1 = makeLabel(this, QStringLiteral("sLabelFX1"), QStringLiteral("Strunova v5.5"), {48, 40, 240, 28},
                           pixelFont(sansSerif, 19));
     addShadow(sLabelFX1, 12329998);
+    // The title lies on the light banner whatever the skin: its colour is the banner's.
+    sLabelFX1->setStyleSheet(QStringLiteral("color: #1b2f5e; background: transparent;"));
 
     sLabelFX2 = makeLabel(this, QStringLiteral("sLabelFX2"), QStringLiteral("Авторы: команда Strunova"),
                           {16, 120, 297, 33}, pixelFont(sansSerif, 17));
