@@ -64,8 +64,8 @@ TEST(ResourceLibrary, FindsPicturesByNameIgnoringOnlyLatinCase)
     QGuiApplication application(argc, argv);
 
     ResourceLibrary library;
-    library.load(QStringLiteral(STRUNOVA_PROGRAM_DIR "/res.rcc"));
-    library.load(QStringLiteral(STRUNOVA_PROGRAM_DIR "/res.rcc")); // a second load changes nothing
+    library.load(QStringLiteral(STRUNOVA_TEST_PROGRAM_DIR "/res.rcc"));
+    library.load(QStringLiteral(STRUNOVA_TEST_PROGRAM_DIR "/res.rcc")); // a second load changes nothing
 
     EXPECT_FALSE(library.picture(QStringLiteral("HINT1")).isNull());
     EXPECT_FALSE(library.picture(QStringLiteral("hint1")).isNull());
