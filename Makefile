@@ -54,9 +54,10 @@ fuzz: deps
 	ASAN_OPTIONS=detect_leaks=0 $(BUILD_FUZZ)/fuzz/fuzz_tablature -max_total_time=$(FUZZ_TIME) -max_len=4096 \
 		$(BUILD_FUZZ)/corpus/tablature tests/data
 
+BENCHES := strunova_bench strunova_bench_sound strunova_bench_fretboard strunova_bench_print
 bench: build
-	cmake --build $(BUILD) --target strunova_bench
-	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/strunova_bench
+	cmake --build $(BUILD) --target $(BENCHES)
+	for b in $(BENCHES); do echo "== $$b"; QT_QPA_PLATFORM=offscreen $(BUILD)/bench/$$b || exit 1; done
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)
