@@ -29,6 +29,8 @@ namespace {
 const QColor WindowColour(236, 233, 216);
 
 const QSize VariantButtonSize(145, 161);
+constexpr int ChordNamePixels = 19;
+constexpr int TablaturePixels = 20;
 const QSize DiagramSize(135, 130);
 
 } // namespace
@@ -125,6 +127,8 @@ void TForm1::createChordGroup()
 
     sSpeedButton9 = makeToolButton(sGroupBox3, QStringLiteral("sSpeedButton9"), {8, 44, 22, 20}, QStringLiteral("Диез"));
     sSpeedButton10 = makeToolButton(sGroupBox3, QStringLiteral("sSpeedButton10"), {32, 44, 22, 20}, QStringLiteral("Бемоль"));
+    for (QToolButton *spelling : {sSpeedButton9, sSpeedButton10})
+        spelling->setIconSize(QSize(22, 20));
     sLabel4 = makeLabel(sGroupBox3, QStringLiteral("sLabel4"), QStringLiteral("Обозначение аккордов:"), {58, 44, 150, 20});
     sLabel4->setFont(pixelFont(QStringLiteral("Tahoma"), 11));
     sComboBox2 = makeCombo(sGroupBox3, QStringLiteral("sComboBox2"), {208, 43, 100, 22},
@@ -132,13 +136,13 @@ void TForm1::createChordGroup()
     sComboBox2->addItems({QStringLiteral("США"), QStringLiteral("Европа"), QStringLiteral("Рус")});
     sComboBox2->setCurrentIndex(0);
 
-    sLabel2 = makeLabel(sGroupBox3, QStringLiteral("sLabel2"), QString(), {8, 66, 150, 30});
+    sLabel2 = makeLabel(sGroupBox3, QStringLiteral("sLabel2"), QString(), {6, 66, 152, 30});
     sLabel2->setAlignment(Qt::AlignCenter);
     sLabel2->setWordWrap(true);
-    sLabel2->setFont(pixelFont(QStringLiteral("Tahoma"), 19, true));
+    sLabel2->setFont(pixelFont(QStringLiteral("Tahoma"), ChordNamePixels, true));
     Tabulatura = makeLabel(sGroupBox3, QStringLiteral("Tabulatura"), QString(), {160, 66, 150, 30});
     Tabulatura->setAlignment(Qt::AlignCenter);
-    Tabulatura->setFont(pixelFont(QStringLiteral("Mistral"), 20, true));
+    Tabulatura->setFont(pixelFont(QStringLiteral("Mistral"), TablaturePixels, true));
 
     connect(sButton1, &QPushButton::clicked, this, [this] { runHandler([this] { sButton1Click(); }); });
     connect(sComboBoxEx1, &QComboBox::activated, this, [this] { runHandler([this] { sComboBoxEx1Change(); }); });
@@ -253,14 +257,15 @@ void TForm1::hideVariantButtons()
 
 void TForm1::showFailure(const QString &text)
 {
-    sLabel2->setText(text);
-    Tabulatura->setText(QStringLiteral(" "));
+    showChord(text, QStringLiteral(" "));
 }
 
 void TForm1::showChord(const QString &name, const QString &shownTab)
 {
     sLabel2->setText(name);
+    strunova::ui::fitTextToWidth(sLabel2, ChordNamePixels);
     Tabulatura->setText(shownTab);
+    strunova::ui::fitTextToWidth(Tabulatura, TablaturePixels);
 }
 
 void TForm1::showVariantButton(int k, const QString &pictureName)

@@ -1,6 +1,7 @@
 #include "ui/widget_helpers.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -62,6 +63,18 @@ QToolButton *makeToolButton(QWidget *parent, const QString &name, const QRect &w
     if (!hint.isEmpty())
         button->setAccessibleName(hint);
     return button;
+}
+
+void fitTextToWidth(QLabel *label, int largestPixels, int smallestPixels)
+{
+    QFont font = label->font();
+    const int room = label->width() - 2 * label->margin() - 4;
+    for (int pixels = largestPixels; pixels >= smallestPixels; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <= room || pixels == smallestPixels)
+            break;
+    }
+    label->setFont(font);
 }
 
 QFont pixelFont(const QString &family, int pixels, bool bold)

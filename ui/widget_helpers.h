@@ -24,6 +24,10 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 QToolButton *makeToolButton(QWidget *parent, const QString &name, const QRect &place, const QString &hint);
 void setHint(QWidget *control, const QString &hint);
 
+// Shrinks the label's font, from largestPixels down, until its text fits
+// on one line of the label's width; long chord names and tablatures stay whole.
+void fitTextToWidth(QLabel *label, int largestPixels, int smallestPixels = 10);
+
 // A font by family and character height in pixels.
 QFont pixelFont(const QString &family, int pixels, bool bold = false);
 
