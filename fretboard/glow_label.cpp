@@ -154,9 +154,19 @@ void GlowLabel::changeEvent(QEvent *event)
         fitToText();
 }
 
+QColor GlowLabel::textColour() const
+{
+    // Dark text vanishes in a black glow (the open strings of a chord), so
+    // there the letters turn white; every other glow keeps the skin's colour.
+    const QColor skinColour = palette().color(foregroundRole());
+    if (m_glowColour.lightness() < 60 && skinColour.lightness() < 128)
+        return Qt::white;
+    return skinColour;
+}
+
 QString GlowLabel::cacheKey(qreal pixelRatio) const
 {
-    const QColor textColour = palette().color(foregroundRole());
+    const QColor textColour = this->textColour();
     return QStringLiteral("%1\x1f%2\x1f%3\x1f%4\x1f%5x%6\x1f%7\x1f%8\x1f%9")
         .arg(text(), font().key(), QString::number(m_glowColour.rgba(), 16), QString::number(textColour.rgba(), 16))
         .arg(width())
@@ -176,7 +186,7 @@ QImage GlowLabel::drawPicture(qreal pixelRatio) const
         QPainter painter(&textLayer);
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.setFont(font());
-        painter.setPen(palette().color(foregroundRole()));
+        painter.setPen(textColour());
         const int m = margin();
         const QRect textRect = rect().adjusted(m, topMargin(), -m, -m);
         const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);

@@ -55,6 +55,7 @@ protected:
 private:
     int margin() const { return m_autoSize ? BlurStrength : 0; }
     int topMargin() const { return m_autoSize ? (m_topMargin >= 0 ? m_topMargin : BlurStrength) : 0; }
+    QColor textColour() const;
     QString cacheKey(qreal pixelRatio) const;
     QImage drawPicture(qreal pixelRatio) const;
     QImage cachedPicture(qreal pixelRatio) const;
