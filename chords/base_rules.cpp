@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <climits>
 #include <map>
 #include <set>
 
