@@ -200,6 +200,7 @@ public:
     // Key handlers of the controls, given the virtual-key code; true when
     // the key was used and its ordinary handling must not follow.
     bool chordListKeyDown(int key); // sComboBoxEx1, Dopolnenye, sComboBox1, sComboBox2
+    bool findButtonKeyDown(QPushButton *findButton, int key);
     bool sButton1KeyDown(int key);
     bool sEdit1KeyDown(int key);
     bool sButtonTABKeyDown(int key);

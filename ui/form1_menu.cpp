@@ -173,11 +173,13 @@ bool TForm1::chordListKeyDown(int key)
     return true;
 }
 
-bool TForm1::sButton1KeyDown(int key)
+// The two "Найти" buttons: Enter presses the button itself, the numeric
+// pad's plus and minus and Delete work the print list.
+bool TForm1::findButtonKeyDown(QPushButton *findButton, int key)
 {
     switch (key) {
     case strunova::VirtualKey::Enter:
-        press(sButton1);
+        press(findButton);
         return true;
     case strunova::VirtualKey::NumPadPlus:
         press(sButton3);
@@ -189,6 +191,11 @@ bool TForm1::sButton1KeyDown(int key)
     default:
         return false;
     }
+}
+
+bool TForm1::sButton1KeyDown(int key)
+{
+    return findButtonKeyDown(sButton1, key);
 }
 
 bool TForm1::sEdit1KeyDown(int key)
@@ -201,20 +208,7 @@ bool TForm1::sEdit1KeyDown(int key)
 
 bool TForm1::sButtonTABKeyDown(int key)
 {
-    switch (key) {
-    case strunova::VirtualKey::Enter:
-        press(sButtonTAB);
-        return true;
-    case strunova::VirtualKey::NumPadPlus:
-        press(sButton3);
-        return true;
-    case strunova::VirtualKey::NumPadMinus:
-    case strunova::VirtualKey::Delete:
-        press(sButton4);
-        return true;
-    default:
-        return false;
-    }
+    return findButtonKeyDown(sButtonTAB, key);
 }
 
 void TForm1::N10Click()
