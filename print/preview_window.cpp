@@ -2,7 +2,7 @@
 
 #include "app/error_report.h"
 #include "app/virtual_key.h"
-#include "print/key_route.h"
+#include "app/key_route.h"
 #include "print/list_box_items.h"
 #include "print/message_box.h"
 #include "print/page_printer.h"

@@ -3,6 +3,7 @@
 
 #include "app/about_window.h"
 #include "app/error_report.h"
+#include "app/key_route.h"
 #include "app/logo.h"
 #include "app/resource_library.h"
 #include "app/settings.h"
@@ -28,33 +29,6 @@
 using strunova::runHandler;
 
 namespace {
-
-// Runs a control's key handler before the control sees the key; a key the
-// handler used goes no further.
-class KeyRoute : public QObject {
-public:
-    KeyRoute(QWidget *control, std::function<bool(int)> handler)
-        : QObject(control), m_handler(std::move(handler))
-    {
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return QObject::eventFilter(watched, event);
-        const int key = strunova::virtualKey(static_cast<QKeyEvent *>(event));
-        if (key == 0)
-            return false;
-        bool used = false;
-        runHandler([&] { used = m_handler(key); });
-        return used;
-    }
-
-private:
-    std::function<bool(int)> m_handler;
-};
 
 // The menu's shortcuts work whatever control of the main window has the
 // focus: an edit field would otherwise keep Ctrl+A or Ctrl+H for itself.
@@ -153,7 +127,7 @@ void TForm1::createMenu()
     // its controls.
     const auto route = [this](QWidget *control, bool (TForm1::*handler)(int)) {
         if (control)
-            new KeyRoute(control, [this, handler](int key) { return (this->*handler)(key); });
+            strunova::KeyRoute::install(control, [this, handler](int key) { return (this->*handler)(key); });
     };
     for (QComboBox *list : {sComboBoxEx1, Dopolnenye, sComboBox1, sComboBox2}) {
         route(list, &TForm1::chordListKeyDown);

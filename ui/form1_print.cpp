@@ -3,7 +3,7 @@
 
 #include "app/error_report.h"
 #include "app/virtual_key.h"
-#include "print/key_route.h"
+#include "app/key_route.h"
 #include "print/list_box_items.h"
 #include "print/preview_window.h"
 #include "print/print_list.h"

@@ -1,4 +1,4 @@
-#include "print/key_route.h"
+#include "app/key_route.h"
 
 #include "app/error_report.h"
 #include "app/virtual_key.h"
