@@ -2,7 +2,6 @@
 
 #include "chords/chord_base.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -14,18 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace strunova::testing {
-
-void ensureApplication()
-{
-    if (QApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "strunova-print-tests";
-    static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-}
 
 QString makeResourceBundle(const QTemporaryDir &dir, const QMap<QString, QImage> &pictures)
 {

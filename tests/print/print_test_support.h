@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window_fixture.h" // ensureApplication
+
 #include <QColor>
 #include <QImage>
 #include <QMap>
@@ -13,9 +15,6 @@ class TChordBase;
 }
 
 namespace strunova::testing {
-
-// A QApplication on the offscreen platform, made once for the test program.
-void ensureApplication();
 
 // Packs pictures (name -> picture) into a resource bundle file in dir the
 // way the build packs res.rcc. Returns the bundle's path.

@@ -4,11 +4,36 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTimer>
 
 namespace strunova::testing {
 namespace {
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
+    file.write(content);
+}
+
+void copyTree(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source));
+        if (it.fileInfo().isDir())
+            QDir().mkpath(target);
+        else
+            QFile::copy(source, target);
+    }
+}
+
+} // namespace
 
 void ensureApplication()
 {
@@ -22,15 +47,6 @@ void ensureApplication()
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
-    file.write(content);
-}
-
-} // namespace
-
 QByteArray smallBase()
 {
     QFile file(QStringLiteral(STRUNOVA_TEST_PROGRAM_DIR "/base.zarnik"));
@@ -39,10 +55,23 @@ QByteArray smallBase()
     return file.readAll();
 }
 
+QString sourceFolder(ProgramSource source)
+{
+    return source == ProgramSource::ShippedProgram ? QStringLiteral(STRUNOVA_PROGRAM_DIR)
+                                                   : QStringLiteral(STRUNOVA_TEST_PROGRAM_DIR);
+}
+
+ProgramFolder shippedProgramFolder()
+{
+    ProgramFolder folder;
+    folder.source = ProgramSource::ShippedProgram;
+    folder.copyBase = true;
+    return folder;
+}
+
 void WindowTest::SetUp()
 {
-    ensureApplication();
-    setErrorSink([this](const QString &message) { errors << message; });
+    prepare();
     restart(smallBase());
 }
 
@@ -52,33 +81,63 @@ void WindowTest::TearDown()
     setErrorSink(nullptr);
 }
 
+void WindowTest::prepare()
+{
+    ensureApplication();
+    setErrorSink([this](const QString &message) { errors << message; });
+}
+
 void WindowTest::stop()
 {
     form.reset();
     logo.reset();
     resources.reset();
+    splashResources.reset();
 }
 
 void WindowTest::restart(const QByteArray &base, const QByteArray &configIni)
 {
+    ProgramFolder folder;
+    folder.base = base;
+    folder.configIni = configIni;
+    startWindows(folder);
+}
+
+void WindowTest::startWindows(const ProgramFolder &folder)
+{
     stop();
     m_dir = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(m_dir->isValid());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(STRUNOVA_TEST_PROGRAM_DIR "/res.rcc"), programFile(QStringLiteral("res.rcc"))));
-    if (!base.isNull())
-        writeFile(programFile(QStringLiteral("base.zarnik")), base);
-    if (!configIni.isNull())
-        writeFile(programFile(QStringLiteral("config.ini")), configIni);
+    const QDir source(sourceFolder(folder.source));
+    if (folder.pictures)
+        ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("res.rcc")), programFile(QStringLiteral("res.rcc"))));
+    if (folder.copyBase)
+        ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("base.zarnik")), programFile(QStringLiteral("base.zarnik"))));
+    else if (!folder.base.isNull())
+        writeFile(programFile(QStringLiteral("base.zarnik")), folder.base);
+    if (folder.skins)
+        copyTree(source.filePath(QStringLiteral("Skins")), programFile(QStringLiteral("Skins")));
+    if (!folder.configIni.isNull())
+        writeFile(programFile(QStringLiteral("config.ini")), folder.configIni);
 
     resources = std::make_unique<ResourceLibrary>();
-    resources->load(programFile(QStringLiteral("res.rcc")));
-    logo = std::make_unique<TLLL>(*resources, m_dir->path());
-    logo->Timer1->stop(); // the splash never hands over by itself in a test
+    ResourceLibrary *splashLibrary = resources.get();
+    if (folder.splashHasOwnPictures) {
+        splashResources = std::make_unique<ResourceLibrary>();
+        splashResources->load(source.filePath(QStringLiteral("res.rcc")));
+        splashLibrary = splashResources.get();
+    } else {
+        resources->load(programFile(QStringLiteral("res.rcc")));
+    }
+    logo = std::make_unique<TLLL>(*splashLibrary, m_dir->path());
+    if (logo->Timer1)
+        logo->Timer1->stop(); // the splash never hands over by itself in a test
     AppEnvironment environment;
     environment.programDir = m_dir->path();
     environment.midiOutput = &midi;
     environment.clock = &clock;
     form = std::make_unique<TForm1>(*logo, *resources, environment);
+    mainWindowMade();
     logo->setMainWindow(form.get());
 }
 

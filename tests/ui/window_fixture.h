@@ -7,6 +7,7 @@
 #include "ui/form1.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -15,6 +16,9 @@
 #include <vector>
 
 namespace strunova::testing {
+
+// A QApplication on the offscreen platform, made once for the test program.
+void ensureApplication();
 
 // Remembers every MIDI word sent, in order.
 class RecordingMidi : public MidiOutput {
@@ -35,6 +39,35 @@ public:
 // The small hand-written chord base the test pictures are drawn for.
 QByteArray smallBase();
 
+// Where a test's program folder takes res.rcc and base.zarnik from.
+enum class ProgramSource {
+    TestProgram,    // the small base and the pictures drawn for its lines
+    ShippedProgram, // the program folder the build makes
+};
+QString sourceFolder(ProgramSource source);
+
+// What goes into a fresh program folder and how the windows start over it.
+struct ProgramFolder {
+    ProgramSource source = ProgramSource::TestProgram;
+    // res.rcc in the folder.
+    bool pictures = true;
+    // The chord base written to the folder; null leaves base.zarnik out.
+    QByteArray base;
+    // Copies base.zarnik from the source folder instead of writing base.
+    bool copyBase = false;
+    // The Skins folder of the source copied beside them.
+    bool skins = false;
+    // config.ini (none when null).
+    QByteArray configIni;
+    // The splash gets its own library over the source's pictures, so it has
+    // them even when the folder lacks them; the main window loads the
+    // folder's pictures itself.
+    bool splashHasOwnPictures = false;
+};
+
+// A folder over the program the build makes: its pictures and chord base.
+ProgramFolder shippedProgramFolder();
+
 // Runs the real windows in the offscreen platform over a fresh program
 // folder: the test pictures, a chord base, an injected MIDI output and clock.
 // Errors the windows report are collected instead of shown.
@@ -43,18 +76,27 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The application and the error sink, with no windows yet.
+    void prepare();
     // Throws the windows away and starts again over this folder content.
     // A null base leaves base.zarnik out of the folder.
     void restart(const QByteArray &base, const QByteArray &configIni = QByteArray());
+    // Throws the windows away and starts again over a folder made so.
+    void startWindows(const ProgramFolder &folder);
     void stop();
 
+    // Called once the main window exists, before the splash is given it.
+    virtual void mainWindowMade() {}
+
     QString programFile(const QString &name) const { return m_dir->filePath(name); }
+    QString programDir() const { return m_dir->path(); }
     // Chooses root, kind and bass as a user would, the change handlers included.
     void chooseChord(int root, int kindIndex, int bass);
 
     QStringList errors;
     RecordingMidi midi;
     FakeClock clock;
+    std::unique_ptr<ResourceLibrary> splashResources;
     std::unique_ptr<ResourceLibrary> resources;
     std::unique_ptr<TLLL> logo;
     std::unique_ptr<TForm1> form;
