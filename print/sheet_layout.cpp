@@ -1,5 +1,6 @@
 #include "print/sheet_layout.h"
 
+#include "chords/chord_record.h"
 #include "chords/text_split.h"
 
 #include <QStringList>
@@ -37,22 +38,24 @@ QString itemChordName(const QString &item)
     return TextBefore(QStringLiteral(" ("), item);
 }
 
+namespace {
+
+// The tablature between " (" and ")" of an item, string 6 first.
+QString itemTab(const QString &item)
+{
+    return TextBefore(QStringLiteral(")"), TextAfter(QStringLiteral(" ("), item));
+}
+
+} // namespace
+
 std::array<QString, 6> itemTabTokens(const QString &item)
 {
-    static const QString blank = QStringLiteral(" ");
-    QString rest = TextBefore(QStringLiteral(")"), TextAfter(QStringLiteral(" ("), item));
-    std::array<QString, 6> tokens;
-    for (QString &token : tokens) {
-        token = TextBefore(blank, rest);
-        rest = TextAfter(blank, rest);
-    }
-    return tokens;
+    return tabTokens(itemTab(item));
 }
 
 QString itemLookupKey(const QString &item)
 {
-    const auto t = itemTabTokens(item);
-    return QStringList{t[5], t[4], t[3], t[2], t[1], t[0]}.join(u' ');
+    return reverseTab(itemTab(item));
 }
 
 QString fingersLineText(const QString &fingers)
