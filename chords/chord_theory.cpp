@@ -109,16 +109,21 @@ int highestFretted(const Shape &shape)
     return std::max(0, *std::max_element(shape.begin(), shape.end()));
 }
 
+SoundingSpan soundingSpan(const Shape &shape)
+{
+    SoundingSpan span{0, Strings - 1};
+    while (span.first < Strings && shape[span.first] == Muted)
+        ++span.first;
+    while (span.last > span.first && shape[span.last] == Muted)
+        --span.last;
+    return span;
+}
+
 int innerMutes(const Shape &shape)
 {
-    int first = 0;
-    while (first < Strings && shape[first] == Muted)
-        ++first;
-    int last = Strings - 1;
-    while (last > first && shape[last] == Muted)
-        --last;
+    const SoundingSpan span = soundingSpan(shape);
     int inner = 0;
-    for (int s = first; s <= last; ++s)
+    for (int s = span.first; s <= span.last; ++s)
         if (shape[s] == Muted)
             ++inner;
     return inner;

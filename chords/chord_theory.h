@@ -71,6 +71,13 @@ int highestFretted(const Shape &shape); // 0 when no string is fretted
 // Muted strings lie on the outer edges, with at most one muted string
 // between sounding strings.
 bool mutesAllowed(const Shape &shape);
+// The outermost sounding strings (0-based indexes, first <= last); inner
+// mutes are the muted strings between them.
+struct SoundingSpan {
+    int first = 0;
+    int last = 0;
+};
+SoundingSpan soundingSpan(const Shape &shape);
 int innerMutes(const Shape &shape);
 
 // Does the shape voice the chord: only allowed tones, every required tone,

@@ -89,12 +89,7 @@ void forEachShape(Visit visit)
 
 int hardInnerMutes(const Shape &shape)
 {
-    int first = 0;
-    while (first < Strings && shape[first] == Muted)
-        ++first;
-    int last = Strings - 1;
-    while (last > first && shape[last] == Muted)
-        --last;
+    const auto [first, last] = soundingSpan(shape);
     int hard = 0;
     // The finger on the bass note leans onto the next thinner string.
     for (int s = first; s <= last; ++s)
