@@ -56,6 +56,7 @@ fuzz: deps
 
 BENCHES := strunova_bench strunova_bench_sound strunova_bench_fretboard strunova_bench_print
 bench: build
+	@./tools/install-deps.sh bench
 	cmake --build $(BUILD) --target $(BENCHES)
 	for b in $(BENCHES); do echo "== $$b"; QT_QPA_PLATFORM=offscreen $(BUILD)/bench/$$b || exit 1; done
 

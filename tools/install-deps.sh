@@ -11,6 +11,11 @@ xvfb xauth poppler-utils
 fonts-crosextra-carlito fonts-liberation2 fonts-urw-base35 fonts-dejavu-core fonts-dejavu-extra
 fonts-kaushanscript fonts-dancingscript"
 
+# Tools only the benchmarks use ("install-deps.sh bench"): kept out of the
+# program's and the tests' set-up.
+BENCH_PACKAGES=""
+[ "$1" = "bench" ] && PACKAGES="$PACKAGES $BENCH_PACKAGES"
+
 missing=""
 for p in $PACKAGES; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
