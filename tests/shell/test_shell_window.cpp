@@ -3,7 +3,7 @@
 // view toggles, the hints, the tablature key and the About window.
 #include "shell_fixture.h"
 
-#include "app/skins.h"
+#include "shell/skins.h"
 
 #include <QAction>
 #include <QApplication>

@@ -89,6 +89,9 @@ void WindowTest::prepare()
 
 void WindowTest::stop()
 {
+    // As the program does when its event loop ends.
+    if (form)
+        runHandler([this] { form->SaveSettings(); });
     form.reset();
     logo.reset();
     resources.reset();
@@ -111,10 +114,11 @@ void WindowTest::startWindows(const ProgramFolder &folder)
     const QDir source(sourceFolder(folder.source));
     if (folder.pictures)
         ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("res.rcc")), programFile(QStringLiteral("res.rcc"))));
-    if (folder.copyBase)
+    if (folder.copyBase) {
         ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("base.zarnik")), programFile(QStringLiteral("base.zarnik"))));
-    else if (!folder.base.isNull())
+    } else if (!folder.base.isNull()) {
         writeFile(programFile(QStringLiteral("base.zarnik")), folder.base);
+    }
     if (folder.skins)
         copyTree(source.filePath(QStringLiteral("Skins")), programFile(QStringLiteral("Skins")));
     if (!folder.configIni.isNull())

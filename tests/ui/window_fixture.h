@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/logo.h"
+#include "shell/logo.h"
 #include "app/resource_library.h"
 #include "chords/clock.h"
 #include "sound/midi_output.h"

@@ -1,6 +1,6 @@
 #include "tools/chordbase/commands.h"
 
-#include "chords/base_rules.h"
+#include "chordgen/base_rules.h"
 #include "chords/chord_base.h"
 #include "chords/codepage.h"
 

@@ -1,8 +1,8 @@
 #include "tools/chordbase/commands.h"
 #include "tools/chordbase/terminal_view.h"
 
-#include "chords/base_rules.h"
-#include "chords/voicing_generator.h"
+#include "chordgen/base_rules.h"
+#include "chordgen/voicing_generator.h"
 
 namespace chordbase {
 

@@ -1,13 +1,11 @@
 #include "tools/chordbase/commands.h"
 
-#include <cstdio>
-
 namespace chordbase {
 
 const std::vector<Command> &commands()
 {
     static const std::vector<Command> table{
-        {"generate", "[--output FILE]", "записать базу аккордов (в FILE или на стандартный вывод)", runGenerate},
+        GenerateCommand,
         {"check", "FILE", "проверить каждую строку базы; код 1, если есть ошибки", runCheck},
         {"find", "FILE ROOT KIND BASS [VARIANT]", "найти аккорд, как кнопка «Найти» (и кнопка варианта)", runFind},
         {"tab", "FILE \"X 0 2 2 1 0\"", "найти аккорд по табулатуре (струны 6..1)", runTab},
@@ -16,25 +14,6 @@ const std::vector<Command> &commands()
          "составить лист аккордов из списка (по элементу в строке), как кнопка «печать»", runSheet, true},
     };
     return table;
-}
-
-void printOut(const QString &text)
-{
-    std::fputs(text.toUtf8().constData(), stdout);
-}
-
-void printError(const QString &text)
-{
-    std::fputs(text.toUtf8().constData(), stderr);
-}
-
-int usageError(const char *commandName, const QString &why)
-{
-    for (const Command &command : commands())
-        if (QLatin1String(command.name) == QLatin1String(commandName))
-            printError(QStringLiteral("chordbase %1: %2\nИспользование: chordbase %1 %3\n")
-                           .arg(QLatin1String(command.name), why, QString::fromUtf8(command.arguments)));
-    return ExitUsage;
 }
 
 } // namespace chordbase

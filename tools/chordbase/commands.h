@@ -21,6 +21,8 @@ struct Command {
     bool draws = false;
 };
 
+// The tool's commands; the build's base generator has a table of its own
+// holding GenerateCommand alone.
 const std::vector<Command> &commands();
 
 // Exit codes shared by the commands.
@@ -35,6 +37,7 @@ void printError(const QString &text);
 int usageError(const char *commandName, const QString &why);
 
 int runGenerate(const QStringList &arguments);
+extern const Command GenerateCommand;
 int runCheck(const QStringList &arguments);
 int runFind(const QStringList &arguments);
 int runTab(const QStringList &arguments);

@@ -1,8 +1,8 @@
 // Strunova: a reference and practice tool for guitar chords.
-#include "app/about_window.h"
-#include "app/application.h"
+#include "shell/about_window.h"
+#include "shell/application.h"
 #include "app/error_report.h"
-#include "app/logo.h"
+#include "shell/logo.h"
 #include "app/resource_library.h"
 #include "chords/error.h"
 #include "print/preview_window.h"

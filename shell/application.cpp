@@ -1,7 +1,14 @@
-#include "app/application.h"
+#include "shell/application.h"
 
 #include "app/error_report.h"
 #include "chords/error.h"
+#include "shell/message_boxes.h"
+
+StrunovaApplication::StrunovaApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    strunova::installMessageBoxes();
+}
 
 bool StrunovaApplication::notify(QObject *receiver, QEvent *event)
 {

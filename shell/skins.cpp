@@ -1,4 +1,4 @@
-#include "app/skins.h"
+#include "shell/skins.h"
 
 #include <QApplication>
 #include <QDir>

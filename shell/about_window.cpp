@@ -1,4 +1,4 @@
-#include "app/about_window.h"
+#include "shell/about_window.h"
 
 #include "app/error_report.h"
 

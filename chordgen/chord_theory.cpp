@@ -1,4 +1,4 @@
-#include "chords/chord_theory.h"
+#include "chordgen/chord_theory.h"
 
 #include <algorithm>
 

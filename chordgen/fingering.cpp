@@ -1,4 +1,4 @@
-#include "chords/fingering.h"
+#include "chordgen/fingering.h"
 
 #include <algorithm>
 

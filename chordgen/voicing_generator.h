@@ -3,8 +3,8 @@
 // Finds every way to play every selectable chord on the six strings, rates
 // how easy each is, and picks the variants the chord base lists.
 
-#include "chords/chord_theory.h"
-#include "chords/fingering.h"
+#include "chordgen/chord_theory.h"
+#include "chordgen/fingering.h"
 
 #include <vector>
 

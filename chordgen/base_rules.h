@@ -3,7 +3,7 @@
 // The chord base as the generator writes it and the rules every generated
 // line keeps, checked on any base file.
 
-#include "chords/voicing_generator.h"
+#include "chordgen/voicing_generator.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "chords/base_rules.h"
+#include "chordgen/base_rules.h"
 
 #include "chords/chord_base.h"
 #include "chords/codepage.h"

@@ -1,13 +1,14 @@
-#include "ui/widget_helpers.h"
+#include "shell/widget_helpers.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 
-namespace strunova::ui {
+namespace strunova::widgets {
 
 void setHint(QWidget *control, const QString &hint)
 {
@@ -55,6 +56,17 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
     return button;
 }
 
+QProgressBar *makePercentGauge(QWidget *parent, const QString &name, const QRect &where)
+{
+    auto *gauge = place(new QProgressBar(parent), name, where);
+    gauge->setFormat(QStringLiteral("%p%"));
+    gauge->setAlignment(Qt::AlignCenter);
+    gauge->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid #808080; background: white; }"
+                                        "QProgressBar::chunk { background: black; }"));
+    gauge->hide();
+    return gauge;
+}
+
 QToolButton *makeToolButton(QWidget *parent, const QString &name, const QRect &where, const QString &hint)
 {
     auto *button = place(new QToolButton(parent), name, where);
@@ -85,4 +97,4 @@ QFont pixelFont(const QString &family, int pixels, bool bold)
     return font;
 }
 
-} // namespace strunova::ui
+} // namespace strunova::widgets

@@ -1,4 +1,4 @@
-#include "chords/voicing_generator.h"
+#include "chordgen/voicing_generator.h"
 
 #include <algorithm>
 #include <map>

@@ -3,7 +3,7 @@
 // Which finger stops which string: the rules a hand imposes and the
 // fingering a player picks for a shape.
 
-#include "chords/chord_theory.h"
+#include "chordgen/chord_theory.h"
 
 #include <optional>
 #include <string>

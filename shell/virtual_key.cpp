@@ -1,4 +1,4 @@
-#include "app/virtual_key.h"
+#include "shell/virtual_key.h"
 
 #include <QKeyEvent>
 

@@ -1,7 +1,7 @@
-#include "app/key_route.h"
+#include "shell/key_route.h"
 
 #include "app/error_report.h"
-#include "app/virtual_key.h"
+#include "shell/virtual_key.h"
 
 #include <QKeyEvent>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "app/logo.h"
+#include "shell/logo.h"
 
-#include "app/region_from_bitmap.h"
+#include "shell/region_from_bitmap.h"
 #include "app/resource_library.h"
 
 #include <QApplication>
