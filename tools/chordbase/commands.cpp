@@ -1,5 +1,10 @@
 #include "tools/chordbase/commands.h"
 
+#include "app/program_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
 #include <cstdio>
 
 namespace chordbase {
@@ -8,9 +13,9 @@ const std::vector<Command> &commands()
 {
     static const std::vector<Command> table{
         {"generate", "[--output FILE]", "записать базу аккордов (в FILE или на стандартный вывод)", runGenerate},
-        {"check", "FILE", "проверить каждую строку базы; код 1, если есть ошибки", runCheck},
-        {"find", "FILE ROOT KIND BASS [VARIANT]", "найти аккорд, как кнопка «Найти» (и кнопка варианта)", runFind},
-        {"tab", "FILE \"X 0 2 2 1 0\"", "найти аккорд по табулатуре (струны 6..1)", runTab},
+        {"check", "[FILE]", "проверить каждую строку базы; код 1, если есть ошибки", runCheck},
+        {"find", "[--base FILE] ROOT KIND BASS [VARIANT]", "найти аккорд, как кнопка «Найти» (и кнопка варианта)", runFind},
+        {"tab", "[--base FILE] \"X 0 2 2 1 0\"", "найти аккорд по табулатуре (струны 6..1)", runTab},
         {"rank", "ROOT KIND BASS", "все аппликатуры аккорда с их трудностью; варианты базы помечены", runRank},
         {"sheet", "LIST -o FILE.png|FILE.pdf [--base FILE] [--res FILE]",
          "составить лист аккордов из списка (по элементу в строке), как кнопка «печать»", runSheet, true},
@@ -35,6 +40,24 @@ int usageError(const char *commandName, const QString &why)
             printError(QStringLiteral("chordbase %1: %2\nИспользование: chordbase %1 %3\n")
                            .arg(QLatin1String(command.name), why, QString::fromUtf8(command.arguments)));
     return ExitUsage;
+}
+
+QString programDataFile(const QString &name)
+{
+    const strunova::ProgramFolder folder = strunova::findProgramFolder(QCoreApplication::applicationDirPath());
+    return QDir(folder.path).filePath(name);
+}
+
+bool takeOption(QStringList &arguments, const QString &option, QString &value)
+{
+    const qsizetype at = arguments.indexOf(option);
+    if (at < 0)
+        return true;
+    if (at + 1 >= arguments.size())
+        return false;
+    value = arguments[at + 1];
+    arguments.remove(at, 2);
+    return true;
 }
 
 } // namespace chordbase
