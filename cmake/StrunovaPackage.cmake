@@ -14,8 +14,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "guitar chord reference and practice tool
-Strunova finds a guitar chord by root, kind and bass or by its tablature,
+# The summary above is the package's one-line synopsis; this is the rest.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Strunova finds a guitar chord by root, kind and bass or by its tablature,
 shows up to eight fingering diagrams, marks the fingering on a fretboard of
 note names and strums it through a General MIDI synthesiser. Chords collected
 in a list make a one-page chord sheet to preview and print. The interface is
