@@ -6,7 +6,7 @@ BUILD_ASAN ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: deps configure build run test test-asan bench fuzz clean
+.PHONY: deps configure build run test test-asan bench fuzz package clean
 
 deps:
 	@./tools/install-deps.sh
@@ -33,6 +33,10 @@ run: deps
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# A Debian package of the installation: build/strunova_<version>_<arch>.deb.
+package: build
+	cmake --build $(BUILD) --target package
 
 # The same tests in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
 # The chord base and the pictures come from the optimised build: drawing

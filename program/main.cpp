@@ -3,6 +3,7 @@
 #include "shell/application.h"
 #include "app/error_report.h"
 #include "shell/logo.h"
+#include "app/program_folder.h"
 #include "app/resource_library.h"
 #include "chords/error.h"
 #include "print/preview_window.h"
@@ -20,8 +21,13 @@ int main(int argc, char *argv[])
     // run: closing it, not the last visible window, ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // The data beside the program (a build folder, a portable copy) or in
+    // the installation's share folder; the settings beside the data where
+    // the user may write them, else in the user's settings folder.
+    const strunova::ProgramFolder programFolder = strunova::findProgramFolder(QApplication::applicationDirPath());
     strunova::AppEnvironment environment;
-    environment.programDir = QApplication::applicationDirPath();
+    environment.programDir = programFolder.path;
+    environment.settings = strunova::settingsLocation(programFolder, strunova::userSettingsFolder());
 
     // Every picture lives in res.rcc, the splash among them: without it the
     // program cannot show anything, so it says why and ends.

@@ -229,8 +229,7 @@ void TForm1::N8Click()
 
 void TForm1::LoadSettings()
 {
-    const strunova::SettingsValues values =
-        strunova::loadSettingsFile(m_environment.filePath(strunova::SettingsFileName));
+    const strunova::SettingsValues values = strunova::loadSettingsFile(m_environment.settingsLocation());
     storedSettings = values;
 
     // The naming takes effect when start-up applies the spelling; the
@@ -269,5 +268,5 @@ void TForm1::SaveSettings()
     values.nastr = isShown(sGroupBox2);
     values.speed = sTrackBar2->value();
     values.volume = sTrackBar1->value();
-    strunova::saveSettingsFile(m_environment.filePath(strunova::SettingsFileName), values);
+    strunova::saveSettingsFile(m_environment.settingsLocation(), values);
 }

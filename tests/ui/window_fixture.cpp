@@ -1,12 +1,14 @@
 #include "window_fixture.h"
 
 #include "app/error_report.h"
+#include "app/program_folder.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace strunova::testing {
@@ -140,6 +142,10 @@ void WindowTest::startWindows(const ProgramFolder &folder)
     environment.programDir = m_dir->path();
     environment.midiOutput = &midi;
     environment.clock = &clock;
+    if (folder.readOnlyForSettings)
+        environment.settings = settingsLocation(strunova::ProgramFolder{m_dir->path(), false},
+                                                QFileInfo(userSettingsFile()).path(),
+                                                [](const QString &) { return false; });
     form = std::make_unique<TForm1>(*logo, *resources, environment);
     mainWindowMade();
     logo->setMainWindow(form.get());

@@ -1,19 +1,42 @@
 #include "tools/chordbase/commands.h"
 
+#include "app/program_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
 namespace chordbase {
 
 const std::vector<Command> &commands()
 {
     static const std::vector<Command> table{
         GenerateCommand,
-        {"check", "FILE", "проверить каждую строку базы; код 1, если есть ошибки", runCheck},
-        {"find", "FILE ROOT KIND BASS [VARIANT]", "найти аккорд, как кнопка «Найти» (и кнопка варианта)", runFind},
-        {"tab", "FILE \"X 0 2 2 1 0\"", "найти аккорд по табулатуре (струны 6..1)", runTab},
+        {"check", "[FILE]", "проверить каждую строку базы; код 1, если есть ошибки", runCheck},
+        {"find", "[--base FILE] ROOT KIND BASS [VARIANT]", "найти аккорд, как кнопка «Найти» (и кнопка варианта)", runFind},
+        {"tab", "[--base FILE] \"X 0 2 2 1 0\"", "найти аккорд по табулатуре (струны 6..1)", runTab},
         {"rank", "ROOT KIND BASS", "все аппликатуры аккорда с их трудностью; варианты базы помечены", runRank},
         {"sheet", "LIST -o FILE.png|FILE.pdf [--base FILE] [--res FILE]",
          "составить лист аккордов из списка (по элементу в строке), как кнопка «печать»", runSheet, true},
     };
     return table;
+}
+
+QString programDataFile(const QString &name)
+{
+    const strunova::ProgramFolder folder = strunova::findProgramFolder(QCoreApplication::applicationDirPath());
+    return QDir(folder.path).filePath(name);
+}
+
+bool takeOption(QStringList &arguments, const QString &option, QString &value)
+{
+    const qsizetype at = arguments.indexOf(option);
+    if (at < 0)
+        return true;
+    if (at + 1 >= arguments.size())
+        return false;
+    value = arguments[at + 1];
+    arguments.remove(at, 2);
+    return true;
 }
 
 } // namespace chordbase
