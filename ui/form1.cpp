@@ -125,6 +125,7 @@ void TForm1::createChordGroup()
     sComboBox1->addItems({"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"});
 
     sButton1 = makeButton(sGroupBox3, QStringLiteral("sButton1"), QStringLiteral("Найти"), {242, 17, 66, 24});
+    sButton1->setAccessibleDescription(QStringLiteral("Найти аккорд по тону, виду и басу"));
 
     sSpeedButton9 = makeToolButton(sGroupBox3, QStringLiteral("sSpeedButton9"), {8, 44, 22, 20}, QStringLiteral("Диез"));
     sSpeedButton10 = makeToolButton(sGroupBox3, QStringLiteral("sSpeedButton10"), {32, 44, 22, 20}, QStringLiteral("Бемоль"));
@@ -136,6 +137,9 @@ void TForm1::createChordGroup()
                            QStringLiteral("США (СИ=B), Европа (СИ=\u041D), Рус (СИ=\u041D)"));
     sComboBox2->addItems({QStringLiteral("США"), QStringLiteral("Европа"), QStringLiteral("Рус")});
     sComboBox2->setCurrentIndex(0);
+    // The captions label their lists for assistive technology.
+    sLabel3->setBuddy(sComboBox1);
+    sLabel4->setBuddy(sComboBox2);
 
     sLabel2 = makeLabel(sGroupBox3, QStringLiteral("sLabel2"), QString(), {6, 66, 152, 30});
     sLabel2->setAlignment(Qt::AlignCenter);

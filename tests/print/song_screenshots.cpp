@@ -2,11 +2,14 @@
 // preview, for a person to look at:
 //   song_screenshots PROGRAM_DIR SONG.cho OUT_DIR
 // Run it on a real display (Xvfb will do): it shows both windows and saves
-// main.png, preview.png and screen.png (the whole screen with the preview).
+// main.png, preview.png (as it first opens, scrolled down the page),
+// preview_top.png (scrolled to the top), sheet.png (the page itself) and
+// screen.png (the whole screen with the preview).
 #include "app/logo.h"
 #include "app/resource_library.h"
 #include "chords/clock.h"
 #include "print/message_box.h"
+#include "print/page_view.h"
 #include "print/preview_window.h"
 #include "sound/midi_output.h"
 #include "ui/form1.h"
@@ -14,8 +17,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QThread>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -80,9 +87,15 @@ int main(int argc, char *argv[])
     form.grab().save(out.filePath(QStringLiteral("main.png")));
 
     form.sButton2->click();
+    // A bare X server has no window manager to maximise the preview.
+    preview.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     settle();
     preview.grab().save(out.filePath(QStringLiteral("preview.png")));
     QGuiApplication::primaryScreen()->grabWindow(0).save(out.filePath(QStringLiteral("screen.png")));
+    preview.scrollBox->verticalScrollBar()->setValue(0);
+    settle();
+    preview.grab().save(out.filePath(QStringLiteral("preview_top.png")));
+    preview.page().save(out.filePath(QStringLiteral("sheet.png")));
     QAccessibleInterface *page = QAccessible::queryAccessibleInterface(preview.print);
     say(QStringLiteral("page: %1 | %2").arg(page->text(QAccessible::Name), page->text(QAccessible::Description)));
     return 0;

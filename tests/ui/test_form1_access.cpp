@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
@@ -186,6 +187,16 @@ TEST_F(Form1Access, ThePrintListCountsAloud)
     form->sButton3->click();
     EXPECT_EQ(nameOf(form->info), QStringLiteral("В списке печати 1 из 132"));
     EXPECT_TRUE(descriptionOf(form->sListBox1).contains(QStringLiteral("1 из 132")));
+}
+
+TEST_F(Form1Access, TheTwoFindButtonsSayWhatTheySearchBy)
+{
+    EXPECT_EQ(nameOf(form->sButton1), nameOf(form->sButtonTAB));
+    EXPECT_NE(descriptionOf(form->sButton1), descriptionOf(form->sButtonTAB));
+    EXPECT_TRUE(descriptionOf(form->sButtonTAB).contains(QStringLiteral("табулатур")));
+    EXPECT_TRUE(descriptionOf(form->sEdit1).contains(QStringLiteral("струны 6")));
+    EXPECT_EQ(form->sLabel3->buddy(), form->sComboBox1);
+    EXPECT_EQ(form->sLabel4->buddy(), form->sComboBox2);
 }
 
 TEST_F(Form1Access, FretAndStringCaptionsAreNamed)
