@@ -58,9 +58,13 @@ private:
 // original bars: the loudest volume and the fastest speed sit at the top,
 // and the arrow keys move the thumb the way they point.
 QSlider *makeVerticalBar(QWidget *parent, const QString &name, const QRect &place, int minimum, int maximum,
-                         int position, const QString &hint)
+                         int position, const QString &hint, bool readNegated = false)
 {
     auto *bar = new QSlider(Qt::Vertical, parent);
+    // Before anything else reaches assistive technology, which keeps the
+    // first interface it is given for a control.
+    if (readNegated)
+        strunova::ui::readValueNegated(bar);
     bar->setObjectName(name);
     bar->setGeometry(place);
     bar->setRange(minimum, maximum);
@@ -142,7 +146,7 @@ void TForm1::createSettingsGroup()
 
     sTrackBar1 = makeVerticalBar(sGroupBox2, QStringLiteral("sTrackBar1"), {214, 16, 26, 84}, strunova::VolumeMinimum,
                                  strunova::VolumeMaximum, strunova::VolumeMinimum,
-                                 QStringLiteral("Регулятор громкости"));
+                                 QStringLiteral("Регулятор громкости"), true);
     sSpeedButton12 = makeToolButton(sGroupBox2, QStringLiteral("sSpeedButton12"), {214, 102, 26, 24},
                                     QStringLiteral("Вкл/Выкл звука"));
 

@@ -78,8 +78,9 @@ TEST_F(SongSheetTest, SongsJoinTheListOnlyWhenTheyFitAll)
         EXPECT_EQ(list.selected(), list.count() - 1);
         for (const QString &part : c.messageParts)
             EXPECT_TRUE(addition.message.contains(part)) << qPrintable(addition.message);
-        if (c.added)
+        if (c.added) {
             EXPECT_EQ(list.item(list.count() - 3), QStringLiteral("Am (X 0 2 2 1 0)"));
+        }
     }
     // A chord repeated all through a long song takes one cell.
     PlainItemList fresh;

@@ -9,6 +9,7 @@
 #include "fretboard/glow_label.h"
 
 #include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,6 +119,14 @@ TEST_F(Form1Access, TheGridSaysTheChordAndEachLitCellItsFinger)
 
     lookUp(9, KindMinor, 9);
     EXPECT_EQ(descriptionOf(board), QStringLiteral("Аккорд Am (X 0 2 2 1 0), вариант 1 из 3"));
+    // Built while a screen reader listens, the board still covers only its
+    // shown cells: frets 0 to 2 of strings 1 to 5.
+    QAccessibleInterface *boardAccess = QAccessible::queryAccessibleInterface(board);
+    ASSERT_NE(boardAccess, nullptr);
+    QRect shown;
+    for (const auto &[string, fret] : {std::pair{1, 0}, {2, 1}, {3, 2}, {4, 2}, {5, 0}})
+        shown |= form->grid->cell(string, fret)->geometry();
+    EXPECT_EQ(boardAccess->rect(), QRect(board->mapToGlobal(shown.topLeft()), shown.size()));
     const struct {
         int string, fret;
         const char *name;
@@ -157,6 +166,18 @@ TEST_F(Form1Access, InstrumentVolumeAndSpeedSpeakPlainly)
     EXPECT_TRUE(labels.contains(QStringLiteral("Выбирите инструмент"))) << qPrintable(labels.join(u'|'));
 
     EXPECT_EQ(nameOf(form->sTrackBar1), QStringLiteral("Громкость"));
+    form->sTrackBar1->setValue(-100);
+    // The bar counts -127 (loudest) to 0; a listener hears 127 down to 0.
+    QAccessibleInterface *volume = QAccessible::queryAccessibleInterface(form->sTrackBar1);
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(volume->role(), QAccessible::Slider);
+    ASSERT_NE(volume->valueInterface(), nullptr);
+    EXPECT_EQ(volume->valueInterface()->currentValue().toInt(), 100);
+    EXPECT_EQ(volume->valueInterface()->minimumValue().toInt(), 0);
+    EXPECT_EQ(volume->valueInterface()->maximumValue().toInt(), 127);
+    EXPECT_EQ(volume->text(QAccessible::Value), QStringLiteral("100"));
+    volume->valueInterface()->setCurrentValue(90);
+    EXPECT_EQ(form->sTrackBar1->value(), -90);
     form->sTrackBar1->setValue(-100);
     EXPECT_TRUE(descriptionOf(form->sTrackBar1).startsWith(QStringLiteral("Громкость 100 из 127")))
         << qPrintable(descriptionOf(form->sTrackBar1));
