@@ -3,18 +3,61 @@
 #include "chords/chord_base.h"
 #include "chords/error.h"
 
+#include <QStringList>
+
 namespace strunova {
 
 QString chordName(const TChordRecord &record, const LookupView &view)
 {
-    const QString rootName = view.rootItemText(strictToInt(record.root));
-    const QString bassName = view.bassItemText(strictToInt(record.bass));
+    return chordName(view.rootItemText(strictToInt(record.root)), record.kind,
+                     view.bassItemText(strictToInt(record.bass)));
+}
+
+QString chordName(const QString &rootName, const QString &kind, const QString &bassName)
+{
     QString name = rootName;
-    if (record.kind != MajorKind)
-        name += record.kind;
+    if (kind != MajorKind)
+        name += kind;
     if (rootName != bassName)
         name += u'/' + bassName;
     return name;
+}
+
+QString variantDescription(const QString &chordName, const TChordRecord &line)
+{
+    const std::array<QString, 6> tokens = tabTokens(line.tab);
+    QStringList strings;
+    for (int string = StringCount; string >= 1; --string) {
+        const QString &fret = tokens[static_cast<size_t>(string - 1)];
+        const QChar finger = string <= line.fingers.size() ? line.fingers.at(string - 1) : u'0';
+        if (fret.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0 || fret.isEmpty())
+            strings << QStringLiteral("струна %1 не звучит").arg(string);
+        else if (fret == QLatin1String("0"))
+            strings << QStringLiteral("струна %1 открытая").arg(string);
+        else if (finger >= u'1' && finger <= u'4')
+            strings << QStringLiteral("струна %1, лад %2, палец %3").arg(string).arg(fret).arg(finger);
+        else
+            strings << QStringLiteral("струна %1, лад %2").arg(string).arg(fret);
+    }
+    QString text = QStringLiteral("%1, вариант %2 из %3: %4. ")
+                       .arg(chordName)
+                       .arg(line.variantNumber)
+                       .arg(line.variantCount)
+                       .arg(reverseTab(line.tab));
+    strings.first()[0] = strings.first()[0].toUpper();
+    return text + strings.join(QStringLiteral("; ")) + u'.';
+}
+
+const TChordRecord *findVariantLine(const TChordBase &base, const TChordSelection &chord, int variantNumber)
+{
+    const TChordRecord *found = nullptr;
+    for (const TChordBase::Entry &entry : base.entries()) {
+        const TChordRecord &record = entry.record;
+        if (record.variantNumber == variantNumber && record.root == chord.root && record.kind == chord.kind
+            && record.bass == chord.bass)
+            found = &record;
+    }
+    return found;
 }
 
 namespace {

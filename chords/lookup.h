@@ -39,6 +39,18 @@ public:
 // The chord name as the window writes it: root name, the kind unless major,
 // "/" and the bass name when it differs from the root name.
 QString chordName(const TChordRecord &record, const LookupView &view);
+QString chordName(const QString &rootName, const QString &kind, const QString &bassName);
+
+// The line a variant button stands for: the chord's line with that variant
+// number. With several such lines the last one, which a click leaves on
+// screen. Nothing when the base has none.
+// What a variant button says to assistive technology: the chord, the
+// variant, the tablature as shown and each string from 6 to 1 with its fret
+// and finger: "Am, вариант 1 из 3: X 0 2 2 1 0. Струна 6 не звучит;
+// струна 5 открытая; струна 4, лад 2, палец 2; …".
+QString variantDescription(const QString &chordName, const TChordRecord &line);
+
+const TChordRecord *findVariantLine(const TChordBase &base, const TChordSelection &chord, int variantNumber);
 
 // The scan over every base line, first to last, without stopping at a match.
 // variant 0 searches by tabKey (base order, string 1 first); 1..8 by name.

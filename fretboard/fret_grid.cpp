@@ -3,10 +3,48 @@
 #include "fretboard/glow_label.h"
 #include "fretboard/note_names.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <algorithm>
 
 namespace strunova {
+
+namespace {
+
+const QString BoardName = QStringLiteral("noteGrid");
+const QString AllNotesDescription = QStringLiteral("Все ноты грифа");
+
+// The board is as large as the window's client area so that the cells keep
+// their places in its coordinates. Assistive technology is told the part
+// the shown cells cover, so that pointing at another control never lands
+// on the board.
+class BoardAccessible : public QAccessibleWidget {
+public:
+    explicit BoardAccessible(QWidget *board) : QAccessibleWidget(board, QAccessible::Grouping) {}
+
+    QRect rect() const override
+    {
+        QRect covered;
+        for (QObject *child : widget()->children()) {
+            auto *cell = qobject_cast<QWidget *>(child);
+            if (cell && !cell->isHidden())
+                covered |= cell->geometry();
+        }
+        if (covered.isEmpty())
+            return {};
+        return {widget()->mapToGlobal(covered.topLeft()), covered.size()};
+    }
+};
+
+QAccessibleInterface *boardAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QWidget") && object && object->isWidgetType() && object->objectName() == BoardName)
+        return new BoardAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
 
 QColor colourFromWord(quint32 word)
 {
@@ -37,6 +75,18 @@ void TFretGrid::BuildGrid(QWidget *parent)
 {
     if (isBuilt())
         return;
+    static const bool boardFactoryInstalled = [] {
+        QAccessible::installFactory(boardAccessible);
+        return true;
+    }();
+    Q_UNUSED(boardFactoryInstalled);
+    m_board = new QWidget(parent);
+    m_board->setObjectName(BoardName);
+    m_board->setGeometry(parent->rect());
+    m_board->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_board->setAccessibleName(QStringLiteral("Гриф"));
+    m_board->setAccessibleDescription(AllNotesDescription);
+    m_fingers.fill(-1);
     const QFont font = cellFont();
     // Centre the capitals on the string line, whatever face the font matcher
     // chose; the label's corner stays where the grid puts it.
@@ -44,7 +94,7 @@ void TFretGrid::BuildGrid(QWidget *parent)
     const int topMargin = std::max(0, StringLineBelowRowTop - (metrics.ascent() - metrics.capHeight() / 2));
     for (int string = 1; string <= StringCount; ++string) {
         for (int fret = 0; fret < FretCount; ++fret) {
-            auto *label = new GlowLabel(parent);
+            auto *label = new GlowLabel(m_board);
             label->setObjectName(QStringLiteral("cell%1_%2").arg(string).arg(fret));
             label->setGlowColour(colourFromWord(RedWord));
             label->setFont(font);
@@ -64,6 +114,30 @@ void TFretGrid::BuildGrid(QWidget *parent)
     PlaceCells(BoardOrientation::Normal);
     for (GlowLabel *label : m_cells)
         label->show();
+    m_board->show();
+}
+
+QString TFretGrid::cellDescription(int string, int fret, const QString &note, int finger)
+{
+    QString text = fret == 0 ? QStringLiteral("струна %1, открытая, %2").arg(string).arg(note)
+                             : QStringLiteral("струна %1, лад %2, %3").arg(string).arg(fret).arg(note);
+    if (finger > 0)
+        text += QStringLiteral(", палец %1").arg(finger);
+    return text;
+}
+
+void TFretGrid::nameCell(int index)
+{
+    const int string = index / FretCount + 1;
+    const int fret = index % FretCount;
+    GlowLabel *label = m_cells[static_cast<size_t>(index)];
+    label->setAccessibleName(cellDescription(string, fret, label->text(), m_fingers[static_cast<size_t>(index)]));
+}
+
+void TFretGrid::setShownChord(const QString &description)
+{
+    if (m_board)
+        m_board->setAccessibleDescription(description);
 }
 
 GlowLabel *TFretGrid::cell(int string, int fret) const
@@ -77,14 +151,28 @@ void TFretGrid::HideAllCells()
         return;
     for (GlowLabel *label : m_cells)
         label->hide();
+    for (int index = 0; index < CellCount; ++index) {
+        if (m_fingers[static_cast<size_t>(index)] >= 0) {
+            m_fingers[static_cast<size_t>(index)] = -1;
+            nameCell(index);
+        }
+    }
 }
 
 void TFretGrid::ShowCell(int string, int fret, quint32 colourWord)
+{
+    ShowCell(string, fret, colourWord, -1);
+}
+
+void TFretGrid::ShowCell(int string, int fret, quint32 colourWord, int finger)
 {
     if (!isBuilt())
         return;
     GlowLabel *label = cell(string, fret);
     label->setGlowColour(colourFromWord(colourWord));
+    const int index = CellIndex(string, fret);
+    m_fingers[static_cast<size_t>(index)] = finger;
+    nameCell(index);
     label->show();
 }
 
@@ -97,6 +185,11 @@ void TFretGrid::ShowAllCells(quint32 colourWord)
         label->show();
         label->setGlowColour(colour);
     }
+    // Every note in one colour: no fingering is marked any more.
+    m_fingers.fill(-1);
+    for (int index = 0; index < CellCount; ++index)
+        nameCell(index);
+    setShownChord(AllNotesDescription);
 }
 
 void TFretGrid::SetCellText(int string, int fret, const QString &text)
@@ -104,6 +197,7 @@ void TFretGrid::SetCellText(int string, int fret, const QString &text)
     if (!isBuilt())
         return;
     cell(string, fret)->setText(text);
+    nameCell(CellIndex(string, fret));
 }
 
 void TFretGrid::PlaceCells(BoardOrientation orientation)

@@ -89,6 +89,8 @@ void TForm3::createControls()
     print->setGeometry(PagePlace);
     print->setPicture(&m_composer.page());
     setHint(print, QStringLiteral("Окно просмотра"));
+    print->setAccessibleName(QStringLiteral("Лист аккордов"));
+    print->setAccessibleDescription(strunova::sheetDescription({}));
 
     sLabel1 = new QLabel(QStringLiteral("Список печати:"), content);
     sLabel1->setObjectName(QStringLiteral("sLabel1"));
@@ -212,7 +214,10 @@ void TForm3::showEvent(QShowEvent *event)
 void TForm3::ComposeSheet(const strunova::ItemList &items, strunova::SheetProgress *gauge, bool inPreview)
 {
     // Drawn or not, the page shown is the composer's page as it stands.
-    const auto repaint = qScopeGuard([this] { print->setPicture(&m_composer.page()); });
+    const auto repaint = qScopeGuard([this] {
+        print->setPicture(&m_composer.page());
+        print->setAccessibleDescription(strunova::sheetDescription(m_composer.cellItems()));
+    });
     m_composer.ComposeSheet(items, gauge, inPreview);
 }
 

@@ -117,6 +117,7 @@ void SheetComposer::ComposeSheet(const ItemList &items, SheetProgress *gauge, bo
 
     m_page = QImage(Sheet::Width, Sheet::Height, QImage::Format_RGB32);
     m_page.fill(Qt::white);
+    m_cellItems.clear();
     {
         QPainter painter(&m_page);
         drawSheetText(painter, Sheet::HeadingPlace, Sheet::HeadingText, m_headingFont);
@@ -131,6 +132,7 @@ void SheetComposer::ComposeSheet(const ItemList &items, SheetProgress *gauge, bo
             const QString item = items.item(n);
             if (item != GapItem)
                 chacha(static_cast<quint8>(row), static_cast<quint8>(column), item);
+            m_cellItems.append(item);
             ++n;
             if (gauge)
                 gauge->setPosition(n);
@@ -185,6 +187,16 @@ void SheetComposer::chacha(quint8 row, quint8 column, const QString &item)
         painter.fillRect(cell.diagram, Qt::white);
     }
     drawSheetText(painter, cell.tabPlace, tabLineText(tokens), m_tabFont);
+}
+
+QString sheetDescription(const QStringList &cellItems)
+{
+    if (cellItems.isEmpty())
+        return QStringLiteral("На листе нет аккордов.");
+    QStringList names;
+    for (const QString &item : cellItems)
+        names << (item == GapItem ? QStringLiteral("пробел") : itemChordName(item));
+    return QStringLiteral("Аккорды на листе по порядку (%1): %2.").arg(cellItems.size()).arg(names.join(QStringLiteral(", ")));
 }
 
 } // namespace strunova

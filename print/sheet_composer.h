@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QPainter;
@@ -51,6 +52,8 @@ public:
     void ComposeSheet(const ItemList &items, SheetProgress *gauge, bool inPreview);
 
     const QImage &page() const { return m_page; }
+    // The items of the cells on the page, in cell order, gaps included.
+    const QStringList &cellItems() const { return m_cellItems; }
     // The diagram buffer: the picture last loaded for a cell.
     const QImage &predvar() const { return m_predvar; }
 
@@ -74,6 +77,7 @@ private:
     const QFont m_fingersFont;
     const QFont m_tabFont;
     QImage m_page;
+    QStringList m_cellItems;
     QImage m_predvar;
     std::function<void()> m_eventPump;
     // Base tablature -> the last entry in file order that has it: the line
@@ -82,6 +86,10 @@ private:
     // A composition started while another one pumps events supersedes it.
     quint64 m_generation = 0;
 };
+
+// What the page says to assistive technology: its chords by name, in cell
+// order, a gap as "пробел": "Аккорды на листе по порядку (3): Am, пробел, C."
+QString sheetDescription(const QStringList &cellItems);
 
 // Draws text with the top-left corner of its character cell at topLeft, in
 // black on an opaque white box as wide as the text and as high as the font.

@@ -1,11 +1,15 @@
 #include "shell/widget_helpers.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSlider>
 #include <QToolButton>
 
 namespace strunova::widgets {
@@ -87,6 +91,56 @@ void fitTextToWidth(QLabel *label, int largestPixels, int smallestPixels)
             break;
     }
     label->setFont(font);
+}
+
+namespace {
+
+const char *const NegatedValueProperty = "strunova_negatedValue";
+
+// A slider whose value, minimum and maximum are told negated.
+class NegatedSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit NegatedSliderAccessible(QSlider *bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text which) const override
+    {
+        if (which == QAccessible::Value)
+            return QString::number(-bar()->value());
+        return QAccessibleWidget::text(which);
+    }
+    QVariant currentValue() const override { return -bar()->value(); }
+    void setCurrentValue(const QVariant &value) override { bar()->setValue(-value.toInt()); }
+    QVariant maximumValue() const override { return -bar()->minimum(); }
+    QVariant minimumValue() const override { return -bar()->maximum(); }
+    QVariant minimumStepSize() const override { return bar()->singleStep(); }
+
+private:
+    QSlider *bar() const { return static_cast<QSlider *>(widget()); }
+};
+
+QAccessibleInterface *negatedSliderAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QSlider") && object && object->property(NegatedValueProperty).toBool())
+        return new NegatedSliderAccessible(static_cast<QSlider *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void readValueNegated(QSlider *bar)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(negatedSliderAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    bar->setProperty(NegatedValueProperty, true);
 }
 
 QFont pixelFont(const QString &family, int pixels, bool bold)

@@ -9,6 +9,7 @@ class QGroupBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QSlider;
 class QToolButton;
 class QWidget;
 
@@ -31,6 +32,10 @@ QProgressBar *makePercentGauge(QWidget *parent, const QString &name, const QRect
 // Shrinks the label's font, from largestPixels down, until its text fits
 // on one line of the label's width; long chord names and tablatures stay whole.
 void fitTextToWidth(QLabel *label, int largestPixels, int smallestPixels = 10);
+
+// Makes assistive technology read the bar's value negated: a bar that runs
+// from -127 (loudest) to 0 (silent) is heard as 127 down to 0.
+void readValueNegated(QSlider *bar);
 
 // A font by family and character height in pixels.
 QFont pixelFont(const QString &family, int pixels, bool bold = false);

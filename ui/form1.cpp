@@ -5,6 +5,7 @@
 #include "app/resource_library.h"
 #include "chords/chord_base.h"
 #include "chords/clock.h"
+#include "chords/variant_help.h"
 #include "fretboard/fret_grid.h"
 #include "fretboard/string_strip.h"
 #include "sound/midi_player.h"
@@ -118,6 +119,7 @@ void TForm1::createChordGroup()
     sComboBox1->addItems({"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"});
 
     sButton1 = makeButton(sGroupBox3, QStringLiteral("sButton1"), QStringLiteral("Найти"), {242, 17, 66, 24});
+    sButton1->setAccessibleDescription(QStringLiteral("Найти аккорд по тону, виду и басу"));
 
     sSpeedButton9 = makeToolButton(sGroupBox3, QStringLiteral("sSpeedButton9"), {8, 44, 22, 20}, QStringLiteral("Диез"));
     sSpeedButton10 = makeToolButton(sGroupBox3, QStringLiteral("sSpeedButton10"), {32, 44, 22, 20}, QStringLiteral("Бемоль"));
@@ -129,6 +131,9 @@ void TForm1::createChordGroup()
                            QStringLiteral("США (СИ=B), Европа (СИ=\u041D), Рус (СИ=\u041D)"));
     sComboBox2->addItems({QStringLiteral("США"), QStringLiteral("Европа"), QStringLiteral("Рус")});
     sComboBox2->setCurrentIndex(0);
+    // The captions label their lists for assistive technology.
+    sLabel3->setBuddy(sComboBox1);
+    sLabel4->setBuddy(sComboBox2);
 
     sLabel2 = makeLabel(sGroupBox3, QStringLiteral("sLabel2"), QString(), {6, 66, 152, 30});
     sLabel2->setAlignment(Qt::AlignCenter);
@@ -137,6 +142,10 @@ void TForm1::createChordGroup()
     Tabulatura = makeLabel(sGroupBox3, QStringLiteral("Tabulatura"), QString(), {160, 66, 150, 30});
     Tabulatura->setAlignment(Qt::AlignCenter);
     Tabulatura->setFont(pixelFont(QStringLiteral("Mistral"), TablaturePixels, true));
+    sLabel2->setAccessibleDescription(QStringLiteral("Название найденного аккорда"));
+    Tabulatura->setAccessibleDescription(
+        QStringLiteral("Лады найденного аккорда со струны 6 (нижней, толстой) по струну 1; X — струна не звучит"));
+    nameChordLabels();
 
     connect(sButton1, &QPushButton::clicked, this, [this] { runHandler([this] { sButton1Click(); }); });
     connect(sComboBoxEx1, &QComboBox::activated, this, [this] { runHandler([this] { sComboBoxEx1Change(); }); });
@@ -158,6 +167,7 @@ void TForm1::createVariantGroup()
                                              QString());
         button->setIconSize(DiagramSize);
         const int k = i + 1;
+        button->setAccessibleName(QStringLiteral("Вариант %1").arg(k));
         connect(button, &QToolButton::clicked, this, [this, k] { runHandler([this, k] { sSpeedButtonVariantClick(k); }); });
         variantButtons[static_cast<size_t>(i)] = button;
     }
@@ -165,8 +175,13 @@ void TForm1::createVariantGroup()
 
 void TForm1::loadHintPictures()
 {
-    for (int k = 1; k <= strunova::VariantButtonCount; ++k)
-        showVariantButton(k, QStringLiteral("HINT%1").arg(k));
+    for (int k = 1; k <= strunova::VariantButtonCount; ++k) {
+        loadVariantPicture(k, QStringLiteral("HINT%1").arg(k));
+        // The help picture's own words, on one line.
+        variantButtons.at(static_cast<size_t>(k - 1))
+            ->setAccessibleDescription(QString::fromUtf8(strunova::HelpStepTexts.at(static_cast<size_t>(k - 1)))
+                                           .replace(u'\n', u' '));
+    }
 }
 
 void TForm1::sButton1Click()
@@ -260,9 +275,35 @@ void TForm1::showChord(const QString &name, const QString &shownTab)
     strunova::widgets::fitTextToWidth(sLabel2, ChordNamePixels);
     Tabulatura->setText(shownTab);
     strunova::widgets::fitTextToWidth(Tabulatura, TablaturePixels);
+    nameChordLabels();
+}
+
+// The two labels read out with what they hold: "Аккорд: Am" and
+// "Табулатура: X 0 2 2 1 0"; a failed lookup's text stands alone.
+void TForm1::nameChordLabels()
+{
+    const QString name = sLabel2->text();
+    const bool failed = name == strunova::NoChordText || name == strunova::NoTabText;
+    sLabel2->setAccessibleName(name.isEmpty() ? QStringLiteral("Аккорд не выбран")
+                               : failed       ? name
+                                              : QStringLiteral("Аккорд: %1").arg(name));
+    const QString tab = Tabulatura->text().trimmed();
+    Tabulatura->setAccessibleName(tab.isEmpty() ? QStringLiteral("Табулатура: нет")
+                                                : QStringLiteral("Табулатура: %1").arg(tab));
 }
 
 void TForm1::showVariantButton(int k, const QString &pictureName)
+{
+    loadVariantPicture(k, pictureName);
+    // The lookup has taken the chord into the selection before it fills the
+    // buttons, so each button finds the line of its own variant.
+    const strunova::TChordRecord *line = strunova::findVariantLine(m_logo.base, selection, k);
+    variantButtons.at(static_cast<size_t>(k - 1))
+        ->setAccessibleDescription(line ? strunova::variantDescription(strunova::chordName(*line, *this), *line)
+                                        : QString());
+}
+
+void TForm1::loadVariantPicture(int k, const QString &pictureName)
 {
     QToolButton *button = variantButtons.at(static_cast<size_t>(k - 1));
     button->setIcon(QIcon(resLibrary.pixmap(pictureName)));

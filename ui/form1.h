@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -125,6 +126,7 @@ public:
     QMenu *N1 = nullptr;    // "Вид"
     QMenu *N3 = nullptr;    // "Помощь"
     QAction *N10 = nullptr; // Файл / "Печать", Ctrl+P
+    QAction *songChords = nullptr; // Файл / "Аккорды из песни…", Ctrl+O
     QAction *N2 = nullptr;  // Файл / "Выход", Alt+F4
     QAction *N6 = nullptr;  // Вид / "Нотная линека": the note grid, Ctrl+N
     QAction *N7 = nullptr;  // Вид / "Подсказки": hints, Ctrl+H
@@ -167,6 +169,13 @@ public:
     void sButton4Click(); // DeleteSelectedItem
     void ShowCount();
     TForm3 *previewWindow() const { return m_preview; }
+    // "Аккорды из песни…": asks for a ChordPro file and adds its chords to
+    // the print list (importSong).
+    void songChordsClick();
+    void importSong(const QString &path);
+    // Asks the user for a song file; empty when cancelled. Tests replace it.
+    using SongFileChooser = std::function<QString()>;
+    void setSongFileChooser(SongFileChooser chooser) { m_chooseSongFile = std::move(chooser); }
 
     // form1_sound.cpp
     void StrumChord(const strunova::TChordRecord &record);
@@ -175,6 +184,9 @@ public:
     void sSpeedButton12Click(); // ToggleMute
     void sSpeedButton13Click(); // slower
     void sLabel5Click();
+    // The sound controls' accessible names and descriptions.
+    void nameSoundControls();
+    void describeSoundBars();
 
     // form1_fretboard.cpp
     void N6Click();
@@ -224,7 +236,10 @@ private:
     void FormCreate();
 
     // Start-up steps that belong to other groups.
+    // Also the hints command: the help pictures on the eight buttons.
     void loadHintPictures();
+    void loadVariantPicture(int k, const QString &pictureName);
+    void nameChordLabels();
     void FillInstrumentList();
     void OpenOutput();
     void BuildGrid();
@@ -249,4 +264,5 @@ private:
     TForm2 *m_about = nullptr;
     TForm3 *m_preview = nullptr;
     bool m_lookupRunning = false;
+    SongFileChooser m_chooseSongFile;
 };

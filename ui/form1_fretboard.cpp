@@ -100,6 +100,10 @@ void TForm1::createFretboard()
     sLabelFX1->setText(frets);
     sLabelFX3 = makeCaption(client, QStringLiteral("sLabelFX3"), {38, 535, 920, 28}, 16);
     sLabelFX3->setText(frets);
+    for (GlowLabel *caption : {sLabelFX1, sLabelFX3}) {
+        caption->setAccessibleName(QStringLiteral("Номера ладов"));
+        caption->setAccessibleDescription(frets.simplified());
+    }
     for (GlowLabel **side : {&sLabelFX5, &sLabelFX2}) {
         const bool left = side == &sLabelFX5;
         *side = makeCaption(client, left ? QStringLiteral("sLabelFX5") : QStringLiteral("sLabelFX2"),
@@ -144,6 +148,10 @@ void TForm1::FlipBoard()
     const QString numbers = latin(stringNumberCaption(next));
     sLabelFX5->setText(numbers);
     sLabelFX2->setText(numbers);
+    for (GlowLabel *caption : {sLabelFX5, sLabelFX2}) {
+        caption->setAccessibleName(QStringLiteral("Номера струн"));
+        caption->setAccessibleDescription(QStringLiteral("Сверху вниз: %1").arg(numbers.simplified()));
+    }
     for (int string = 1; string <= StringCount; ++string) {
         StringStrip *strip = stringStrips[size_t(string - 1)];
         strip->move(strip->x(), StripTop(next, string));

@@ -99,6 +99,8 @@ void TForm1::createMenu()
     sdf1->setObjectName(QStringLiteral("sdf1"));
     N10 = item(sdf1, QStringLiteral("N10"), QStringLiteral("Печать"), QKeySequence(Qt::CTRL | Qt::Key_P),
                QStringLiteral("MENU_PRINT"), &TForm1::N10Click);
+    songChords = item(sdf1, QStringLiteral("songChords"), QStringLiteral("Аккорды из песни…"),
+                      QKeySequence(Qt::CTRL | Qt::Key_O), QStringLiteral("MENU_SONG"), &TForm1::songChordsClick);
     N2 = item(sdf1, QStringLiteral("N2"), QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4),
               QStringLiteral("MENU_EXIT"), &TForm1::N2Click);
 
@@ -119,7 +121,7 @@ void TForm1::createMenu()
               QStringLiteral("MENU_ABOUT"), &TForm1::N5Click);
 
     QList<QKeySequence> shortcuts;
-    for (QAction *action : {N10, N2, N6, N7, N9, N8, N5})
+    for (QAction *action : {N10, songChords, N2, N6, N7, N9, N8, N5})
         shortcuts << action->shortcut();
     new MenuShortcutGuard(this, shortcuts);
 
@@ -213,8 +215,7 @@ void TForm1::N7Click()
     // An empty chord matches no base line, so pressing a help picture
     // finds nothing and leaves the pictures in place.
     selection = {};
-    for (int k = 1; k <= strunova::VariantButtonCount; ++k)
-        showVariantButton(k, QStringLiteral("HINT%1").arg(k));
+    loadHintPictures();
 }
 
 void TForm1::N9Click()

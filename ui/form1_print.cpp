@@ -4,12 +4,17 @@
 #include "app/error_report.h"
 #include "shell/virtual_key.h"
 #include "shell/key_route.h"
+#include "shell/logo.h"
+#include "chords/chordpro.h"
 #include "print/list_box_items.h"
 #include "print/preview_window.h"
 #include "print/print_list.h"
 #include "print/sheet_composer.h"
+#include "print/song_sheet.h"
 #include "shell/widget_helpers.h"
 
+#include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -47,6 +52,9 @@ void TForm1::createPrintGroup()
     sListBox1->setStyleSheet(QStringLiteral("QListWidget::item { height: 16px; }"));
     setHint(sListBox1, QStringLiteral("Список аккордов для печати"));
     sListBox1->setAccessibleName(QStringLiteral("Список печати"));
+    // "+" and "-" say what they do; "печать" says it itself.
+    sButton3->setAccessibleName(QStringLiteral("Добавить аккорд в список печати"));
+    sButton4->setAccessibleName(QStringLiteral("Удалить аккорд из списка печати"));
 
     info = makeLabel(sGroupBox5, QStringLiteral("info"), QString(), InfoPlace);
     QFont infoFont = pixelFont(QStringLiteral("Tahoma"), 16);
@@ -114,6 +122,41 @@ void TForm1::sButton4Click()
 void TForm1::ShowCount()
 {
     info->setText(strunova::printCountText(sListBox1->count()));
+    info->setAccessibleName(QStringLiteral("В списке печати %1").arg(info->text()));
+    sListBox1->setAccessibleDescription(
+        QStringLiteral("Аккорды для листа, %1; плюс на цифровой клавиатуре добавляет найденный аккорд, "
+                       "минус или Delete удаляет выбранный")
+            .arg(info->text()));
     // The label grows to the right with its text, as "132 из 132" needs.
     info->resize(qMax(InfoPlace.width(), info->sizeHint().width()), InfoPlace.height());
+}
+
+void TForm1::songChordsClick()
+{
+    if (!m_chooseSongFile) {
+        m_chooseSongFile = [this] {
+            return QFileDialog::getOpenFileName(
+                this, QStringLiteral("Аккорды из песни"), QString(),
+                QStringLiteral("Песни ChordPro (*.cho *.crd *.chopro *.chordpro *.pro);;Все файлы (*)"));
+        };
+    }
+    const QString path = m_chooseSongFile();
+    if (!path.isEmpty())
+        importSong(path);
+}
+
+void TForm1::importSong(const QString &path)
+{
+    // The song's chords are named as the root and bass lists name notes now,
+    // as "+" names the chord it adds.
+    QStringList noteNames;
+    for (int note = 0; note < 12; ++note)
+        noteNames << sComboBoxEx1->itemText(note);
+    const strunova::ChordProSong song = strunova::ChordProSong::load(path);
+    strunova::ListBoxItems printList(sListBox1);
+    const strunova::SongAddition addition =
+        strunova::addSongToList(printList, strunova::songSheet(song, m_logo.base, noteNames));
+    ShowCount();
+    if (!addition.message.isEmpty())
+        strunova::showMessage(addition.message);
 }

@@ -5,6 +5,7 @@
 #include "app/resource_library.h"
 #include "chords/chord_record.h"
 #include "chords/clock.h"
+#include "chords/lookup.h"
 #include "chords/strum.h"
 #include "fretboard/fret_grid.h"
 #include "sound/fluidsynth_output.h"
@@ -23,6 +24,8 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
+
+#include <algorithm>
 
 using strunova::runHandler;
 
@@ -56,9 +59,13 @@ private:
 // original bars: the loudest volume and the fastest speed sit at the top,
 // and the arrow keys move the thumb the way they point.
 QSlider *makeVerticalBar(QWidget *parent, const QString &name, const QRect &place, int minimum, int maximum,
-                         int position, const QString &hint)
+                         int position, const QString &hint, bool readNegated = false)
 {
     auto *bar = new QSlider(Qt::Vertical, parent);
+    // Before anything else reaches assistive technology, which keeps the
+    // first interface it is given for a control.
+    if (readNegated)
+        strunova::widgets::readValueNegated(bar);
     bar->setObjectName(name);
     bar->setGeometry(place);
     bar->setRange(minimum, maximum);
@@ -66,7 +73,6 @@ QSlider *makeVerticalBar(QWidget *parent, const QString &name, const QRect &plac
     bar->setInvertedAppearance(true);
     bar->setInvertedControls(true);
     strunova::widgets::setHint(bar, hint);
-    bar->setAccessibleName(hint);
     return bar;
 }
 
@@ -83,8 +89,13 @@ public:
     }
     void showCell(int string, int fret, quint32 colourWord) override
     {
+        // The strum colours a cell by its finger; the colour tells the finger back.
+        const auto colour = std::find(strunova::FingerColors.begin(), strunova::FingerColors.end(), colourWord);
+        const int finger = colour == strunova::FingerColors.end()
+                               ? -1
+                               : static_cast<int>(colour - strunova::FingerColors.begin());
         if (m_window.grid)
-            m_window.grid->ShowCell(string, fret, colourWord);
+            m_window.grid->ShowCell(string, fret, colourWord, finger);
     }
     bool playsOneToSix() const override { return m_window.sRadioButton1->isChecked(); }
     bool playsSixToOne() const override { return m_window.sRadioButton2->isChecked(); }
@@ -136,7 +147,7 @@ void TForm1::createSettingsGroup()
 
     sTrackBar1 = makeVerticalBar(sGroupBox2, QStringLiteral("sTrackBar1"), {214, 16, 26, 84}, strunova::VolumeMinimum,
                                  strunova::VolumeMaximum, strunova::VolumeMinimum,
-                                 QStringLiteral("Регулятор громкости"));
+                                 QStringLiteral("Регулятор громкости"), true);
     sSpeedButton12 = makeToolButton(sGroupBox2, QStringLiteral("sSpeedButton12"), {214, 102, 26, 24},
                                     QStringLiteral("Вкл/Выкл звука"));
 
@@ -152,12 +163,45 @@ void TForm1::createSettingsGroup()
     sSpeedButton12->setText(QStringLiteral("♪"));
     sSpeedButton14->setText(QStringLiteral("⇅"));
 
+    nameSoundControls();
+    connect(sTrackBar1, &QSlider::valueChanged, this, &TForm1::describeSoundBars);
+    connect(sTrackBar2, &QSlider::valueChanged, this, &TForm1::describeSoundBars);
     connect(sComboBox7, &QComboBox::currentIndexChanged, this, [this] { runHandler([this] { sComboBox7Change(); }); });
     connect(sSpeedButton11, &QToolButton::clicked, this, [this] { runHandler([this] { sSpeedButton11Click(); }); });
     connect(sSpeedButton12, &QToolButton::clicked, this, [this] { runHandler([this] { sSpeedButton12Click(); }); });
     connect(sSpeedButton13, &QToolButton::clicked, this, [this] { runHandler([this] { sSpeedButton13Click(); }); });
     connect(sSpeedButton14, &QToolButton::clicked, this, [this] { runHandler([this] { FlipBoard(); }); });
     new LabelClick(sLabel5, [this] { runHandler([this] { sLabel5Click(); }); });
+}
+
+// Names a listener understands: what each control sets, and for the bars
+// their position in plain words, since the volume bar counts from -127
+// (loudest) to 0 (silent).
+void TForm1::nameSoundControls()
+{
+    sLabel1->setBuddy(sComboBox7);
+    sComboBox7->setAccessibleName(QStringLiteral("Инструмент"));
+    sComboBox7->setAccessibleDescription(
+        QStringLiteral("Инструмент General MIDI, которым звучат аккорды и струны; номер перед точкой — номер программы"));
+    sTrackBar1->setAccessibleName(QStringLiteral("Громкость"));
+    sTrackBar2->setAccessibleName(QStringLiteral("Скорость перебора"));
+    sSpeedButton12->setAccessibleName(QStringLiteral("Звук"));
+    sSpeedButton11->setAccessibleDescription(QStringLiteral("Увеличить скорость перебора: пауза между струнами на 5 мс короче"));
+    sSpeedButton13->setAccessibleDescription(QStringLiteral("Уменьшить скорость перебора: пауза между струнами на 5 мс длиннее"));
+    describeSoundBars();
+}
+
+void TForm1::describeSoundBars()
+{
+    const bool muted = midiPlayer && midiPlayer->muted;
+    const int loudness = -sTrackBar1->value();
+    sTrackBar1->setAccessibleDescription(
+        muted ? QStringLiteral("Звук выключен кнопкой «Звук»; громкость %1 из 127").arg(loudness)
+              : QStringLiteral("Громкость %1 из 127; выше — громче, внизу тишина").arg(loudness));
+    sSpeedButton12->setAccessibleDescription(muted ? QStringLiteral("Звук выключен; нажмите, чтобы включить")
+                                                   : QStringLiteral("Звук включён; нажмите, чтобы выключить"));
+    sTrackBar2->setAccessibleDescription(
+        QStringLiteral("Пауза между струнами %1 мс; выше — быстрее").arg(sTrackBar2->value()));
 }
 
 void TForm1::FillInstrumentList()
@@ -225,6 +269,7 @@ void TForm1::sSpeedButton12Click()
     // The volume changes before the picture is fetched, so a missing picture
     // is reported without leaving the sound half switched.
     sTrackBar1->setValue(strunova::ToggleMute(*midiPlayer, sTrackBar1->value()));
+    describeSoundBars();
     sSpeedButton12->setIcon(QIcon(resLibrary.pixmap(midiPlayer->muted ? QStringLiteral("audiooff")
                                                                        : QStringLiteral("audioon"))));
     sSpeedButton12->setText(QString());
@@ -237,6 +282,11 @@ void TForm1::sLabel5Click()
 
 void TForm1::StrumChord(const strunova::TChordRecord &record)
 {
+    if (grid)
+        grid->setShownChord(QStringLiteral("Аккорд %1 (%2), вариант %3 из %4")
+                                .arg(strunova::chordName(record, *this), strunova::reverseTab(record.tab))
+                                .arg(record.variantNumber)
+                                .arg(record.variantCount));
     WindowStrumPort port(*this);
     std::array<quint16, 6> openStrings = strunova::StandardTuningWords;
     std::array<quint32, 6> scratch{};

@@ -22,7 +22,12 @@ void TForm1::createTabGroup()
     sEdit1->setMaxLength(17);
     setHint(sEdit1, QStringLiteral("Поле ввода табулатуры"));
     sEdit1->setAccessibleName(QStringLiteral("Поле ввода табулатуры"));
+    sEdit1->setAccessibleDescription(
+        QStringLiteral("Лады со струны 6 по струну 1 через пробел, X — струна не звучит, например X 0 2 2 1 0"));
+    sLabelFX6->setAccessibleName(QStringLiteral("Струны с 6-й по 1-ю, через пробел"));
     sButtonTAB = makeButton(sGroupBox4, QStringLiteral("sButtonTAB"), QStringLiteral("Найти"), {220, 33, 88, 26});
+    // Two buttons read "Найти"; each says what it searches by.
+    sButtonTAB->setAccessibleDescription(QStringLiteral("Найти аккорд по набранной табулатуре"));
     connect(sButtonTAB, &QPushButton::clicked, this, [this] { strunova::runHandler([this] { sButtonTABClick(); }); });
 }
 

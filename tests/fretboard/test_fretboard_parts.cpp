@@ -1,4 +1,5 @@
 // The fretboard's parts on their own: tables, the glow label, the hover band.
+#include "chords/strum.h"
 #include "fretboard/board_layout.h"
 #include "fretboard/fret_grid.h"
 #include "fretboard/glow_label.h"
@@ -239,4 +240,84 @@ TEST_F(HoverBandTest, MovesOverTheBoardReachTheStripsSignalAndHiddenStripsStayMu
     strips[2]->hide();
     QApplication::sendEvent(board, &move);
     EXPECT_EQ(plucks.count(), 1);
+}
+
+// The note grid as assistive technology reads it: every cell its string,
+// fret, note and, once a fingering marks it, its finger; the board as a
+// whole the chord it shows, and only the part its shown cells cover.
+class GridAccessTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApplication();
+        window = std::make_unique<QWidget>();
+        window->resize(980, 557);
+        grid.BuildGrid(window.get());
+        window->show();
+    }
+    static QString nameOf(QWidget *widget)
+    {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("<none>");
+    }
+    static QString descriptionOf(QWidget *widget)
+    {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        return accessible ? accessible->text(QAccessible::Description) : QStringLiteral("<none>");
+    }
+    std::unique_ptr<QWidget> window;
+    TFretGrid grid;
+};
+
+TEST_F(GridAccessTest, CellsSayStringFretNoteAndFinger)
+{
+    EXPECT_EQ(nameOf(grid.cell(5, 3)), QStringLiteral("струна 5, лад 3, C"));
+    EXPECT_EQ(nameOf(grid.cell(1, 0)), QStringLiteral("струна 1, открытая, E"));
+
+    grid.HideAllCells();
+    grid.ShowCell(5, 3, FingerColors[3], 3);
+    grid.ShowCell(4, 2, FingerColors[2], 2);
+    grid.ShowCell(1, 0, FingerColors[0], 0);
+    EXPECT_EQ(nameOf(grid.cell(5, 3)), QStringLiteral("струна 5, лад 3, C, палец 3"));
+    EXPECT_EQ(nameOf(grid.cell(4, 2)), QStringLiteral("струна 4, лад 2, E, палец 2"));
+    EXPECT_EQ(nameOf(grid.cell(1, 0)), QStringLiteral("струна 1, открытая, E"));
+
+    // A respelling keeps the finger; a new fingering forgets the old one.
+    grid.SetCellText(5, 3, QStringLiteral("B#"));
+    EXPECT_EQ(nameOf(grid.cell(5, 3)), QStringLiteral("струна 5, лад 3, B#, палец 3"));
+    grid.HideAllCells();
+    EXPECT_EQ(nameOf(grid.cell(4, 2)), QStringLiteral("струна 4, лад 2, E"));
+
+    // The note ruler shows every note, none of them fingered.
+    grid.ShowCell(4, 2, FingerColors[2], 2);
+    grid.ShowAllCells(BlueWord);
+    EXPECT_EQ(nameOf(grid.cell(4, 2)), QStringLiteral("струна 4, лад 2, E"));
+}
+
+TEST_F(GridAccessTest, TheBoardSaysWhichChordItShowsAndCoversOnlyItsShownCells)
+{
+    QWidget *board = grid.board();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->parentWidget(), window.get());
+    EXPECT_EQ(grid.cell(3, 5)->parentWidget(), board);
+    EXPECT_EQ(nameOf(board), QStringLiteral("Гриф"));
+    EXPECT_EQ(descriptionOf(board), QStringLiteral("Все ноты грифа"));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(board);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->childCount(), CellCount);
+
+    grid.setShownChord(QStringLiteral("Аккорд Am (X 0 2 2 1 0), вариант 1 из 3"));
+    grid.HideAllCells();
+    grid.ShowCell(2, 1, FingerColors[1], 1);
+    EXPECT_EQ(descriptionOf(board), QStringLiteral("Аккорд Am (X 0 2 2 1 0), вариант 1 из 3"));
+    const QRect cell = grid.cell(2, 1)->geometry();
+    EXPECT_EQ(accessible->rect(), QRect(window->mapToGlobal(cell.topLeft()), cell.size()));
+    // Pointing at the window outside the cell never lands on the board.
+    QAccessibleInterface *top = QAccessible::queryAccessibleInterface(window.get());
+    const QPoint elsewhere = window->mapToGlobal(QPoint(500, 100));
+    QAccessibleInterface *hit = top->childAt(elsewhere.x(), elsewhere.y());
+    EXPECT_TRUE(hit == nullptr || hit->object() != board);
+
+    grid.ShowAllCells(BlueWord);
+    EXPECT_EQ(descriptionOf(board), QStringLiteral("Все ноты грифа"));
 }

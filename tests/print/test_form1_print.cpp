@@ -3,17 +3,25 @@
 #include "window_fixture.h"
 
 #include "print/list_box_items.h"
+#include "app/error_report.h"
+#include "print/page_view.h"
 #include "print/preview_window.h"
 #include "print/print_list.h"
 #include "print/sheet_layout.h"
+#include "print/song_sheet.h"
 #include "print_test_support.h"
 #include "qstring_printer.h"
 
+#include <QAccessible>
+#include <QAction>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest/QTest>
 
 using namespace strunova;
@@ -224,6 +232,110 @@ TEST_F(Form1Print, MissingPictureStopsBeforeThePreview)
     EXPECT_TRUE(form->sGauge1->isHidden());
     EXPECT_FALSE(allWhite(preview->page(), cellLayout(0).diagram));
     EXPECT_TRUE(allWhite(preview->page(), cellLayout(2).diagram));
+}
+
+// "Аккорды из песни…": a ChordPro song into the print list, through the
+// menu, with its chords named as the window names them.
+class Form1Song : public Form1Print {
+protected:
+    void SetUp() override
+    {
+        Form1Print::SetUp();
+        setMessageSink([this](const QString &text) { messages << text; });
+        form->setSongFileChooser([this] { return chosenFile; });
+    }
+    void TearDown() override
+    {
+        setMessageSink(nullptr);
+        Form1Print::TearDown();
+    }
+    QString writeSong(const QByteArray &text)
+    {
+        const QString path = programFile(QStringLiteral("song.cho"));
+        QFile song(path);
+        EXPECT_TRUE(song.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        song.write(text);
+        return path;
+    }
+    void importThroughTheMenu(const QString &path)
+    {
+        chosenFile = path;
+        form->songChords->trigger();
+    }
+
+    QString chosenFile;
+    QStringList messages;
+};
+
+const QByteArray Song = "{title: Test}\n{subtitle: Band}\n[Am]one [Cmaj7]two [C]three\n[E]four [G] [Am] [C/E]\n";
+
+TEST_F(Form1Song, TheFileMenuOffersSongsJustBeforeExit)
+{
+    EXPECT_EQ(form->sdf1->actions(), (QList<QAction *>{form->N10, form->songChords, form->N2}));
+    EXPECT_EQ(form->songChords->text(), QStringLiteral("Аккорды из песни…"));
+    EXPECT_EQ(form->songChords->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    for (QAction *other : {form->N10, form->N2, form->N6, form->N7, form->N9, form->N8, form->N5})
+        EXPECT_NE(other->shortcut(), form->songChords->shortcut()) << qPrintable(other->text());
+}
+
+TEST_F(Form1Song, ASongFillsThePrintListAndNamesWhatWasLeftOut)
+{
+    setPrintList({E}, 0);
+    importThroughTheMenu(writeSong(Song));
+    ASSERT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+    EXPECT_EQ(printList(), (QStringList{E, Am, C, E, QStringLiteral("C/E (0 3 2 0 1 0)")}));
+    EXPECT_EQ(printSelection(), 4);
+    EXPECT_EQ(form->info->text(), QStringLiteral("5 из 132"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first(), leftOutMessage({QStringLiteral("Cmaj7"), QStringLiteral("G")}));
+
+    // The sheet then shows the song's chords, in order, to a screen reader too.
+    form->sButton2->click();
+    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(preview->print);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->text(QAccessible::Name), QStringLiteral("Лист аккордов"));
+    EXPECT_EQ(page->text(QAccessible::Description), QStringLiteral("Аккорды на листе по порядку (5): E, Am, C, E, C/E."));
+    preview->sListBox1->setCurrentRow(1);
+    preview->sButton3->click();
+    preview->sButton1->click();
+    EXPECT_EQ(page->text(QAccessible::Description),
+              QStringLiteral("Аккорды на листе по порядку (6): E, пробел, Am, C, E, C/E."));
+}
+
+TEST_F(Form1Song, ChordsAreNamedInTheChosenNotes)
+{
+    form->sSpeedButton10->click();
+    importThroughTheMenu(writeSong("[D/F#] [Am]"));
+    EXPECT_EQ(printList(), (QStringList{QStringLiteral("D/Gb (2 X 0 2 3 2)"), Am}));
+    EXPECT_TRUE(messages.isEmpty()) << qPrintable(messages.join('\n'));
+}
+
+TEST_F(Form1Song, ASongThatDoesNotFitLeavesTheListAsItWas)
+{
+    const QStringList nearlyFull(MaxPrintItems - 3, E);
+    setPrintList(nearlyFull, 0);
+    importThroughTheMenu(writeSong(Song));
+    EXPECT_EQ(printList(), nearlyFull);
+    EXPECT_EQ(form->info->text(), QStringLiteral("129 из 132"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first(), songTooLongMessage(4, 3) + u'\r' + leftOutMessage({"Cmaj7", "G"}));
+}
+
+TEST_F(Form1Song, CancelledOrUnreadableFilesChangeNothing)
+{
+    setPrintList({E}, 0);
+    importThroughTheMenu(QString());
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
+
+    const QString missing = programFile(QStringLiteral("missing.cho"));
+    importThroughTheMenu(missing);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(missing)) << qPrintable(errors.first());
+
+    importThroughTheMenu(writeSong("{title: words only}\nla la\n"));
+    EXPECT_EQ(messages, QStringList{SongWithoutChordsMessage});
+    EXPECT_EQ(printList(), QStringList{E});
 }
 
 } // namespace

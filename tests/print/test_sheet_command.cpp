@@ -6,6 +6,7 @@
 #include "print/print_list.h"
 #include "print/sheet_composer.h"
 #include "print/sheet_layout.h"
+#include "print/song_sheet.h"
 #include "print_test_support.h"
 #include "qstring_printer.h"
 
@@ -155,6 +156,96 @@ TEST_F(SheetCommand, ListsThatMakeNoSheetAreRefused)
         EXPECT_FALSE(QFile::exists(output)) << "no file is written";
         EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral(".sheet-*")}, QDir::Hidden | QDir::Files).isEmpty());
     }
+}
+
+// A ChordPro song instead of a list: its chords, variant 1 each, named in
+// the notes asked for; what the base lacks is named on stderr.
+class SongSheetCommand : public SheetCommand {
+protected:
+    QString writeSong(const QByteArray &text)
+    {
+        const QString path = file(QStringLiteral("song.cho"));
+        QFile song(path);
+        EXPECT_TRUE(song.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        song.write(text);
+        return path;
+    }
+    QImage expectedPage(const QStringList &items)
+    {
+        ResourceLibrary resources;
+        resources.load(resPath);
+        SheetComposer composer(resources, base);
+        composer.ComposeSheet(PlainItemList(items), nullptr, false);
+        return composer.page();
+    }
+};
+
+TEST_F(SongSheetCommand, SongChordsMakeTheSheetInOrderOfFirstAppearance)
+{
+    const QString song = writeSong("{title: Test}\n{subtitle: Band}\n[Am]one [Cmaj7]two [C]three\n"
+                                   "[E]four [G] [Am] [D/F#]\n");
+    struct Case {
+        const char *what;
+        QStringList options;
+        QStringList items;
+    } cases[] = {
+        {"sharps, США", {}, {Am, "C (X 3 2 0 1 0)", E, "D/F# (2 X 0 2 3 2)"}},
+        {"flats, Рус", {"--names", "Рус", "--flats"}, {Am, "C (X 3 2 0 1 0)", E, "D/Gb (2 X 0 2 3 2)"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString output = file(QStringLiteral("song.png"));
+        QFile::remove(output);
+        const ToolRun result = run(QStringList{song, QStringLiteral("-o"), output} + sources() + c.options);
+        ASSERT_EQ(result.exitCode, 0) << qPrintable(result.err);
+        EXPECT_TRUE(result.out.contains(QStringLiteral("(Band): элементов 4"))) << qPrintable(result.out);
+        EXPECT_TRUE(result.err.contains(QStringLiteral("пропущены: Cmaj7, G."))) << qPrintable(result.err);
+        const QImage written(output);
+        ASSERT_EQ(written.size(), QSize(800, 1120));
+        EXPECT_TRUE(written.convertToFormat(QImage::Format_RGB32) == expectedPage(c.items));
+    }
+
+    const QString pdf = file(QStringLiteral("song.pdf"));
+    const ToolRun result = run(QStringList{song, QStringLiteral("-o"), pdf} + sources());
+    ASSERT_EQ(result.exitCode, 0) << qPrintable(result.err);
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5) == "%PDF-");
+}
+
+TEST_F(SongSheetCommand, SongsThatMakeNoSheetAreRefused)
+{
+    // 156 chords, every root with every kind: more than a sheet holds, all of
+    // them in the shipped base.
+    QByteArray everyChord;
+    for (const char *root : {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"})
+        for (const char *kind : {"", "7", "6", "m", "m7", "m6", "sus2", "sus4", "7sus2", "7sus4", "dim", "aug", "5"})
+            everyChord += QByteArray("[") + root + kind + "] ";
+    const QString shippedBase = QStringLiteral(STRUNOVA_PROGRAM_DIR "/base.zarnik");
+    struct Case {
+        const char *what;
+        QByteArray song;
+        QString base;
+        QString message;
+    } cases[] = {
+        {"more than a sheet", everyChord, shippedBase, songTooLongMessage(156, MaxPrintItems).replace(u'\r', u' ')},
+        {"no chords", "{title: words}\nla la\n", basePath, SongWithoutChordsMessage},
+        {"none in the base", "[Cmaj7] [G]", basePath, leftOutMessage({"Cmaj7", "G"})},
+        {"not UTF-8", "[Am]caf\xe9", basePath, "UTF-8"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString output = file(QStringLiteral("song.pdf"));
+        const ToolRun result = run({writeSong(c.song), QStringLiteral("-o"), output, QStringLiteral("--base"), c.base,
+                                    QStringLiteral("--res"), resPath});
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_TRUE(result.err.contains(c.message)) << qPrintable(result.err);
+        EXPECT_FALSE(QFile::exists(output)) << "no file is written";
+    }
+    const ToolRun wrongNames = run({writeSong("[Am]"), QStringLiteral("-o"), file(QStringLiteral("x.png")),
+                                    QStringLiteral("--names"), QStringLiteral("Марс")});
+    EXPECT_EQ(wrongNames.exitCode, 2);
+    EXPECT_TRUE(wrongNames.err.contains(QStringLiteral("Марс"))) << qPrintable(wrongNames.err);
 }
 
 } // namespace

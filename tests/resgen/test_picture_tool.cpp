@@ -69,7 +69,7 @@ TEST(PictureTool, DrawsEveryNamedPictureAndOneDiagramPerGoodLine)
                          QStringLiteral("SPEED_DOWN"), QStringLiteral("FLIP"), QStringLiteral("MENU_PRINT"),
                          QStringLiteral("MENU_EXIT"), QStringLiteral("MENU_RULER"), QStringLiteral("MENU_HINTS"),
                          QStringLiteral("MENU_TAB"), QStringLiteral("MENU_SETTINGS"), QStringLiteral("MENU_ABOUT"),
-                         QStringLiteral("D9DmD9D3D1"), QStringLiteral("D0D\u041CD0D2D1")};
+                         QStringLiteral("MENU_SONG"), QStringLiteral("D9DmD9D3D1"), QStringLiteral("D0D\u041CD0D2D1")};
     for (int step = 1; step <= 8; ++step)
         expected.append(QStringLiteral("HINT%1").arg(step));
     for (const QString &name : expected) {

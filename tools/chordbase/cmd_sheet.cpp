@@ -2,11 +2,14 @@
 
 #include "app/resource_library.h"
 #include "chords/chord_base.h"
+#include "chords/chordpro.h"
 #include "chords/error.h"
+#include "fretboard/note_names.h"
 #include "print/page_printer.h"
 #include "print/print_list.h"
 #include "print/sheet_composer.h"
 #include "print/sheet_layout.h"
+#include "print/song_sheet.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +29,58 @@ struct SheetArguments {
     QString output;
     QString base = programDataFile(QStringLiteral("base.zarnik"));
     QString resources = programDataFile(QStringLiteral("res.rcc"));
+    // How a song's chords are named: the naming system 0 "США", 1 "Европа",
+    // 2 "Рус", and sharps or flats, as in the window.
+    int notation = 0;
+    strunova::Spelling spelling = strunova::Spelling::Sharps;
 };
+
+// "США", "Европа", "Рус", their Latin shorthands or the item number.
+int parseNotation(const QString &text)
+{
+    const QStringList systems[strunova::NotationCount] = {
+        {QStringLiteral("США"), QStringLiteral("us"), QStringLiteral("usa"), QStringLiteral("0")},
+        {QStringLiteral("Европа"), QStringLiteral("eu"), QStringLiteral("europe"), QStringLiteral("1")},
+        {QStringLiteral("Рус"), QStringLiteral("ru"), QStringLiteral("rus"), QStringLiteral("2")},
+    };
+    for (int n = 0; n < strunova::NotationCount; ++n)
+        if (systems[n].contains(text, Qt::CaseInsensitive))
+            return n;
+    return -1;
+}
+
+QStringList noteNamesFor(const SheetArguments &args)
+{
+    QStringList names;
+    for (int note = 0; note < 12; ++note) {
+        const auto name = strunova::noteName(args.spelling, args.notation, note);
+        names << (name ? QString::fromLatin1(name->data(), qsizetype(name->size())) : QString());
+    }
+    return names;
+}
+
+// The song's chords as print-list items. Prints what was left out, or why
+// the song cannot make a sheet, and returns false in the second case.
+bool readSongItems(const SheetArguments &args, const strunova::TChordBase &base, QStringList &items,
+                   QString &subtitle)
+{
+    strunova::ChordProSong song;
+    try {
+        song = strunova::ChordProSong::load(args.list);
+    } catch (const strunova::Error &error) {
+        printError(QStringLiteral("chordbase sheet: %1\n").arg(error.message()));
+        return false;
+    }
+    const strunova::SongSheet sheet = strunova::songSheet(song, base, noteNamesFor(args));
+    strunova::PlainItemList list;
+    const strunova::SongAddition addition = strunova::addSongToList(list, sheet);
+    if (!addition.message.isEmpty())
+        printError(QStringLiteral("%1: %2\n").arg(args.list, QString(addition.message).replace(u'\r', u' ')));
+    items = list.items();
+    subtitle = sheet.subtitle;
+    // Chords left out still leave a sheet; a song with nothing to put on one does not.
+    return addition.added;
+}
 
 // "Am (X 0 2 2 1 0)": a name, a blank, six tokens in parentheses.
 bool isPrintItem(const QString &line)
@@ -66,6 +120,10 @@ bool readItems(const QString &path, QStringList &items)
         }
         items << line;
     }
+    if (!readable && strunova::ChordProSong::fromText(text).chordNames().size() > 0)
+        printError(QStringLiteral("chordbase sheet: %1 похож на песню ChordPro; такие файлы читаются с расширением "
+                                  ".cho, .crd, .chopro, .chordpro или .pro\n")
+                       .arg(path));
     if (readable && items.size() > strunova::MaxPrintItems) {
         printError(QStringLiteral("chordbase sheet: %1: элементов %2, а на лист помещается %3\n")
                        .arg(path)
@@ -112,7 +170,15 @@ int runSheet(const QStringList &arguments)
         const QString &argument = arguments[i];
         const bool takesValue = argument == QStringLiteral("-o") || argument == QStringLiteral("--output")
                                 || argument == QStringLiteral("--base") || argument == QStringLiteral("--res");
-        if (takesValue) {
+        if (argument == QStringLiteral("--flats")) {
+            args.spelling = strunova::Spelling::Flats;
+        } else if (argument == QStringLiteral("--names")) {
+            if (i + 1 >= arguments.size())
+                return usageError("sheet", QStringLiteral("после --names нужна система: США, Европа или Рус"));
+            args.notation = parseNotation(arguments[++i]);
+            if (args.notation < 0)
+                return usageError("sheet", QStringLiteral("система обозначений '%1' не США, Европа или Рус").arg(arguments[i]));
+        } else if (takesValue) {
             if (i + 1 >= arguments.size())
                 return usageError("sheet", QStringLiteral("после %1 нужно имя файла").arg(argument));
             QString &target = argument == QStringLiteral("--base") ? args.base
@@ -133,8 +199,9 @@ int runSheet(const QStringList &arguments)
     if (format != QStringLiteral("png") && format != QStringLiteral("pdf"))
         return usageError("sheet", QStringLiteral("выходной файл должен оканчиваться на .png или .pdf"));
 
+    const bool song = strunova::hasChordProSuffix(args.list);
     QStringList items;
-    if (!readItems(args.list, items))
+    if (!song && !readItems(args.list, items))
         return ExitUsage;
 
     strunova::TChordBase base;
@@ -149,6 +216,9 @@ int runSheet(const QStringList &arguments)
     const QString problems = base.problemsReport(args.base);
     if (!problems.isEmpty())
         printError(problems + u'\n');
+    QString subtitle;
+    if (song && !readSongItems(args, base, items, subtitle))
+        return ExitUsage;
 
     QSet<QString> tabs;
     for (const auto &entry : base.entries())
@@ -172,7 +242,8 @@ int runSheet(const QStringList &arguments)
         printError(QStringLiteral("chordbase sheet: %1\n").arg(error.message()));
         return ExitProblems;
     }
-    printOut(QStringLiteral("%1: элементов %2, лист записан в %3\n").arg(args.list).arg(items.size()).arg(args.output));
+    const QString source = subtitle.isEmpty() ? args.list : QStringLiteral("%1 (%2)").arg(args.list, subtitle);
+    printOut(QStringLiteral("%1: элементов %2, лист записан в %3\n").arg(source).arg(items.size()).arg(args.output));
     return ExitOk;
 }
 

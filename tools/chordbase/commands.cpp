@@ -15,8 +15,10 @@ const std::vector<Command> &commands()
         {"find", "[--base FILE] ROOT KIND BASS [VARIANT]", "найти аккорд, как кнопка «Найти» (и кнопка варианта)", runFind},
         {"tab", "[--base FILE] \"X 0 2 2 1 0\"", "найти аккорд по табулатуре (струны 6..1)", runTab},
         {"rank", "ROOT KIND BASS", "все аппликатуры аккорда с их трудностью; варианты базы помечены", runRank},
-        {"sheet", "LIST -o FILE.png|FILE.pdf [--base FILE] [--res FILE]",
-         "составить лист аккордов из списка (по элементу в строке), как кнопка «печать»", runSheet, true},
+        {"sheet", "LIST|SONG.cho -o FILE.png|FILE.pdf [--base FILE] [--res FILE] [--names США|Европа|Рус] [--flats]",
+         "составить лист аккордов из списка (по элементу в строке), как кнопка «печать», или из песни ChordPro "
+         "(.cho, .crd, .chopro, .chordpro, .pro): её аккорды в [скобках], по первому появлению",
+         runSheet, true},
     };
     return table;
 }

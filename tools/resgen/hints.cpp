@@ -4,6 +4,8 @@
 #include "tools/resgen/pictures.h"
 #include "tools/resgen/paint_kit.h"
 
+#include "chords/variant_help.h"
+
 #include <QLinearGradient>
 
 namespace strunova::pictures {
@@ -248,21 +250,11 @@ void sceneSheet(QPainter &painter)
     drawButton(painter, QRectF(88, 44, 41, 18), QStringLiteral("печать"), 11);
 }
 
-struct Step {
-    void (*scene)(QPainter &);
-    const char *text; // UTF-8, lines split by "\n"
-};
-
-const Step Steps[HintCount] = {
-    {sceneChooseChord, "Выберите тон,\nвид аккорда и бас"},
-    {sceneFind, "Нажмите «Найти» —\nаккорд прозвучит"},
-    {sceneVariants, "Кнопки вариантов:\nдругие аппликатуры"},
-    {sceneFingers, "Цвет — это палец,\nчёрный — открытая"},
-    {scenePluck, "Наведите на струну\nили нажмите 1–6"},
-    {sceneTablature, "Табулатура: с 6-й\nпо 1-ю через пробел"},
-    {scenePrintList, "«+» добавит аккорд\nв список печати"},
-    {sceneSheet, "«печать» соберёт\nлист аккордов"},
-};
+// The drawing of each step; its text is the button's help text.
+using StepScene = void (*)(QPainter &);
+const StepScene StepScenes[HintCount] = {sceneChooseChord, sceneFind,      sceneVariants,  sceneFingers,
+                                         scenePluck,       sceneTablature, scenePrintList, sceneSheet};
+static_assert(HintCount == HelpStepCount);
 
 } // namespace
 
@@ -292,13 +284,13 @@ QImage drawHint(int step)
     painter.setPen(Qt::white);
     painter.drawText(QRectF(4, 5, 34, 34), Qt::AlignCenter, QString::number(step));
 
-    Steps[step - 1].scene(painter);
+    StepScenes[step - 1](painter);
 
     painter.setPen(QPen(kit::Frost, 1.0));
     painter.drawLine(QPointF(10, 69.5), QPointF(Width - 10, 69.5));
     painter.setFont(kit::font(kit::Sans, 13, QFont::Bold));
     painter.setPen(kit::Ink);
-    painter.drawText(TextBox, Qt::AlignHCenter | Qt::AlignVCenter, QString::fromUtf8(Steps[step - 1].text));
+    painter.drawText(TextBox, Qt::AlignHCenter | Qt::AlignVCenter, QString::fromUtf8(HelpStepTexts[size_t(step - 1)]));
     return image;
 }
 

@@ -145,6 +145,23 @@ void iconAbout(QPainter &p)
     p.drawRoundedRect(QRectF(6.9, 6.8, 2.2, 6.4), 0.6, 0.6);
 }
 
+// A song sheet: a page of lyric lines with a note on it.
+void iconSong(QPainter &p)
+{
+    p.setPen(outline());
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(2.5, 0.5, 10, 15));
+    p.setPen(QPen(QColor(150, 170, 200), 1.0));
+    for (qreal y : {3.5, 6.5, 9.5, 12.5})
+        p.drawLine(QPointF(4.5, y), QPointF(7.5, y));
+    p.setPen(outline(1.2));
+    p.drawLine(QPointF(12, 3), QPointF(12, 11.5)); // stem
+    p.drawLine(QPointF(12, 3), QPointF(14.5, 5));  // flag
+    p.setPen(Qt::NoPen);
+    p.setBrush(Line);
+    p.drawEllipse(QPointF(10.3, 12), 2.1, 1.6);
+}
+
 } // namespace
 
 QImage drawMenuIcon(MenuIcon icon)
@@ -160,6 +177,7 @@ QImage drawMenuIcon(MenuIcon icon)
     case MenuIcon::Tab: iconTab(painter); break;
     case MenuIcon::Settings: iconSettings(painter); break;
     case MenuIcon::About: iconAbout(painter); break;
+    case MenuIcon::Song: iconSong(painter); break;
     }
     return image;
 }

@@ -37,6 +37,7 @@ std::vector<NamedPicture> fixedPictures()
     add("MENU_TAB", drawMenuIcon(MenuIcon::Tab));
     add("MENU_SETTINGS", drawMenuIcon(MenuIcon::Settings));
     add("MENU_ABOUT", drawMenuIcon(MenuIcon::About));
+    add("MENU_SONG", drawMenuIcon(MenuIcon::Song));
     add("ICON", drawAppIcon(256));
     return set;
 }

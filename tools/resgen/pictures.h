@@ -92,7 +92,7 @@ QImage drawSpeaker(bool on);                               // 24 x 24
 enum class ButtonGlyph { SpeedUp, SpeedDown, Flip };
 QImage drawButtonGlyph(ButtonGlyph glyph); // 24 x 24
 
-enum class MenuIcon { Print, Exit, Ruler, Hints, Tab, Settings, About };
+enum class MenuIcon { Print, Exit, Ruler, Hints, Tab, Settings, About, Song };
 QImage drawMenuIcon(MenuIcon icon); // 16 x 16
 
 QImage drawAppIcon(int size);

@@ -1,0 +1,90 @@
+#include "print/song_sheet.h"
+
+#include "chords/chord_base.h"
+#include "chords/chordpro.h"
+#include "chords/lookup.h"
+#include "print/print_list.h"
+
+#include <QHash>
+
+namespace strunova {
+namespace {
+
+QString chordKey(const QString &root, const QString &kind, const QString &bass)
+{
+    return root + u'@' + kind + u'@' + bass;
+}
+
+} // namespace
+
+SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const QStringList &noteNames)
+{
+    // Each chord's variant-1 line, the first in file order, as "Найти" shows it.
+    QHash<QString, const TChordRecord *> firstVariants;
+    for (const TChordBase::Entry &entry : base.entries()) {
+        const TChordRecord &record = entry.record;
+        const QString key = chordKey(record.root, record.kind, record.bass);
+        if (record.variantNumber == 1 && !firstVariants.contains(key))
+            firstVariants.insert(key, &record);
+    }
+
+    SongSheet sheet;
+    sheet.subtitle = song.subtitle();
+    QStringList chordsTaken; // C# and Db are one chord and one cell
+    for (const QString &name : song.chordNames()) {
+        const std::optional<SongChord> chord = parseSongChord(name);
+        const TChordRecord *line = nullptr;
+        if (chord) {
+            const QString key = chordKey(QString::number(chord->root), chord->kind, QString::number(chord->bass));
+            line = firstVariants.value(key, nullptr);
+            if (line && chordsTaken.contains(key))
+                continue;
+            chordsTaken.append(key);
+        }
+        if (!line) {
+            sheet.leftOut.append(name);
+            continue;
+        }
+        const QString shownName =
+            chordName(noteNames.value(chord->root), chord->kind, noteNames.value(chord->bass));
+        sheet.items.append(printItemText(shownName, reverseTab(line->tab)));
+    }
+    return sheet;
+}
+
+QString songTooLongMessage(int chords, int room)
+{
+    return QStringLiteral("Аккорды песни не помещаются на лист: их %1, а в списке печати осталось место для %2 "
+                          "(на листе %3 клеток).\rУдалите ненужные аккорды из списка или сократите песню.")
+        .arg(chords)
+        .arg(room)
+        .arg(MaxPrintItems);
+}
+
+QString leftOutMessage(const QStringList &leftOut)
+{
+    return QStringLiteral("Этих аккордов нет в базе, они пропущены: %1.").arg(leftOut.join(QStringLiteral(", ")));
+}
+
+SongAddition addSongToList(ItemList &list, const SongSheet &sheet)
+{
+    SongAddition addition;
+    QStringList message;
+    const int room = MaxPrintItems - list.count();
+    if (sheet.items.isEmpty() && sheet.leftOut.isEmpty()) {
+        message << SongWithoutChordsMessage;
+    } else if (sheet.items.size() > room) {
+        message << songTooLongMessage(static_cast<int>(sheet.items.size()), room);
+    } else {
+        for (const QString &item : sheet.items)
+            list.append(item);
+        addition.added = !sheet.items.isEmpty();
+    }
+    if (!sheet.leftOut.isEmpty())
+        message << leftOutMessage(sheet.leftOut);
+    list.select(list.count() - 1);
+    addition.message = message.join(u'\r');
+    return addition;
+}
+
+} // namespace strunova

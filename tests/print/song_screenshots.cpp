@@ -1,0 +1,102 @@
+// Pictures of a song imported into the print list and of its sheet in the
+// preview, for a person to look at:
+//   song_screenshots PROGRAM_DIR SONG.cho OUT_DIR
+// Run it on a real display (Xvfb will do): it shows both windows and saves
+// main.png, preview.png (as it first opens, scrolled down the page),
+// preview_top.png (scrolled to the top), sheet.png (the page itself) and
+// screen.png (the whole screen with the preview).
+#include "shell/logo.h"
+#include "app/resource_library.h"
+#include "chords/clock.h"
+#include "app/error_report.h"
+#include "print/page_view.h"
+#include "print/preview_window.h"
+#include "sound/midi_output.h"
+#include "ui/form1.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QThread>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+class SilentMidi : public strunova::MidiOutput {
+public:
+    void sendShortMessage(quint32) override {}
+};
+
+class InstantClock : public strunova::Clock {
+public:
+    void sleepMs(int) override {}
+    void processEvents() override {}
+    qint64 nowMs() const override { return 0; }
+};
+
+void settle()
+{
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(25);
+    }
+}
+
+void say(const QString &text)
+{
+    std::fputs((text + u'\n').toUtf8().constData(), stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    if (argc < 4)
+        return 2;
+    const QString programDir = QString::fromLocal8Bit(argv[1]);
+    const QString song = QString::fromLocal8Bit(argv[2]);
+    const QDir out(QString::fromLocal8Bit(argv[3]));
+    QDir().mkpath(out.path());
+    // The left-out chords go to the terminal instead of a box that waits.
+    strunova::setMessageSink([](const QString &text) { say(QStringLiteral("message: ") + text); });
+
+    strunova::ResourceLibrary resources;
+    resources.load(QDir(programDir).filePath(QStringLiteral("res.rcc")));
+    TLLL logo(resources, programDir);
+    logo.Timer1->stop();
+    SilentMidi midi;
+    InstantClock clock;
+    strunova::AppEnvironment environment;
+    environment.programDir = programDir;
+    environment.midiOutput = &midi;
+    environment.clock = &clock;
+    TForm1 form(logo, resources, environment);
+    TForm3 preview(resources, logo.base);
+    form.setPreviewWindow(&preview);
+
+    form.show();
+    settle();
+    form.importSong(song);
+    settle();
+    form.grab().save(out.filePath(QStringLiteral("main.png")));
+
+    form.sButton2->click();
+    // A bare X server has no window manager to maximise the preview.
+    preview.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    settle();
+    preview.grab().save(out.filePath(QStringLiteral("preview.png")));
+    QGuiApplication::primaryScreen()->grabWindow(0).save(out.filePath(QStringLiteral("screen.png")));
+    preview.scrollBox->verticalScrollBar()->setValue(0);
+    settle();
+    preview.grab().save(out.filePath(QStringLiteral("preview_top.png")));
+    preview.page().save(out.filePath(QStringLiteral("sheet.png")));
+    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(preview.print);
+    say(QStringLiteral("page: %1 | %2").arg(page->text(QAccessible::Name), page->text(QAccessible::Description)));
+    return 0;
+}

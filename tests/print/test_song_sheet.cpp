@@ -1,0 +1,112 @@
+// A ChordPro song as print-list items: variant 1 of each chord from the base,
+// named in the chosen notes, the chords the base lacks named, and the same
+// 132-cell limit as the print list.
+#include "chords/chord_base.h"
+#include "chords/chordpro.h"
+#include "print/print_list.h"
+#include "print/song_sheet.h"
+
+#include <gtest/gtest.h>
+
+namespace strunova {
+namespace {
+
+const QStringList Sharps{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+const QStringList FlatsRus{"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Hb", "H"};
+
+class SongSheetTest : public ::testing::Test {
+protected:
+    void SetUp() override { base.load(QStringLiteral(STRUNOVA_TEST_DATA "/small_base.zarnik")); }
+    SongSheet sheetOf(const QString &text, const QStringList &names = Sharps)
+    {
+        return songSheet(ChordProSong::fromText(text), base, names);
+    }
+    TChordBase base;
+};
+
+TEST_F(SongSheetTest, EachChordIsItsFirstVariantInSongOrder)
+{
+    // Am has three variants in the base; C two; the song reaches C/E and
+    // D/F# through their slash spellings.
+    const SongSheet sheet = sheetOf(QStringLiteral("{subtitle: Test}\n[Am]a [C]b [Amaj]c\n[C/E]d [D/F#] [E] [Am]"));
+    EXPECT_EQ(sheet.items, (QStringList{"Am (X 0 2 2 1 0)", "C (X 3 2 0 1 0)", "A (X 0 2 2 2 0)",
+                                        "C/E (0 3 2 0 1 0)", "D/F# (2 X 0 2 3 2)", "E (0 2 2 1 0 0)"}));
+    EXPECT_TRUE(sheet.leftOut.isEmpty());
+    EXPECT_EQ(sheet.subtitle, QStringLiteral("Test"));
+}
+
+TEST_F(SongSheetTest, NamesFollowTheChosenNotes)
+{
+    const SongSheet sheet = sheetOf(QStringLiteral("[D/F#] [Am]"), FlatsRus);
+    EXPECT_EQ(sheet.items, (QStringList{"D/Gb (2 X 0 2 3 2)", "Am (X 0 2 2 1 0)"}));
+}
+
+TEST_F(SongSheetTest, ChordsTheBaseCannotHoldAreNamedAndLeftOut)
+{
+    // Cmaj7 and Cadd9 have no kind; G and Asus4 have no line in this base;
+    // Hm is B minor, also not in it. A, Amaj and AM are one chord and one cell.
+    const SongSheet sheet =
+        sheetOf(QStringLiteral("[Cmaj7][Am][G][Cadd9][Asus4][C][Hm][A][Amaj][AM]"));
+    EXPECT_EQ(sheet.items, (QStringList{"Am (X 0 2 2 1 0)", "C (X 3 2 0 1 0)", "A (X 0 2 2 2 0)"}));
+    EXPECT_EQ(sheet.leftOut, (QStringList{"Cmaj7", "G", "Cadd9", "Asus4", "Hm"}));
+    const QString message = leftOutMessage(sheet.leftOut);
+    for (const QString &name : sheet.leftOut)
+        EXPECT_TRUE(message.contains(name)) << qPrintable(message);
+}
+
+TEST_F(SongSheetTest, SongsJoinTheListOnlyWhenTheyFitAll)
+{
+    const SongSheet song = sheetOf(QStringLiteral("[Am][C][E][Cmaj7]"));
+    struct Case {
+        const char *what;
+        int itemsBefore;
+        bool added;
+        int itemsAfter;
+        QStringList messageParts;
+    } cases[] = {
+        {"empty list", 0, true, 3, {"Cmaj7"}},
+        {"just fits", MaxPrintItems - 3, true, MaxPrintItems, {"Cmaj7"}},
+        {"one too many", MaxPrintItems - 2, false, MaxPrintItems - 2, {"3", "2", "132", "Cmaj7"}},
+        {"full list", MaxPrintItems, false, MaxPrintItems, {"3", "0", "132", "Cmaj7"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        PlainItemList list(QStringList(c.itemsBefore, QStringLiteral("E (0 2 2 1 0 0)")), 0);
+        const SongAddition addition = addSongToList(list, song);
+        EXPECT_EQ(addition.added, c.added);
+        EXPECT_EQ(list.count(), c.itemsAfter);
+        EXPECT_EQ(list.selected(), list.count() - 1);
+        for (const QString &part : c.messageParts)
+            EXPECT_TRUE(addition.message.contains(part)) << qPrintable(addition.message);
+        if (c.added) {
+            EXPECT_EQ(list.item(list.count() - 3), QStringLiteral("Am (X 0 2 2 1 0)"));
+        }
+    }
+    // A chord repeated all through a long song takes one cell.
+    PlainItemList fresh;
+    EXPECT_TRUE(addSongToList(fresh, sheetOf(QString(200, u'x').replace(u'x', QStringLiteral("[Am]")))).added);
+    EXPECT_EQ(fresh.count(), 1);
+}
+
+TEST_F(SongSheetTest, MoreThanASheetOfChordsIsRefused)
+{
+    SongSheet many;
+    for (int i = 0; i <= MaxPrintItems; ++i)
+        many.items << QStringLiteral("Am (X 0 2 2 1 0)");
+    PlainItemList list;
+    const SongAddition addition = addSongToList(list, many);
+    EXPECT_FALSE(addition.added);
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(addition.message, songTooLongMessage(MaxPrintItems + 1, MaxPrintItems));
+}
+
+TEST_F(SongSheetTest, ASongWithoutChordsSaysSo)
+{
+    PlainItemList list;
+    const SongAddition addition = addSongToList(list, sheetOf(QStringLiteral("{title: Only words}\nla la la\n")));
+    EXPECT_FALSE(addition.added);
+    EXPECT_EQ(addition.message, SongWithoutChordsMessage);
+}
+
+} // namespace
+} // namespace strunova
