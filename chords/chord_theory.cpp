@@ -181,7 +181,10 @@ std::vector<ChordId> chordReadings(const Shape &shape)
             const NoteSet tones = chordTones(root, kind);
             if ((sounding & ~(tones | noteBit(bass))) || (requiredTones(root, kind) & ~sounding))
                 continue;
-            if (soundingCount(shape) < 3 && kinds()[kind].intervals.size() > 2)
+            // Two strings make a power chord at most; a power chord over a
+            // foreign bass is a triad with its third in the bass.
+            const bool powerChord = kinds()[kind].intervals.size() == 2;
+            if ((soundingCount(shape) < 3 && !powerChord) || (powerChord && bass != root))
                 continue;
             int rarity = KindRarity[kind];
             if (bass != root) {

@@ -90,8 +90,9 @@ std::string voicingProblem(const ChordId &chord, const Shape &shape);
 // may leave out its fifth) plus perhaps that bass note. The most usual
 // reading comes first: common kinds before rare ones, the root in the bass
 // before an inversion, an inversion before a foreign bass note. Readings of
-// kinds that take no other bass note are listed too; the window cannot
-// select those. Empty when fewer than two strings sound.
+// kinds that take no other bass note are listed too (the window cannot
+// select those), except power chords, which are named over their root only.
+// Empty when fewer than two strings sound.
 std::vector<ChordId> chordReadings(const Shape &shape);
 
 // "C", "C#", ... for messages.

@@ -194,10 +194,12 @@ void expectInBase(const BookShape &shape)
         if (record->tab == tab)
             found = record;
     ASSERT_NE(found, nullptr) << shape.tab << " is not among " << listOf(chord->second).toStdString();
-    if (shape.first)
+    if (shape.first) {
         EXPECT_EQ(found->variantNumber, 1) << "variant 1 is " << reverseTab(chord->second.at(1)->tab).toStdString();
-    if (shape.fingers)
+    }
+    if (shape.fingers) {
         EXPECT_EQ(found->fingers, fingerField(shape.fingers));
+    }
 }
 
 } // namespace
