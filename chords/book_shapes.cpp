@@ -51,7 +51,6 @@ const Template templates[]{
     {"7", B, "X 2 1 2 0 2", "X 2 1 3 0 4", Family::Other, true, true, false},
     {"7", E, "0 2 2 1 3 0", "0 2 3 1 4 0", Family::E, false, true, true},
     {"7", A, "X 0 2 2 2 3", "X 0 1 2 3 4", Family::A, false, true, false},
-    {"7", E, "X X 0 1 0 0", nullptr, Family::E, false, false, true},
 
     {"m7", E, "0 2 0 0 0 0", "0 1 0 0 0 0", Family::E, true, true, true},
     {"m7", A, "X 0 2 0 1 0", "X 0 2 0 1 0", Family::A, true, true, true},
@@ -71,6 +70,7 @@ const Template templates[]{
 
     {"sus2", A, "X 0 2 2 0 0", "X 0 1 2 0 0", Family::A, true, true, true},
     {"sus2", D, "X X 0 2 3 0", "X X 0 1 3 0", Family::D, true, true, true},
+    {"sus2", E, "0 2 4 4 0 0", "0 1 3 4 0 0", Family::E, true, true, false},
     {"sus2", C, "X 3 0 0 1 3", "X 3 0 0 1 4", Family::C, true, true, false},
     {"sus2", G, "3 0 0 0 3 3", "2 0 0 0 3 4", Family::G, true, true, false},
     {"sus2", F, "X X 3 0 1 1", "X X 3 0 1 1", Family::Other, true, true, false},

@@ -61,6 +61,7 @@ const BookShape openShapes[]{
     {"Dm6", D, "m6", D, "X X 0 2 0 1", "X X 0 2 0 1", true},
     {"Asus2", A, "sus2", A, "X 0 2 2 0 0", "X 0 1 2 0 0", true},
     {"Dsus2", D, "sus2", D, "X X 0 2 3 0", "X X 0 1 3 0", true},
+    {"Esus2", E, "sus2", E, "0 2 4 4 0 0", "0 1 3 4 0 0", true},
     {"Csus2", C, "sus2", C, "X 3 0 0 1 3", "X 3 0 0 1 4", true},
     {"Gsus2", G, "sus2", G, "3 0 0 0 3 3", "2 0 0 0 3 4", true},
     {"Asus4", A, "sus4", A, "X 0 2 2 3 0", "X 0 1 2 3 0", true},
