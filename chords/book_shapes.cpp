@@ -108,8 +108,8 @@ const Template templates[]{
     {"5", A, "X 0 2 X X X", nullptr, Family::A, false, true, true},
 };
 
-// "X 3 2 0 1 0" (string 6 first) to frets per string, string 1 first; a
-// fingering written the same way reads with "X" as no finger.
+// "X 3 2 0 1 0" (string 6 first, single-digit frets) to frets per string,
+// string 1 first; a fingering written the same way reads "X" as no finger.
 Shape parseSixTokens(const char *text, int mutedValue)
 {
     Shape values{};
@@ -124,8 +124,7 @@ Shape parseSixTokens(const char *text, int mutedValue)
 
 struct Candidate {
     BookShape book;
-    int shift = 0;       // frets slid up from the nut
-    size_t templateRank; // place in the table
+    int shift = 0; // frets slid up from the nut
     bool main = false;
     Family family = Family::Other;
 };
@@ -169,8 +168,7 @@ int kindIndex(const char *text)
 std::vector<BookShape> plainBookShapes(const ChordId &chord)
 {
     std::vector<Candidate> candidates;
-    for (size_t i = 0; i < std::size(templates); ++i) {
-        const Template &t = templates[i];
+    for (const Template &t : templates) {
         if (kindIndex(t.kind) != chord.kind)
             continue;
         const int lowestShift = (chord.root - t.root + NoteCount) % NoteCount;
@@ -188,7 +186,7 @@ std::vector<BookShape> plainBookShapes(const ChordId &chord)
                 tier = BookTier::Open;
             else if (t.main && (t.family == Family::E || t.family == Family::A))
                 tier = BookTier::Barre;
-            candidates.push_back({{*shape, *fingers, tier}, shift, i, t.main, t.family});
+            candidates.push_back({{*shape, *fingers, tier}, shift, t.main, t.family});
         }
     }
     // The shapes at the nut in book order, then up the neck the lowest shape

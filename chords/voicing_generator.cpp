@@ -40,9 +40,9 @@ constexpr double DoubledForeignBass = 1.0;
 constexpr double VariantMargin = 6.0;
 constexpr double OpenShapeMargin = 0.1;
 constexpr double BarreShapeMargin = 2.5;
-constexpr int BarreShapeStrings = 4;
+constexpr int BarreShapeStrings = 4; // a barre this wide makes a movable barre shape
 // A book shape far harder than variant 1 is left for the listing of rank.
-constexpr double BookShapeMargin = 7.0; // a barre this wide makes a movable barre shape
+constexpr double BookShapeMargin = 7.0;
 
 std::uint64_t shapeKey(const Shape &shape)
 {
@@ -271,7 +271,7 @@ std::vector<Voicing> pickVariants(const ChordId &chord, const std::vector<Voicin
     };
     for (const BookShape &book : books) {
         const Voicing *voicing = voicingOf(book.shape);
-        if (!voicing || listed(book.shape) || (book.tier == BookTier::SlashBass))
+        if (!voicing || listed(book.shape) || book.tier == BookTier::SlashBass)
             continue;
         if (!picked.empty() && (voicing->cost > picked.front().cost + BookShapeMargin
                                 || static_cast<int>(picked.size()) == MaxVariants))
