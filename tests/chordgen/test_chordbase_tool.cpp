@@ -1,4 +1,4 @@
-// The chordbase tool as a user runs it: generate, check, find, tab and name.
+// The chordbase tool as a user runs it: generate, check, find, tab, rank and name.
 #include "generated_base.h"
 
 #include <QDir>
@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -181,4 +183,22 @@ TEST_F(ChordbaseTool, NameReadsAShapeAndSaysWhereTheBaseListsIt)
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.errorPart))) << run.err.toStdString();
     }
+}
+
+TEST_F(ChordbaseTool, RankListsTheVariantsInBaseOrderWithTheirBookKind)
+{
+    const ToolRun ranked = chordbase({QStringLiteral("rank"), QStringLiteral("A"), QStringLiteral("sus4"), QStringLiteral("A")});
+    EXPECT_EQ(ranked.exitCode, 0) << ranked.err.toStdString();
+    const QStringList lines = ranked.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Asus4: вариантов ")));
+    // Variant 1 is the book shape even though a thinner shape is easier.
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1 "))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("X 0 2 2 3 0"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("книга-1")));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("2 ")));
+    const auto easier = std::find_if(lines.begin(), lines.end(),
+                                     [](const QString &line) { return line.contains(QStringLiteral("X 0 0 2 3 0")); });
+    ASSERT_NE(easier, lines.end());
+    EXPECT_TRUE(easier->startsWith(u' ')) << "an unlisted voicing carries no variant number";
 }
