@@ -27,6 +27,10 @@ struct Template {
 
 constexpr int C = 0, D = 2, E = 4, F = 5, G = 7, A = 9, B = 11;
 
+// The lower of an E- and an A-shape barre never lies above this fret: their
+// roots sit five frets apart.
+constexpr int HighestStandardBarre = 6;
+
 // Per kind, the shape books print first comes first.
 const Template templates[]{
     {"\u041C", E, "0 2 2 1 0 0", "0 2 3 1 0 0", Family::E, true, true, true},
@@ -215,10 +219,15 @@ std::vector<BookShape> plainBookShapes(const ChordId &chord)
                 best = c;
         return best;
     };
-    if (first == candidates.end())
+    if (first == candidates.end()) {
         first = lowestOf([](const Candidate &c) { return c.family == Family::E || c.family == Family::A; });
-    if (first == candidates.end())
-        first = lowestOf([](const Candidate &c) { return c.main; });
+        // Where a kind has only one of the two barres, it may lie high up
+        // the neck; a lower full shape of another family serves better.
+        const auto lowestMain = lowestOf([](const Candidate &c) { return c.main; });
+        if (first == candidates.end()
+            || (lowestMain != candidates.end() && first->shift > HighestStandardBarre && lowestMain->shift < first->shift))
+            first = lowestMain;
+    }
     if (first != candidates.end()) {
         first->book.tier = BookTier::First;
         std::rotate(candidates.begin(), first, first + 1);

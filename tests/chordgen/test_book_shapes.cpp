@@ -101,6 +101,11 @@ const BookShape movableShapes[]{
     {"F6", F, "6", F, "1 3 3 2 3 1", nullptr, true},
     {"Fm6", F, "m6", F, "1 3 3 1 3 1", nullptr, true},
     {"Faug", F, "aug", F, "X X 3 2 2 1", nullptr, true},
+    // Kinds with only an A-shape barre take a lower D-shape over a barre
+    // high up the neck.
+    {"G#sus2", Gs, "sus2", Gs, "X X 6 8 9 6", nullptr, true},
+    {"G7sus2", G, "7sus2", G, "X X 5 7 6 5", nullptr, true},
+    {"C#sus2", Cs, "sus2", Cs, "X 4 6 6 4 4", nullptr, true},
     {"the small F", F, Major, F, "X X 3 2 1 1", nullptr, false},
     {"C as a D-shape", C, Major, C, "X X 10 12 13 12", nullptr, false},
     {"D as a C-shape", D, Major, D, "X 5 4 2 3 2", nullptr, false},
