@@ -6,20 +6,24 @@ BUILD_ASAN ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: deps configure build run test test-asan bench fuzz clean
+.PHONY: deps configure build run test test-asan bench fuzz package clean
 
 deps:
 	@./tools/install-deps.sh
 
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_LAUNCHER)
+# "make run" builds the program and its files; "make test" also the tests
+# and benchmarks (BUILD_TESTING). Both share one build folder.
+CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_LAUNCHER)
 
-configure: deps $(BUILD)/build.ninja
+configure: deps
+	@grep -qs "BUILD_TESTING:BOOL=ON" $(BUILD)/CMakeCache.txt || $(CONFIGURE) -DBUILD_TESTING=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: deps
+	@[ -f $(BUILD)/build.ninja ] || $(CONFIGURE) -DBUILD_TESTING=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target strunova
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 		echo "No display: starting under Xvfb"; \
 		xvfb-run -a -s "-screen 0 1280x800x24" $(BUILD)/bin/strunova; \
@@ -30,9 +34,16 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# A Debian package of the installation: build/strunova_<version>_<arch>.deb.
+package: build
+	cmake --build $(BUILD) --target package
+
 # The same tests in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
-test-asan: deps
-	@[ -f $(BUILD_ASAN)/build.ninja ] || cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTRUNOVA_SANITIZE=ON $(CMAKE_LAUNCHER)
+# The chord base and the pictures come from the optimised build: drawing
+# thousands of pictures with an instrumented generator would add nothing.
+test-asan: build
+	@[ -f $(BUILD_ASAN)/build.ninja ] || cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTRUNOVA_SANITIZE=ON \
+		-DSTRUNOVA_DATA_FROM=$(CURDIR)/$(BUILD) $(CMAKE_LAUNCHER)
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	cd $(BUILD_ASAN) && QT_QPA_PLATFORM=offscreen \
 		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -46,7 +57,7 @@ BUILD_FUZZ ?= build-fuzz
 FUZZ_TIME  ?= 30
 fuzz: deps
 	@[ -f $(BUILD_FUZZ)/build.ninja ] || CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRUNOVA_FUZZ=ON $(CMAKE_LAUNCHER)
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRUNOVA_FUZZ=ON -DBUILD_TESTING=OFF $(CMAKE_LAUNCHER)
 	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_settings fuzz_tablature
 	mkdir -p $(BUILD_FUZZ)/corpus/settings $(BUILD_FUZZ)/corpus/tablature
 	ASAN_OPTIONS=detect_leaks=0 $(BUILD_FUZZ)/fuzz/fuzz_settings -max_total_time=$(FUZZ_TIME) -max_len=4096 \

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/settings.h"
+
 #include <QDir>
 #include <QString>
 
@@ -9,14 +11,19 @@ class Clock;
 class MidiOutput;
 
 // What the windows are given from outside: the program folder (where every
-// file the program reads lies) and, in tests, a MIDI output and a clock
-// that replace the synthesiser and the real time.
+// file the program reads lies), where the settings are kept and, in tests,
+// a MIDI output and a clock that replace the synthesiser and the real time.
 struct AppEnvironment {
     QString programDir;
     MidiOutput *midiOutput = nullptr; // nullptr: the built-in synthesiser
     Clock *clock = nullptr;           // nullptr: the system clock
+    SettingsLocation settings = {};   // empty: config.ini in the program folder
 
     QString filePath(const QString &name) const { return QDir(programDir).filePath(name); }
+    SettingsLocation settingsLocation() const
+    {
+        return settings.file.isEmpty() ? SettingsLocation{filePath(SettingsFileName), QString(), false} : settings;
+    }
 };
 
 } // namespace strunova

@@ -2,33 +2,49 @@
 
 #include "chords/error.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QWidget>
+#include <QDebug>
 
 namespace strunova {
 namespace {
 
-ErrorSink &sink()
+MessageSink &errorSink()
 {
-    static ErrorSink current;
+    static MessageSink current;
+    return current;
+}
+
+MessageSink &messageSink()
+{
+    static MessageSink current;
     return current;
 }
 
 } // namespace
 
-void setErrorSink(ErrorSink newSink)
+void setErrorSink(MessageSink sink)
 {
-    sink() = std::move(newSink);
+    errorSink() = std::move(sink);
 }
 
 void reportError(const QString &message)
 {
-    if (sink()) {
-        sink()(message);
-        return;
-    }
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), message);
+    if (errorSink())
+        errorSink()(message);
+    else
+        qWarning().noquote() << message;
+}
+
+void setMessageSink(MessageSink sink)
+{
+    messageSink() = std::move(sink);
+}
+
+void showMessage(const QString &text)
+{
+    if (messageSink())
+        messageSink()(text);
+    else
+        qInfo().noquote() << text;
 }
 
 void runHandler(const std::function<void()> &handler)

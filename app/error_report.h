@@ -5,11 +5,18 @@
 
 namespace strunova {
 
-// Shows an error's text to the user. The program's default is a message
-// box; tests install a sink that records the texts instead.
-using ErrorSink = std::function<void(const QString &)>;
-void setErrorSink(ErrorSink sink);
+// Where the texts meant for the user go: errors (a failed handler, a missing
+// file) and notices (a full list). The program sends both to message boxes
+// (installMessageBoxes in the shell); tests install sinks that record them.
+// With no sink a text goes to the log, so it is never lost.
+using MessageSink = std::function<void(const QString &)>;
+using ErrorSink = MessageSink;
+
+void setErrorSink(MessageSink sink);
 void reportError(const QString &message);
+
+void setMessageSink(MessageSink sink);
+void showMessage(const QString &text);
 
 // Runs one event handler. An error it raises is reported and ends the
 // handler; the program goes on.

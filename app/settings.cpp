@@ -1,7 +1,12 @@
 #include "app/settings.h"
 
 #include "app/ini_file.h"
+#include "app/program_folder.h"
 #include "chords/error.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace strunova {
 
@@ -36,25 +41,69 @@ void writeSettings(IniFile &file, const SettingsValues &values)
     file.writeString(Section, Skin, values.skin);
 }
 
-SettingsValues loadSettingsFile(const QString &path)
+bool isWritableFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+}
+
+QString userSettingsFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("strunova"));
+}
+
+SettingsLocation settingsLocation(const ProgramFolder &program, const QString &userFolder,
+                                  const FolderWritable &writable)
+{
+    const QString shipped = QDir(program.path).filePath(SettingsFileName);
+    if (!program.installed && writable(program.path))
+        return {shipped, QString(), false};
+    return {QDir(userFolder).filePath(SettingsFileName), shipped, true};
+}
+
+SettingsValues loadSettingsFile(const SettingsLocation &location)
 {
     IniFile file;
-    file.load(path);
+    if (file.load(location.file) == IniFile::LoadStatus::Missing && !location.defaults.isEmpty())
+        file.load(location.defaults);
     return readSettings(file);
+}
+
+SettingsValues loadSettingsFile(const QString &path)
+{
+    return loadSettingsFile(SettingsLocation{path, QString(), false});
 }
 
 void saveSettingsFile(const QString &path, const SettingsValues &values)
 {
+    saveSettingsFile(SettingsLocation{path, QString(), false}, values);
+}
+
+void saveSettingsFile(const SettingsLocation &location, const SettingsValues &values)
+{
+    const QString &path = location.file;
+    const auto fail = [&path](const QString &reason) {
+        return Error(QStringLiteral("Не удалось сохранить настройки в файл \"%1\": %2").arg(path, reason));
+    };
     IniFile file;
     switch (file.load(path)) {
     case IniFile::LoadStatus::Loaded:
+        break;
     case IniFile::LoadStatus::Missing:
+        // A shipped file that cannot be read gives no lines to keep; the
+        // user's own file is still written.
+        if (!location.defaults.isEmpty() && file.load(location.defaults) != IniFile::LoadStatus::Loaded)
+            file = IniFile();
         break;
     case IniFile::LoadStatus::TooLarge:
     case IniFile::LoadStatus::Unreadable:
         // Whatever is there cannot be kept line for line; it is not ours to destroy.
-        throw Error(QStringLiteral("Не удалось сохранить настройки в файл \"%1\": %2").arg(path, file.loadProblem()));
+        throw fail(file.loadProblem());
     }
+    const QString folder = QFileInfo(path).absolutePath();
+    if (location.createFolder && !QDir().mkpath(folder))
+        throw fail(QStringLiteral("не удалось создать папку \"%1\"").arg(folder));
     writeSettings(file, values);
     file.save(path);
 }

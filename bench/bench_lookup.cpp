@@ -1,6 +1,6 @@
 // Figures for the chord base and the lookup: loading a 10,000-line base,
 // one lookup scan over it, and start-up to the end of the main window's set-up.
-#include "app/logo.h"
+#include "shell/logo.h"
 #include "app/resource_library.h"
 #include "chords/chord_base.h"
 #include "chords/clock.h"

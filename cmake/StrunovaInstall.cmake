@@ -1,42 +1,42 @@
-# `cmake --install <build> --prefix <prefix>` puts the whole program folder
-# under <prefix>/lib/strunova (the program finds every file beside itself),
-# links <prefix>/bin/strunova to it and adds a desktop entry and an icon so
-# the program appears in the desktop's menu. The settings file is written
-# into the program folder, so a prefix the user owns (~/.local) keeps it.
+# `cmake --install <build> --prefix <prefix>` lays the program out as Linux
+# programs are:
+#   <prefix>/bin/strunova, <prefix>/bin/chordbase
+#   <prefix>/share/strunova/       base.zarnik, res.rcc, CALIBRI.TTF, Skins/
+#   <prefix>/share/applications/   the desktop entry
+#   <prefix>/share/metainfo/       the AppStream description
+#   <prefix>/share/icons/hicolor/  the icon in every size the build draws
+# Both programs look for their data beside themselves first (the build
+# folder, a portable copy) and then in ../share/strunova, so the two folder
+# names below are fixed, whatever GNUInstallDirs would choose. The settings
+# of an installed program go to ~/.config/strunova/config.ini.
 
-install(TARGETS strunova RUNTIME DESTINATION lib/strunova)
-install(DIRECTORY ${STRUNOVA_PROGRAM_DIR}/
-    DESTINATION lib/strunova
-    USE_SOURCE_PERMISSIONS
-    PATTERN config.ini EXCLUDE
-    PATTERN strunova EXCLUDE)
+set(STRUNOVA_INSTALL_BINDIR bin)
+set(STRUNOVA_INSTALL_DATADIR share/strunova)
+set(STRUNOVA_APP_ID org.strunova.Strunova)
+set(STRUNOVA_LINUX_FILES ${CMAKE_SOURCE_DIR}/assets/linux)
+# The icons are drawn with the other pictures, in the build that drew them.
+if(STRUNOVA_DATA_FROM)
+    set(STRUNOVA_ICON_DIR ${STRUNOVA_DATA_FROM}/res)
+else()
+    set(STRUNOVA_ICON_DIR ${CMAKE_BINARY_DIR}/res)
+endif()
 
-install(FILES ${CMAKE_BINARY_DIR}/res/strunova.png
-    DESTINATION share/icons/hicolor/256x256/apps
-    OPTIONAL)
-install(FILES ${CMAKE_BINARY_DIR}/res/strunova.png
-    DESTINATION share/pixmaps
-    OPTIONAL)
+install(TARGETS strunova chordbase RUNTIME DESTINATION ${STRUNOVA_INSTALL_BINDIR})
 
-# The link and the desktop entry name the prefix given at install time.
-install(CODE [[
-    set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-    file(MAKE_DIRECTORY "${root}/bin" "${root}/share/applications")
-    file(CREATE_LINK "../lib/strunova/strunova" "${root}/bin/strunova" SYMBOLIC)
-    message(STATUS "Installing: ${root}/bin/strunova -> ../lib/strunova/strunova")
-    file(WRITE "${root}/share/applications/strunova.desktop"
-"[Desktop Entry]
-Type=Application
-Name=Strunova
-GenericName=Guitar chords
-GenericName[ru]=Аккорды для гитары
-Comment=Guitar chord reference and practice
-Comment[ru]=Справочник аккордов и тренажёр для гитары
-Exec=${CMAKE_INSTALL_PREFIX}/bin/strunova
-Icon=strunova
-Terminal=false
-Categories=Audio;Music;Education;Qt;
-Keywords=guitar;chords;tablature;
-")
-    message(STATUS "Installing: ${root}/share/applications/strunova.desktop")
-]])
+install(FILES
+        ${STRUNOVA_PROGRAM_DIR}/base.zarnik
+        ${STRUNOVA_PROGRAM_DIR}/res.rcc
+        ${STRUNOVA_PROGRAM_DIR}/CALIBRI.TTF
+    DESTINATION ${STRUNOVA_INSTALL_DATADIR})
+install(DIRECTORY ${STRUNOVA_PROGRAM_DIR}/Skins DESTINATION ${STRUNOVA_INSTALL_DATADIR})
+
+install(FILES ${STRUNOVA_LINUX_FILES}/${STRUNOVA_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${STRUNOVA_LINUX_FILES}/${STRUNOVA_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+
+install(FILES ${STRUNOVA_ICON_DIR}/strunova.png DESTINATION share/icons/hicolor/256x256/apps)
+foreach(size 16 24 32 48 64 128)
+    install(FILES ${STRUNOVA_ICON_DIR}/icons/${size}x${size}/strunova.png
+        DESTINATION share/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+include(${CMAKE_CURRENT_LIST_DIR}/StrunovaPackage.cmake)

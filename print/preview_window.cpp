@@ -1,10 +1,10 @@
 #include "print/preview_window.h"
 
 #include "app/error_report.h"
-#include "app/virtual_key.h"
-#include "app/key_route.h"
+#include "shell/virtual_key.h"
+#include "shell/key_route.h"
+#include "shell/widget_helpers.h"
 #include "print/list_box_items.h"
-#include "print/message_box.h"
 #include "print/page_printer.h"
 #include "print/page_view.h"
 #include "print/print_list.h"
@@ -40,23 +40,6 @@ public:
     }
 };
 
-void setHint(QWidget *control, const QString &hint)
-{
-    control->setToolTip(hint);
-    control->setAccessibleDescription(hint);
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QRect &place,
-                        const QString &hint)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    setHint(button, hint);
-    return button;
-}
-
 } // namespace
 
 TForm3::TForm3(const strunova::ResourceLibrary &resources, const strunova::TChordBase &base, QWidget *parent)
@@ -78,6 +61,7 @@ TForm3::~TForm3() = default;
 
 void TForm3::createControls()
 {
+    using namespace strunova::widgets;
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
     font.setPixelSize(11);
@@ -121,27 +105,20 @@ void TForm3::createControls()
     sLabel1->setBuddy(sListBox1);
     m_list = std::make_unique<strunova::ListBoxItems>(sListBox1);
 
-    sButton5 = makeButton(content, "sButton5", QStringLiteral("Вверх"), {820, 562, 37, 25},
+    sButton5 = makeButton(content, QStringLiteral("sButton5"), QStringLiteral("Вверх"), {820, 562, 37, 25},
                           QStringLiteral("Поднять выбранный аккорд вверх по списку "));
-    sButton6 = makeButton(content, "sButton6", QStringLiteral("Вниз"), {863, 562, 37, 25},
+    sButton6 = makeButton(content, QStringLiteral("sButton6"), QStringLiteral("Вниз"), {863, 562, 37, 25},
                           QStringLiteral("Опустить выбранный аккорд вниз по списку"));
-    sButton4 = makeButton(content, "sButton4", QStringLiteral("Удалить"), {909, 561, 81, 25},
+    sButton4 = makeButton(content, QStringLiteral("sButton4"), QStringLiteral("Удалить"), {909, 561, 81, 25},
                           QStringLiteral("Удалить выбранный аккорд"));
-    sButton3 = makeButton(content, "sButton3", QStringLiteral("Добавить пробел"), {819, 594, 172, 25},
+    sButton3 = makeButton(content, QStringLiteral("sButton3"), QStringLiteral("Добавить пробел"), {819, 594, 172, 25},
                           QStringLiteral("Добавить промежуток размером в 1 аккорд"));
-    sButton1 = makeButton(content, "sButton1", QStringLiteral("Применить"), {820, 623, 173, 25},
+    sButton1 = makeButton(content, QStringLiteral("sButton1"), QStringLiteral("Применить"), {820, 623, 173, 25},
                           QStringLiteral("Применить изменения"));
-    sButton2 = makeButton(content, "sButton2", QStringLiteral("Печать"), {819, 652, 173, 25},
+    sButton2 = makeButton(content, QStringLiteral("sButton2"), QStringLiteral("Печать"), {819, 652, 173, 25},
                           QStringLiteral("Вывести на печать"));
 
-    sGauge1 = new QProgressBar(content);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->setGeometry(819, 680, 173, 22);
-    sGauge1->setFormat(QStringLiteral("%p%"));
-    sGauge1->setAlignment(Qt::AlignCenter);
-    sGauge1->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid #808080; background: white; }"
-                                          "QProgressBar::chunk { background: black; }"));
-    sGauge1->hide();
+    sGauge1 = makePercentGauge(content, QStringLiteral("sGauge1"), {819, 680, 173, 22});
 
     setTabOrder(sListBox1, sButton4);
     setTabOrder(sButton4, sButton1);

@@ -46,23 +46,6 @@ void quietEngineLog()
 
 } // namespace
 
-QString synthStatusText(SynthStatus status)
-{
-    switch (status) {
-    case SynthStatus::Loading:
-        return QStringLiteral("loading");
-    case SynthStatus::Ready:
-        return QStringLiteral("ready");
-    case SynthStatus::NoSoundFont:
-        return QStringLiteral("no soundfont");
-    case SynthStatus::NoAudioDriver:
-        return QStringLiteral("no audio driver");
-    case SynthStatus::Failed:
-        return QStringLiteral("failed");
-    }
-    return QString();
-}
-
 void FluidSynthOutput::SettingsDeleter::operator()(fluid_settings_t *settings) const
 {
     delete_fluid_settings(settings);
@@ -98,7 +81,7 @@ void FluidSynthOutput::load()
     std::unique_ptr<fluid_settings_t, SettingsDeleter> settings(new_fluid_settings());
     std::unique_ptr<fluid_synth_t, SynthDeleter> synth;
     std::unique_ptr<fluid_audio_driver_t, DriverDeleter> driver;
-    SynthStatus status = SynthStatus::Failed;
+    OutputState state = OutputState::Failed;
     QString detail;
     QString driverName;
 
@@ -122,28 +105,38 @@ void FluidSynthOutput::load()
             }
         }
         if (!fontLoaded) {
-            status = SynthStatus::NoSoundFont;
+            state = OutputState::NoSoundFont;
             detail = m_options.soundFont;
         } else if (!driver) {
-            status = SynthStatus::NoAudioDriver;
+            state = OutputState::NoAudioDevice;
             detail = lastEngineMessage;
         } else {
-            status = SynthStatus::Ready;
+            state = OutputState::Ready;
         }
     }
 
+    std::vector<StateListener> listeners;
+    {
+        std::lock_guard lock(m_mutex);
+        m_settings = std::move(settings);
+        m_synth = std::move(synth);
+        m_driver = std::move(driver);
+        m_state = state;
+        m_detail = detail;
+        m_driverName = driverName;
+        for (quint32 word : m_pending)
+            dispatch(word);
+        m_pending.clear();
+        m_pending.shrink_to_fit();
+        m_loaded = true;
+        listeners.swap(m_listeners);
+    }
+    // Outside the lock: a listener may ask for the state.
+    for (const StateListener &listener : listeners)
+        listener(state, detail);
+    // Waiters wake once the listeners have been told.
     std::lock_guard lock(m_mutex);
-    m_settings = std::move(settings);
-    m_synth = std::move(synth);
-    m_driver = std::move(driver);
-    m_status = status;
-    m_detail = detail;
-    m_driverName = driverName;
-    for (quint32 word : m_pending)
-        dispatch(word);
-    m_pending.clear();
-    m_pending.shrink_to_fit();
-    m_loaded = true;
+    m_settled = true;
     m_loadedChanged.notify_all();
 }
 
@@ -192,16 +185,34 @@ void FluidSynthOutput::dispatch(quint32 word)
     }
 }
 
-SynthStatus FluidSynthOutput::status() const
+OutputState FluidSynthOutput::state() const
 {
     std::lock_guard lock(m_mutex);
-    return m_status;
+    return m_state;
+}
+
+QString FluidSynthOutput::stateReason() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_detail;
+}
+
+void FluidSynthOutput::whenSettled(StateListener listener)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_loaded) {
+            m_listeners.push_back(std::move(listener));
+            return;
+        }
+    }
+    listener(state(), stateReason());
 }
 
 QString FluidSynthOutput::statusText() const
 {
     std::lock_guard lock(m_mutex);
-    QString text = synthStatusText(m_status);
+    QString text = outputStateText(m_state);
     if (!m_detail.isEmpty())
         text += QStringLiteral(": ") + m_detail;
     return text;
@@ -216,7 +227,7 @@ QString FluidSynthOutput::audioDriverName() const
 bool FluidSynthOutput::waitUntilLoaded(int timeoutMs)
 {
     std::unique_lock lock(m_mutex);
-    return m_loadedChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_loaded; });
+    return m_loadedChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_settled; });
 }
 
 bool FluidSynthOutput::renderFloat(int frames, float *left, float *right)

@@ -22,16 +22,6 @@ namespace strunova {
 // GM SoundFont package is installed.
 inline const QString DefaultSoundFont = QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2");
 
-enum class SynthStatus {
-    Loading,       // the SoundFont is still being read
-    Ready,         // SoundFont loaded, audio driver running
-    NoSoundFont,   // the file is missing or not a SoundFont: notes are silent
-    NoAudioDriver, // no audio driver could be opened: the synthesiser runs, unheard
-    Failed,        // the synthesiser itself could not be created: messages are dropped
-};
-
-QString synthStatusText(SynthStatus status);
-
 struct FluidSynthOptions {
     QString soundFont = DefaultSoundFont;
     // Tried in this order; an empty list runs the synthesiser without sound,
@@ -43,7 +33,7 @@ struct FluidSynthOptions {
 // The built-in synthesiser as the program's MIDI output. Construction returns
 // at once: settings, synthesiser, SoundFont and audio driver are set up on a
 // background thread, and words sent before that is done are queued and
-// played in order when it is. Sound failures never reach the user; status()
+// played in order when it is. Sound failures never reach the user; state()
 // tells what happened.
 class FluidSynthOutput final : public MidiOutput {
 public:
@@ -54,13 +44,17 @@ public:
 
     void sendShortMessage(quint32 word) override;
 
-    SynthStatus status() const;
-    // The status in words, with the engine's own complaint where it gave one.
+    OutputState state() const override;
+    // The engine's own complaint, or the SoundFont it could not load.
+    QString stateReason() const override;
+    void whenSettled(StateListener listener) override;
+    // The state in words, with its reason.
     QString statusText() const;
     // The audio driver in use, empty without one.
     QString audioDriverName() const;
 
-    // Blocks until the set-up has finished. Returns false on time-out.
+    // Blocks until the set-up has finished and the state listeners have been
+    // told. Returns false on time-out.
     bool waitUntilLoaded(int timeoutMs);
 
     // Renders frames of audio into two channel buffers. Only possible while
@@ -86,8 +80,10 @@ private:
 
     mutable std::mutex m_mutex;
     std::condition_variable m_loadedChanged;
-    bool m_loaded = false;
-    SynthStatus m_status = SynthStatus::Loading;
+    bool m_loaded = false;  // words go to the synthesiser, not the queue
+    bool m_settled = false; // loaded, and the state listeners have been told
+    OutputState m_state = OutputState::Loading;
+    std::vector<StateListener> m_listeners;
     QString m_detail;
     QString m_driverName;
     std::vector<quint32> m_pending;

@@ -1,15 +1,41 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
+
+#include <functional>
 
 namespace strunova {
 
+// What a MIDI output can do at the moment.
+enum class OutputState {
+    Loading,       // still setting up (a SoundFont being read); words are queued
+    Ready,         // plays what it is sent
+    NoSoundFont,   // the SoundFont is missing or is not one: notes are silent
+    NoAudioDevice, // no audio device could be opened: the synthesiser runs, unheard
+    Failed,        // the synthesiser itself could not be made: words are dropped
+};
+
+// The state in a few plain English words, for the log.
+QString outputStateText(OutputState state);
+
 // A MIDI output that takes short-message words: status in bits 0..7,
-// data byte 1 in bits 8..15, data byte 2 in bits 16..23.
+// data byte 1 in bits 8..15, data byte 2 in bits 16..23. Sound failures never
+// reach the user; the state says what happened, for a log or a test.
 class MidiOutput {
 public:
+    // Told the state once it has settled, with the reason where there is
+    // one (the engine's complaint, the file it could not read). May be called
+    // on the thread that settled it.
+    using StateListener = std::function<void(OutputState state, const QString &reason)>;
+
     virtual ~MidiOutput() = default;
     virtual void sendShortMessage(quint32 word) = 0;
+
+    virtual OutputState state() const { return OutputState::Ready; }
+    virtual QString stateReason() const { return QString(); }
+    // Calls the listener once: at once if the state has settled, else when it does.
+    virtual void whenSettled(StateListener listener) { listener(state(), stateReason()); }
 };
 
 } // namespace strunova

@@ -8,6 +8,7 @@ libfluidsynth-dev timgm6mb-soundfont
 libgtest-dev libgmock-dev libbenchmark-dev
 clang libclang-rt-14-dev
 xvfb xauth poppler-utils
+appstream desktop-file-utils dpkg-dev file
 fonts-crosextra-carlito fonts-liberation2 fonts-urw-base35 fonts-dejavu-core fonts-dejavu-extra
 fonts-kaushanscript fonts-dancingscript"
 

@@ -1,7 +1,7 @@
 #include "ui/form1.h"
 
 #include "app/error_report.h"
-#include "app/logo.h"
+#include "shell/logo.h"
 #include "app/resource_library.h"
 #include "chords/chord_base.h"
 #include "chords/clock.h"
@@ -9,9 +9,10 @@
 #include "fretboard/string_strip.h"
 #include "sound/midi_player.h"
 #include "sound/midi_output.h"
-#include "ui/widget_helpers.h"
+#include "shell/widget_helpers.h"
 
 #include <QCloseEvent>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -71,12 +72,11 @@ TForm1::TForm1(TLLL &logo, strunova::ResourceLibrary &resources, const strunova:
     setFixedSize(ClientWidth, ClientHeight + (menuBar() ? menuBar()->sizeHint().height() : 0));
 
     FormCreate();
+    // Written while the windows still exist, when the event loop has ended.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { runHandler([this] { SaveSettings(); }); });
 }
 
-TForm1::~TForm1()
-{
-    runHandler([this] { SaveSettings(); });
-}
+TForm1::~TForm1() = default;
 
 // The set-up sequence. Every step runs even when an earlier one failed (its
 // error has been shown), so the window never stays half built.
@@ -95,19 +95,13 @@ void TForm1::FormCreate()
             strunova::reportError(problems);
     });
     runHandler([this] { BuildGrid(); });
-    runHandler([this] {
-        if (sSpeedButton14)
-            sSpeedButton14->click();
-    });
-    runHandler([this] {
-        if (sSpeedButton9)
-            sSpeedButton9->click();
-    });
+    runHandler([this] { sSpeedButton14->click(); });
+    runHandler([this] { sSpeedButton9->click(); });
 }
 
 void TForm1::createChordGroup()
 {
-    using namespace strunova::ui;
+    using namespace strunova::widgets;
     sGroupBox3 = makeGroup(client, QStringLiteral("sGroupBox3"), QStringLiteral("ВЫБЕРИТЕ АККОРД"), {6, 8, 316, 99});
 
     sComboBoxEx1 = makeCombo(sGroupBox3, QStringLiteral("sComboBoxEx1"), {8, 18, 58, 22}, QStringLiteral("Основной тон"));
@@ -152,7 +146,7 @@ void TForm1::createChordGroup()
 
 void TForm1::createVariantGroup()
 {
-    using namespace strunova::ui;
+    using namespace strunova::widgets;
     sGroupBox1 = makeGroup(client, QStringLiteral("sGroupBox1"), QStringLiteral("ВАРИАНТЫ"), {329, 7, 633, 385});
     sGroupBox1->setAlignment(Qt::AlignRight);
     static constexpr int Lefts[4] = {16, 168, 320, 472};
@@ -263,9 +257,9 @@ void TForm1::showFailure(const QString &text)
 void TForm1::showChord(const QString &name, const QString &shownTab)
 {
     sLabel2->setText(name);
-    strunova::ui::fitTextToWidth(sLabel2, ChordNamePixels);
+    strunova::widgets::fitTextToWidth(sLabel2, ChordNamePixels);
     Tabulatura->setText(shownTab);
-    strunova::ui::fitTextToWidth(Tabulatura, TablaturePixels);
+    strunova::widgets::fitTextToWidth(Tabulatura, TablaturePixels);
 }
 
 void TForm1::showVariantButton(int k, const QString &pictureName)

@@ -121,16 +121,16 @@ public:
     std::unique_ptr<strunova::TFretGrid> grid;
 
     // --- main menu (form1_menu.cpp) ---
-    QMenu *sdf1 = nullptr;
-    QMenu *N1 = nullptr;
-    QMenu *N3 = nullptr;
-    QAction *N10 = nullptr;
-    QAction *N2 = nullptr;
-    QAction *N6 = nullptr;
-    QAction *N7 = nullptr;
-    QAction *N9 = nullptr;
-    QAction *N8 = nullptr;
-    QAction *N5 = nullptr;
+    QMenu *sdf1 = nullptr;  // "Файл"
+    QMenu *N1 = nullptr;    // "Вид"
+    QMenu *N3 = nullptr;    // "Помощь"
+    QAction *N10 = nullptr; // Файл / "Печать", Ctrl+P
+    QAction *N2 = nullptr;  // Файл / "Выход", Alt+F4
+    QAction *N6 = nullptr;  // Вид / "Нотная линека": the note grid, Ctrl+N
+    QAction *N7 = nullptr;  // Вид / "Подсказки": hints, Ctrl+H
+    QAction *N9 = nullptr;  // Вид / "Тубулатура": the tablature box, Ctrl+T
+    QAction *N8 = nullptr;  // Вид / "Настройки": the settings box, Ctrl+S
+    QAction *N5 = nullptr;  // Помощь / "О программе", Ctrl+A
     // The settings as read at start-up; what no control holds (the skin
     // name) is written back from here.
     strunova::SettingsValues storedSettings;
@@ -138,7 +138,12 @@ public:
     // Working state.
     strunova::TChordSelection selection;
     QString tabKey;
+    // True while the board is shown Turned (so the next flip lays it out
+    // Normal); the stored "turn" setting is its opposite.
     bool turnFlag = true;
+    // The synthesiser when no output is injected; declared before the
+    // player that borrows it, so it outlives the player.
+    std::unique_ptr<strunova::MidiOutput> m_ownMidiOutput;
     std::unique_ptr<strunova::TMidiPlayer> midiPlayer;
     quint8 releaseTicks = 0;
     std::array<bool, 6> keyHeld{};
@@ -170,9 +175,6 @@ public:
     void sSpeedButton12Click(); // ToggleMute
     void sSpeedButton13Click(); // slower
     void sLabel5Click();
-    // The synthesiser's state for diagnostics: "ready", "no soundfont",
-    // "no audio driver", "failed" or "loading"; empty with an injected output.
-    QString soundStatus() const;
 
     // form1_fretboard.cpp
     void N6Click();
@@ -244,7 +246,6 @@ private:
     strunova::AppEnvironment m_environment;
     std::unique_ptr<strunova::Clock> m_ownClock;
     strunova::Clock *m_clock = nullptr;
-    std::unique_ptr<strunova::MidiOutput> m_ownMidiOutput;
     TForm2 *m_about = nullptr;
     TForm3 *m_preview = nullptr;
     bool m_lookupRunning = false;

@@ -3,14 +3,14 @@
 
 #include "app/error_report.h"
 #include "app/resource_library.h"
-#include "app/virtual_key.h"
+#include "shell/virtual_key.h"
 #include "fretboard/board_layout.h"
 #include "fretboard/fret_grid.h"
 #include "fretboard/glow_label.h"
 #include "fretboard/note_names.h"
 #include "fretboard/string_strip.h"
 #include "sound/midi_player.h"
-#include "ui/widget_helpers.h"
+#include "shell/widget_helpers.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -60,7 +60,7 @@ strunova::GlowLabel *makeCaption(QWidget *parent, const QString &name, const QRe
     caption->setObjectName(name);
     caption->setAutoSize(false);
     caption->setGeometry(place);
-    caption->setFont(strunova::ui::pixelFont(QStringLiteral("Tahoma"), pixels));
+    caption->setFont(strunova::widgets::pixelFont(QStringLiteral("Tahoma"), pixels));
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     // A light halo lifts the numbers off the board's edge without darkening them.
     caption->setGlowColour(Qt::white);
@@ -115,12 +115,9 @@ void TForm1::createFretboard()
 
     grid = std::make_unique<TFretGrid>();
 
-    if (sSpeedButton9)
-        connect(sSpeedButton9, &QToolButton::clicked, this, [this] { runHandler([this] { sSpeedButton9Click(); }); });
-    if (sSpeedButton10)
-        connect(sSpeedButton10, &QToolButton::clicked, this, [this] { runHandler([this] { sSpeedButton10Click(); }); });
-    if (sComboBox2)
-        connect(sComboBox2, &QComboBox::activated, this, [this] { runHandler([this] { sComboBox2Change(); }); });
+    connect(sSpeedButton9, &QToolButton::clicked, this, [this] { runHandler([this] { sSpeedButton9Click(); }); });
+    connect(sSpeedButton10, &QToolButton::clicked, this, [this] { runHandler([this] { sSpeedButton10Click(); }); });
+    connect(sComboBox2, &QComboBox::activated, this, [this] { runHandler([this] { sComboBox2Change(); }); });
 }
 
 void TForm1::BuildGrid()
@@ -258,11 +255,9 @@ void TForm1::FormKeyDown(QKeyEvent *event)
             keyHeld[s] = true;
         }
     } else if (key == Key::NumPadPlus) {
-        if (sButton3)
-            sButton3->click();
+        sButton3->click();
     } else if (key == Key::NumPadMinus || key == Key::Delete) {
-        if (sButton4)
-            sButton4->click();
+        sButton4->click();
     } else {
         event->ignore();
         return;

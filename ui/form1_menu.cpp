@@ -1,14 +1,14 @@
 // Main menu, keyboard routes, the settings file and the hints command.
 #include "ui/form1.h"
 
-#include "app/about_window.h"
+#include "shell/about_window.h"
 #include "app/error_report.h"
-#include "app/key_route.h"
-#include "app/logo.h"
+#include "shell/key_route.h"
+#include "shell/logo.h"
 #include "app/resource_library.h"
 #include "app/settings.h"
-#include "app/skins.h"
-#include "app/virtual_key.h"
+#include "shell/skins.h"
+#include "shell/virtual_key.h"
 
 #include <QAction>
 #include <QApplication>
@@ -219,52 +219,39 @@ void TForm1::N7Click()
 
 void TForm1::N9Click()
 {
-    if (sGroupBox4)
-        sGroupBox4->setHidden(!sGroupBox4->isHidden());
+    sGroupBox4->setHidden(!sGroupBox4->isHidden());
 }
 
 void TForm1::N8Click()
 {
-    if (sGroupBox2)
-        sGroupBox2->setHidden(!sGroupBox2->isHidden());
+    sGroupBox2->setHidden(!sGroupBox2->isHidden());
 }
 
 void TForm1::LoadSettings()
 {
-    const strunova::SettingsValues values =
-        strunova::loadSettingsFile(m_environment.filePath(strunova::SettingsFileName));
+    const strunova::SettingsValues values = strunova::loadSettingsFile(m_environment.settingsLocation());
     storedSettings = values;
 
     // The naming takes effect when start-up applies the spelling; the
     // instrument when the output is opened. Neither list reports the change.
     // An index outside a list leaves it with no selected item.
-    if (sComboBox2) {
-        const QSignalBlocker quiet(sComboBox2);
+    {
+        const QSignalBlocker quietNaming(sComboBox2);
+        const QSignalBlocker quietInstrument(sComboBox7);
         sComboBox2->setCurrentIndex(values.lang);
-    }
-    if (sComboBox7) {
-        const QSignalBlocker quiet(sComboBox7);
         sComboBox7->setCurrentIndex(values.inst);
     }
-    if (sRadioButton2 && sRadioButton1) {
-        sRadioButton2->setChecked(values.play);
-        sRadioButton1->setChecked(!sRadioButton2->isChecked());
-    }
-    if (sGroupBox4)
-        sGroupBox4->setHidden(!values.tab);
-    if (sGroupBox2)
-        sGroupBox2->setHidden(!values.nastr);
+    sRadioButton2->setChecked(values.play);
+    sRadioButton1->setChecked(!sRadioButton2->isChecked());
+    sGroupBox4->setHidden(!values.tab);
+    sGroupBox2->setHidden(!values.nastr);
     turnFlag = values.turn;
     // The bars keep a position within their own range.
-    if (sTrackBar2)
-        sTrackBar2->setValue(values.speed);
-    if (sTrackBar1)
-        sTrackBar1->setValue(values.volume);
+    sTrackBar2->setValue(values.speed);
+    sTrackBar1->setValue(values.volume);
 
-    if (sComboBoxEx1)
-        sComboBoxEx1->setCurrentIndex(0);
-    if (sComboBox1)
-        sComboBox1->setCurrentIndex(0);
+    sComboBoxEx1->setCurrentIndex(0);
+    sComboBox1->setCurrentIndex(0);
 
     // An unknown or unsafe skin name gives the plain look and is kept as it is.
     strunova::applySkin(m_environment.programDir, values.skin);
@@ -273,20 +260,13 @@ void TForm1::LoadSettings()
 void TForm1::SaveSettings()
 {
     strunova::SettingsValues values = storedSettings;
-    if (sComboBox2)
-        values.lang = sComboBox2->currentIndex();
-    if (sComboBox7)
-        values.inst = sComboBox7->currentIndex();
-    if (sRadioButton2)
-        values.play = sRadioButton2->isChecked();
+    values.lang = sComboBox2->currentIndex();
+    values.inst = sComboBox7->currentIndex();
+    values.play = sRadioButton2->isChecked();
     values.turn = !turnFlag;
-    if (sGroupBox4)
-        values.tab = isShown(sGroupBox4);
-    if (sGroupBox2)
-        values.nastr = isShown(sGroupBox2);
-    if (sTrackBar2)
-        values.speed = sTrackBar2->value();
-    if (sTrackBar1)
-        values.volume = sTrackBar1->value();
-    strunova::saveSettingsFile(m_environment.filePath(strunova::SettingsFileName), values);
+    values.tab = isShown(sGroupBox4);
+    values.nastr = isShown(sGroupBox2);
+    values.speed = sTrackBar2->value();
+    values.volume = sTrackBar1->value();
+    strunova::saveSettingsFile(m_environment.settingsLocation(), values);
 }

@@ -2,13 +2,13 @@
 #include "ui/form1.h"
 
 #include "app/error_report.h"
-#include "app/virtual_key.h"
-#include "app/key_route.h"
+#include "shell/virtual_key.h"
+#include "shell/key_route.h"
 #include "print/list_box_items.h"
 #include "print/preview_window.h"
 #include "print/print_list.h"
 #include "print/sheet_composer.h"
-#include "ui/widget_helpers.h"
+#include "shell/widget_helpers.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -27,7 +27,7 @@ const QRect InfoPlace(88, 20, 62, 19);
 
 void TForm1::createPrintGroup()
 {
-    using namespace strunova::ui;
+    using namespace strunova::widgets;
     sGroupBox5 = makeGroup(client, QStringLiteral("sGroupBox5"), QStringLiteral("ПЕЧАТЬ"), {5, 111, 317, 79});
     sGroupBox5->setFont(pixelFont(QStringLiteral("Tahoma"), 11));
 
@@ -53,14 +53,7 @@ void TForm1::createPrintGroup()
     infoFont.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
     info->setFont(infoFont);
 
-    sGauge1 = new QProgressBar(sGroupBox5);
-    sGauge1->setObjectName(QStringLiteral("sGauge1"));
-    sGauge1->setGeometry(88, 48, 81, 22);
-    sGauge1->setFormat(QStringLiteral("%p%"));
-    sGauge1->setAlignment(Qt::AlignCenter);
-    sGauge1->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid #808080; background: white; }"
-                                          "QProgressBar::chunk { background: black; }"));
-    sGauge1->hide();
+    sGauge1 = makePercentGauge(sGroupBox5, QStringLiteral("sGauge1"), {88, 48, 81, 22});
 
     ShowCount();
 

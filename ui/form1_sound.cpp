@@ -12,7 +12,8 @@
 #include "sound/midi_output.h"
 #include "sound/midi_player.h"
 #include "sound/sound_controls.h"
-#include "ui/widget_helpers.h"
+#include "sound/sound_log.h"
+#include "shell/widget_helpers.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -64,7 +65,7 @@ QSlider *makeVerticalBar(QWidget *parent, const QString &name, const QRect &plac
     bar->setValue(position);
     bar->setInvertedAppearance(true);
     bar->setInvertedControls(true);
-    strunova::ui::setHint(bar, hint);
+    strunova::widgets::setHint(bar, hint);
     bar->setAccessibleName(hint);
     return bar;
 }
@@ -108,7 +109,7 @@ private:
 
 void TForm1::createSettingsGroup()
 {
-    using namespace strunova::ui;
+    using namespace strunova::widgets;
     sGroupBox2 = makeGroup(client, QStringLiteral("sGroupBox2"), QStringLiteral("НАСТРОЙКИ"), {5, 260, 317, 132});
 
     // Left column: instrument, strum direction, flip. Right: volume with the
@@ -192,16 +193,13 @@ void TForm1::OpenOutput()
         m_ownMidiOutput = std::make_unique<strunova::FluidSynthOutput>();
         output = m_ownMidiOutput.get();
     }
+    output->whenSettled([](strunova::OutputState state, const QString &reason) {
+        qCInfo(strunova::soundLog).noquote() << "MIDI output:" << strunova::outputStateText(state)
+                                             << (reason.isEmpty() ? QString() : QStringLiteral("(%1)").arg(reason));
+    });
     midiPlayer = std::make_unique<strunova::TMidiPlayer>(*output, [this] { return sTrackBar1->value(); });
     midiPlayer->SelectInstrument(sComboBox7->currentIndex());
     midiPlayer->SetOpenStringNotes();
-}
-
-QString TForm1::soundStatus() const
-{
-    if (auto *synth = dynamic_cast<strunova::FluidSynthOutput *>(m_ownMidiOutput.get()))
-        return synth->statusText();
-    return QString();
 }
 
 void TForm1::sComboBox7Change()

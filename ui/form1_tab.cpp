@@ -3,7 +3,7 @@
 
 #include "app/error_report.h"
 #include "fretboard/glow_label.h"
-#include "ui/widget_helpers.h"
+#include "shell/widget_helpers.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -11,7 +11,7 @@
 
 void TForm1::createTabGroup()
 {
-    using namespace strunova::ui;
+    using namespace strunova::widgets;
     sGroupBox4 = makeGroup(client, QStringLiteral("sGroupBox4"), QStringLiteral("ВВЕДИТЕ ТАБУЛАТУРУ"), {5, 192, 317, 65});
     sLabelFX6 = new strunova::GlowLabel(QStringLiteral("6 --> 1 (ч/з пробел)"), sGroupBox4);
     sLabelFX6->setObjectName(QStringLiteral("sLabelFX6"));

@@ -1,4 +1,4 @@
-#include "app/region_from_bitmap.h"
+#include "shell/region_from_bitmap.h"
 #include "app/resource_library.h"
 #include "chords/error.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chords/base_rules.h"
+#include "chordgen/base_rules.h"
 #include "chords/chord_base.h"
 
 #include <QStringList>

@@ -1,5 +1,5 @@
 // The checker catches each kind of broken line and names its number.
-#include "chords/base_rules.h"
+#include "chordgen/base_rules.h"
 #include "chords/chord_record.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Naming a shape from its notes: every reading as a chord over its bass,
 // most usual first.
-#include "chords/base_rules.h"
-#include "chords/chord_theory.h"
+#include "chordgen/base_rules.h"
+#include "chordgen/chord_theory.h"
 
 #include <gtest/gtest.h>
 

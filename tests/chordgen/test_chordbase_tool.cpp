@@ -153,9 +153,9 @@ TEST_F(ChordbaseTool, NameReadsAShapeAndSaysWhereTheBaseListsIt)
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Am7/G ")));
     EXPECT_TRUE(lines[3].startsWith(QStringLiteral("C6/G ")));
 
-    // Without --base the tool generates the base, which is the same.
-    const ToolRun generated = chordbase({QStringLiteral("name"), QStringLiteral("3 0 2 2 1 0")});
-    EXPECT_EQ(generated.out, named.out);
+    // Without --base the tool reads the program's own base, generated the same.
+    const ToolRun own = chordbase({QStringLiteral("name"), QStringLiteral("3 0 2 2 1 0")});
+    EXPECT_EQ(own.out, named.out) << own.err.toStdString();
 
     // A kind the window selects without a bass is said so; so is a shape
     // no chord of ours voices.

@@ -5,7 +5,7 @@
 #include "app/resource_library.h"
 #include "chords/chord_base.h"
 #include "chords/error.h"
-#include "print/message_box.h"
+#include "app/error_report.h"
 #include "print/page_printer.h"
 #include "print/page_view.h"
 #include "print/print_list.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/about_window.h"
+#include "shell/about_window.h"
 #include "window_fixture.h"
 
 #include <QByteArray>

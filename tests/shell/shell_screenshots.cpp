@@ -1,9 +1,9 @@
 // Pictures of the main window in every shipped skin and of the About
 // window, for looking at the skins: shell_screenshots PROGRAM_DIR OUT_DIR
-#include "app/about_window.h"
-#include "app/logo.h"
+#include "shell/about_window.h"
+#include "shell/logo.h"
 #include "app/resource_library.h"
-#include "app/skins.h"
+#include "shell/skins.h"
 #include "chords/clock.h"
 #include "sound/midi_output.h"
 #include "ui/form1.h"

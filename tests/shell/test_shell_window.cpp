@@ -3,7 +3,7 @@
 // view toggles, the hints, the tablature key and the About window.
 #include "shell_fixture.h"
 
-#include "app/skins.h"
+#include "shell/skins.h"
 
 #include <QAction>
 #include <QApplication>
@@ -136,6 +136,27 @@ TEST_F(ShellTest, AFolderThatCannotBeWrittenGivesOneMessageAndShutdownGoesOn)
     quit();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.front().contains(programFile(QStringLiteral("config.ini")))) << errors.front().toStdString();
+}
+
+TEST_F(ShellTest, AFolderTheUserMayNotWriteKeepsTheSettingsInTheUsersFolder)
+{
+    quit();
+    strunova::testing::ProgramFolder folder = strunova::testing::shippedProgramFolder();
+    folder.configIni = "[Main]\nspeed=640\nplay=1\n";
+    folder.readOnlyForSettings = true;
+    startWindows(folder);
+    // The shipped file gives the first values.
+    ASSERT_TRUE(form->sTrackBar2 && form->sRadioButton2);
+    EXPECT_EQ(form->sTrackBar2->value(), 640);
+    EXPECT_TRUE(form->sRadioButton2->isChecked());
+    form->sTrackBar2->setValue(300);
+    quit();
+
+    EXPECT_EQ(writtenConfig(), "[Main]\nspeed=640\nplay=1\n") << "the program folder's file is left alone";
+    QFile user(userSettingsFile());
+    ASSERT_TRUE(user.open(QIODevice::ReadOnly)) << userSettingsFile().toStdString();
+    EXPECT_EQ(user.readAll(), "[Main]\nspeed=300\nplay=1\nlang=0\ninst=24\nturn=1\ntab=1\nnastr=1\nvolume=-127\nskin=Winter\n");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 // --- keys ---

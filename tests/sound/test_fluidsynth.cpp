@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <QFile>
 #include <QTemporaryFile>
 
@@ -112,20 +114,34 @@ TEST(FluidSynthOutput, StatusTellsWhyThereIsNoSound)
 
     const struct {
         QString soundFont;
-        SynthStatus expected;
+        OutputState expected;
     } cases[] = {
-        {DefaultSoundFont, SynthStatus::NoAudioDriver},
-        {QStringLiteral("/nonexistent/none.sf2"), SynthStatus::NoSoundFont},
-        {notASoundFont.fileName(), SynthStatus::NoSoundFont},
+        {DefaultSoundFont, OutputState::NoAudioDevice},
+        {QStringLiteral("/nonexistent/none.sf2"), OutputState::NoSoundFont},
+        {notASoundFont.fileName(), OutputState::NoSoundFont},
     };
     for (const auto &c : cases) {
         FluidSynthOutput synth(offline(c.soundFont));
+        std::atomic<int> settledCalls{0};
+        std::atomic<OutputState> settled{OutputState::Loading};
+        synth.whenSettled([&](OutputState state, const QString &) {
+            settled = state;
+            ++settledCalls;
+        });
         // Words sent while loading are queued, not lost or crashed on.
         synth.sendShortMessage(0x18C0);
         synth.sendShortMessage(0x644090);
         ASSERT_TRUE(synth.waitUntilLoaded(LoadTimeoutMs));
-        EXPECT_EQ(synth.status(), c.expected) << c.soundFont.toStdString();
-        EXPECT_TRUE(synth.statusText().startsWith(synthStatusText(c.expected)));
+        EXPECT_EQ(synth.state(), c.expected) << c.soundFont.toStdString();
+        EXPECT_EQ(settledCalls, 1);
+        EXPECT_EQ(settled, c.expected);
+        if (c.expected == OutputState::NoSoundFont)
+            EXPECT_EQ(synth.stateReason(), c.soundFont);
+        // A listener that comes late hears the settled state at once.
+        OutputState late = OutputState::Loading;
+        synth.whenSettled([&](OutputState state, const QString &) { late = state; });
+        EXPECT_EQ(late, c.expected);
+        EXPECT_TRUE(synth.statusText().startsWith(outputStateText(c.expected)));
         EXPECT_TRUE(synth.audioDriverName().isEmpty());
         synth.sendShortMessage(0x644080);
     }
@@ -171,7 +187,7 @@ TEST(FluidSynthOutput, AStrumSoundsTheChordsPitchesInOrder)
     player.SelectInstrument(24);
     player.SetOpenStringNotes();
     ASSERT_TRUE(synth.waitUntilLoaded(LoadTimeoutMs));
-    ASSERT_EQ(synth.status(), SynthStatus::NoAudioDriver) << synth.statusText().toStdString();
+    ASSERT_EQ(synth.state(), OutputState::NoAudioDevice) << synth.statusText().toStdString();
 
     RenderingClock clock(synth);
     SynthPort port(player, clock);

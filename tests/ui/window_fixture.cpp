@@ -1,12 +1,14 @@
 #include "window_fixture.h"
 
 #include "app/error_report.h"
+#include "app/program_folder.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace strunova::testing {
@@ -89,6 +91,9 @@ void WindowTest::prepare()
 
 void WindowTest::stop()
 {
+    // As the program does when its event loop ends.
+    if (form)
+        runHandler([this] { form->SaveSettings(); });
     form.reset();
     logo.reset();
     resources.reset();
@@ -111,10 +116,11 @@ void WindowTest::startWindows(const ProgramFolder &folder)
     const QDir source(sourceFolder(folder.source));
     if (folder.pictures)
         ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("res.rcc")), programFile(QStringLiteral("res.rcc"))));
-    if (folder.copyBase)
+    if (folder.copyBase) {
         ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("base.zarnik")), programFile(QStringLiteral("base.zarnik"))));
-    else if (!folder.base.isNull())
+    } else if (!folder.base.isNull()) {
         writeFile(programFile(QStringLiteral("base.zarnik")), folder.base);
+    }
     if (folder.skins)
         copyTree(source.filePath(QStringLiteral("Skins")), programFile(QStringLiteral("Skins")));
     if (!folder.configIni.isNull())
@@ -136,6 +142,10 @@ void WindowTest::startWindows(const ProgramFolder &folder)
     environment.programDir = m_dir->path();
     environment.midiOutput = &midi;
     environment.clock = &clock;
+    if (folder.readOnlyForSettings)
+        environment.settings = settingsLocation(strunova::ProgramFolder{m_dir->path(), false},
+                                                QFileInfo(userSettingsFile()).path(),
+                                                [](const QString &) { return false; });
     form = std::make_unique<TForm1>(*logo, *resources, environment);
     mainWindowMade();
     logo->setMainWindow(form.get());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/logo.h"
+#include "shell/logo.h"
 #include "app/resource_library.h"
 #include "chords/clock.h"
 #include "sound/midi_output.h"
@@ -59,6 +59,9 @@ struct ProgramFolder {
     bool skins = false;
     // config.ini (none when null).
     QByteArray configIni;
+    // The folder plays one the user may not write, as an installation is:
+    // the settings go to userSettingsFile(), configIni gives their first values.
+    bool readOnlyForSettings = false;
     // The splash gets its own library over the source's pictures, so it has
     // them even when the folder lacks them; the main window loads the
     // folder's pictures itself.
@@ -90,6 +93,8 @@ protected:
 
     QString programFile(const QString &name) const { return m_dir->filePath(name); }
     QString programDir() const { return m_dir->path(); }
+    // The user's config.ini of a folder started with readOnlyForSettings.
+    QString userSettingsFile() const { return m_dir->filePath(QStringLiteral("home/.config/strunova/config.ini")); }
     // Chooses root, kind and bass as a user would, the change handlers included.
     void chooseChord(int root, int kindIndex, int bass);
 

@@ -1,6 +1,6 @@
 #include "tools/chordbase/commands.h"
 
-#include "chords/base_rules.h"
+#include "chordgen/base_rules.h"
 #include "chords/chord_base.h"
 #include "chords/codepage.h"
 
@@ -8,10 +8,12 @@
 
 namespace chordbase {
 
-int runCheck(const QStringList &arguments)
+int runCheck(const QStringList &given)
 {
-    if (arguments.size() != 1)
+    if (given.size() > 1)
         return usageError("check", QStringLiteral("нужен один файл"));
+    // Without a file: the base the program reads.
+    const QStringList arguments = given.isEmpty() ? QStringList{programDataFile(QStringLiteral("base.zarnik"))} : given;
     QFile file(arguments[0]);
     if (!file.open(QIODevice::ReadOnly)) {
         printError(QStringLiteral("chordbase check: не удалось открыть %1: %2\n").arg(arguments[0], file.errorString()));

@@ -1,12 +1,16 @@
 #include "tools/chordbase/commands.h"
 
-#include "chords/base_rules.h"
+#include "chordgen/base_rules.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 #include <cstdio>
 
 namespace chordbase {
+
+const Command GenerateCommand{"generate", "[--output FILE]",
+                              "записать базу аккордов (в FILE или на стандартный вывод)", runGenerate};
 
 int runGenerate(const QStringList &arguments)
 {
@@ -25,6 +29,12 @@ int runGenerate(const QStringList &arguments)
         }
         return ExitOk;
     }
+    // A base that has not changed is left alone, so the build does not
+    // redraw every picture made from it.
+    QFile existing(outputPath);
+    if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size() && existing.readAll() == bytes)
+        return ExitOk;
+    existing.close();
     // Written beside the target and renamed over it, so a failure never
     // leaves half a base behind.
     QSaveFile file(outputPath);

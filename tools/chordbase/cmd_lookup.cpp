@@ -36,29 +36,58 @@ int finish(const TerminalView &view)
     return view.found() ? ExitOk : ExitProblems;
 }
 
+// The base named by "--base FILE" or, in the older form, by the first
+// argument; else the program's own base. False when --base has no file.
+bool takeBasePath(QStringList &arguments, bool (*namesFileFirst)(const QStringList &), QString &path)
+{
+    if (!takeOption(arguments, QStringLiteral("--base"), path))
+        return false;
+    if (path.isEmpty() && namesFileFirst(arguments))
+        path = arguments.takeFirst();
+    if (path.isEmpty())
+        path = programDataFile(QStringLiteral("base.zarnik"));
+    return true;
+}
+
+// "find FILE ROOT KIND BASS [VARIANT]": one argument more, the first no note.
+bool findNamesFileFirst(const QStringList &arguments)
+{
+    return (arguments.size() == 4 || arguments.size() == 5) && parseNote(arguments[0]) < 0;
+}
+
+// "tab FILE TAB".
+bool tabNamesFileFirst(const QStringList &arguments)
+{
+    return arguments.size() == 2;
+}
+
 } // namespace
 
-int runFind(const QStringList &arguments)
+int runFind(const QStringList &given)
 {
-    if (arguments.size() != 4 && arguments.size() != 5)
-        return usageError("find", QStringLiteral("нужны файл, тоника, вид, бас и, если нужно, номер варианта"));
-    const int root = parseNote(arguments[1]);
-    const int bass = parseNote(arguments[3]);
+    QStringList arguments = given;
+    QString basePath;
+    if (!takeBasePath(arguments, findNamesFileFirst, basePath))
+        return usageError("find", QStringLiteral("после --base нужно имя файла"));
+    if (arguments.size() != 3 && arguments.size() != 4)
+        return usageError("find", QStringLiteral("нужны тоника, вид, бас и, если нужно, номер варианта"));
+    const int root = parseNote(arguments[0]);
+    const int bass = parseNote(arguments[2]);
     if (root < 0)
-        return usageError("find", QStringLiteral("'%1' не нота").arg(arguments[1]));
+        return usageError("find", QStringLiteral("'%1' не нота").arg(arguments[0]));
     if (bass < 0)
-        return usageError("find", QStringLiteral("'%1' не нота").arg(arguments[3]));
+        return usageError("find", QStringLiteral("'%1' не нота").arg(arguments[2]));
     // The Latin M stands for the major kind, which the base writes in Cyrillic.
-    const QString kind = arguments[2] == QStringLiteral("M") ? strunova::MajorKind : arguments[2];
+    const QString kind = arguments[1] == QStringLiteral("M") ? strunova::MajorKind : arguments[1];
     int variant = 1;
-    if (arguments.size() == 5) {
+    if (arguments.size() == 4) {
         bool ok = false;
-        variant = arguments[4].toInt(&ok);
+        variant = arguments[3].toInt(&ok);
         if (!ok || variant < 1 || variant > strunova::VariantButtonCount)
-            return usageError("find", QStringLiteral("номер варианта '%1' не 1..8").arg(arguments[4]));
+            return usageError("find", QStringLiteral("номер варианта '%1' не 1..8").arg(arguments[3]));
     }
     strunova::TChordBase base;
-    if (!loadBase("find", arguments[0], base))
+    if (!loadBase("find", basePath, base))
         return ExitUsage;
 
     TerminalView view;
@@ -75,19 +104,23 @@ int runFind(const QStringList &arguments)
     return finish(view);
 }
 
-int runTab(const QStringList &arguments)
+int runTab(const QStringList &given)
 {
-    if (arguments.size() != 2)
-        return usageError("tab", QStringLiteral("нужны файл и табулатура в кавычках, струны 6..1"));
+    QStringList arguments = given;
+    QString basePath;
+    if (!takeBasePath(arguments, tabNamesFileFirst, basePath))
+        return usageError("tab", QStringLiteral("после --base нужно имя файла"));
+    if (arguments.size() != 1)
+        return usageError("tab", QStringLiteral("нужна табулатура в кавычках, струны 6..1"));
     strunova::TChordBase base;
-    if (!loadBase("tab", arguments[0], base))
+    if (!loadBase("tab", basePath, base))
         return ExitUsage;
 
     TerminalView view;
     strunova::TChordSelection selection;
     try {
         resetDisplay(view);
-        strunova::scanChordBase(base, selection, 0, strunova::reverseTab(arguments[1]), view);
+        strunova::scanChordBase(base, selection, 0, strunova::reverseTab(arguments[0]), view);
     } catch (const strunova::Error &error) {
         printError(QStringLiteral("chordbase tab: %1\n").arg(error.message()));
     }

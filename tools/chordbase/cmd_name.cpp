@@ -1,6 +1,7 @@
 #include "tools/chordbase/commands.h"
 
-#include "chords/base_rules.h"
+#include "chordgen/base_rules.h"
+#include "chordgen/chord_theory.h"
 #include "chords/chord_base.h"
 #include "chords/error.h"
 
@@ -69,29 +70,23 @@ int runName(const QStringList &arguments)
 {
     QString basePath;
     QStringList rest = arguments;
-    const qsizetype option = rest.indexOf(QStringLiteral("--base"));
-    if (option >= 0) {
-        if (option + 1 >= rest.size())
-            return usageError("name", QStringLiteral("после --base нужен файл"));
-        basePath = rest[option + 1];
-        rest.remove(option, 2);
-    }
+    if (!takeOption(rest, QStringLiteral("--base"), basePath))
+        return usageError("name", QStringLiteral("после --base нужно имя файла"));
     if (rest.size() != 1)
         return usageError("name", QStringLiteral("нужна одна табулатура в кавычках, струны 6..1"));
     const std::optional<Shape> shape = parseShape(rest[0]);
     if (!shape)
         return usageError("name", QStringLiteral("'%1' не шесть ладов 0..15 или X через пробел").arg(rest[0]));
 
+    // The program's own base unless another is named.
+    if (basePath.isEmpty())
+        basePath = programDataFile(QStringLiteral("base.zarnik"));
     strunova::TChordBase base;
-    if (basePath.isEmpty()) {
-        base.setBytes(strunova::generateChordBase());
-    } else {
-        try {
-            base.load(basePath);
-        } catch (const strunova::Error &error) {
-            printError(QStringLiteral("chordbase name: %1\n").arg(error.message()));
-            return ExitUsage;
-        }
+    try {
+        base.load(basePath);
+    } catch (const strunova::Error &error) {
+        printError(QStringLiteral("chordbase name: %1\n").arg(error.message()));
+        return ExitUsage;
     }
 
     printOut(QStringLiteral("%1: ноты %2\n").arg(rest[0].simplified(), notesOf(*shape)));

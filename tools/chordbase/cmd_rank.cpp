@@ -1,9 +1,9 @@
 #include "tools/chordbase/commands.h"
 #include "tools/chordbase/terminal_view.h"
 
-#include "chords/base_rules.h"
-#include "chords/book_shapes.h"
-#include "chords/voicing_generator.h"
+#include "chordgen/base_rules.h"
+#include "chordgen/book_shapes.h"
+#include "chordgen/voicing_generator.h"
 
 #include <algorithm>
 

@@ -24,8 +24,8 @@ namespace {
 struct SheetArguments {
     QString list;
     QString output;
-    QString base = QStringLiteral("base.zarnik");
-    QString resources = QStringLiteral("res.rcc");
+    QString base = programDataFile(QStringLiteral("base.zarnik"));
+    QString resources = programDataFile(QStringLiteral("res.rcc"));
 };
 
 // "Am (X 0 2 2 1 0)": a name, a blank, six tokens in parentheses.

@@ -1,16 +1,19 @@
 #include "tools/chordbase/commands.h"
 
-#include <cstdio>
+#include "app/program_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 namespace chordbase {
 
 const std::vector<Command> &commands()
 {
     static const std::vector<Command> table{
-        {"generate", "[--output FILE]", "записать базу аккордов (в FILE или на стандартный вывод)", runGenerate},
-        {"check", "FILE", "проверить каждую строку базы; код 1, если есть ошибки", runCheck},
-        {"find", "FILE ROOT KIND BASS [VARIANT]", "найти аккорд, как кнопка «Найти» (и кнопка варианта)", runFind},
-        {"tab", "FILE \"X 0 2 2 1 0\"", "найти аккорд по табулатуре (струны 6..1)", runTab},
+        GenerateCommand,
+        {"check", "[FILE]", "проверить каждую строку базы; код 1, если есть ошибки", runCheck},
+        {"find", "[--base FILE] ROOT KIND BASS [VARIANT]", "найти аккорд, как кнопка «Найти» (и кнопка варианта)", runFind},
+        {"tab", "[--base FILE] \"X 0 2 2 1 0\"", "найти аккорд по табулатуре (струны 6..1)", runTab},
         {"rank", "ROOT KIND BASS", "все аппликатуры аккорда с их трудностью; варианты базы помечены", runRank},
         {"name", "\"3 0 2 2 1 0\" [--base FILE]",
          "назвать аппликатуру (струны 6..1): все прочтения аккордом с басом, обычные первыми, и где они в базе", runName},
@@ -20,23 +23,22 @@ const std::vector<Command> &commands()
     return table;
 }
 
-void printOut(const QString &text)
+QString programDataFile(const QString &name)
 {
-    std::fputs(text.toUtf8().constData(), stdout);
+    const strunova::ProgramFolder folder = strunova::findProgramFolder(QCoreApplication::applicationDirPath());
+    return QDir(folder.path).filePath(name);
 }
 
-void printError(const QString &text)
+bool takeOption(QStringList &arguments, const QString &option, QString &value)
 {
-    std::fputs(text.toUtf8().constData(), stderr);
-}
-
-int usageError(const char *commandName, const QString &why)
-{
-    for (const Command &command : commands())
-        if (QLatin1String(command.name) == QLatin1String(commandName))
-            printError(QStringLiteral("chordbase %1: %2\nИспользование: chordbase %1 %3\n")
-                           .arg(QLatin1String(command.name), why, QString::fromUtf8(command.arguments)));
-    return ExitUsage;
+    const qsizetype at = arguments.indexOf(option);
+    if (at < 0)
+        return true;
+    if (at + 1 >= arguments.size())
+        return false;
+    value = arguments[at + 1];
+    arguments.remove(at, 2);
+    return true;
 }
 
 } // namespace chordbase

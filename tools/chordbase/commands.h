@@ -21,6 +21,8 @@ struct Command {
     bool draws = false;
 };
 
+// The tool's commands; the build's base generator has a table of its own
+// holding GenerateCommand alone.
 const std::vector<Command> &commands();
 
 // Exit codes shared by the commands.
@@ -34,7 +36,17 @@ void printError(const QString &text);
 // Prints the command's usage line to stderr and returns ExitUsage.
 int usageError(const char *commandName, const QString &why);
 
+// The program's own copy of a data file ("base.zarnik", "res.rcc"), looked
+// for as the program looks for its folder: beside chordbase, then in the
+// installation's share folder. Whatever the working folder is.
+QString programDataFile(const QString &name);
+
+// Takes "OPTION VALUE" out of arguments and stores VALUE; arguments without
+// the option are left alone. False when the option has no value after it.
+bool takeOption(QStringList &arguments, const QString &option, QString &value);
+
 int runGenerate(const QStringList &arguments);
+extern const Command GenerateCommand;
 int runCheck(const QStringList &arguments);
 int runFind(const QStringList &arguments);
 int runTab(const QStringList &arguments);

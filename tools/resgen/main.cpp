@@ -134,10 +134,20 @@ int main(int argc, char *argv[])
         if (!save(picture.name, picture.image))
             return 1;
     }
-    // The desktop entry's icon, beside the bundle's sources but not in the bundle.
+    // The desktop entry's icon, beside the bundle's sources but not in the
+    // bundle: 256 pixels here, and drawn again for each smaller size of the
+    // icon theme in icons/NxN/ (a scaled-down picture blurs its thin lines).
     if (!strunova::pictures::savePicture(out.path(), QStringLiteral("strunova"),
                                           strunova::pictures::drawAppIcon(256)))
         return 1;
+    for (const int size : {16, 24, 32, 48, 64, 128}) {
+        const QString folder = out.filePath(QStringLiteral("icons/%1x%1").arg(size));
+        if (!QDir().mkpath(folder)
+            || !strunova::pictures::savePicture(folder, QStringLiteral("strunova"), strunova::pictures::drawAppIcon(size))) {
+            std::fprintf(stderr, "strunova_resgen: cannot write the %dx%d icon in %s\n", size, size, qPrintable(folder));
+            return 1;
+        }
+    }
 
     // One diagram per distinct name, in base order.
     std::vector<DiagramJob> jobs;

@@ -1,0 +1,172 @@
+#include "chordgen/fingering.h"
+
+#include <algorithm>
+
+namespace strunova::theory {
+namespace {
+
+constexpr int FingerCount = 4;
+
+// Strings (0-based) a finger stops, lowest string index first.
+std::vector<int> stringsOf(const Fingers &fingers, int finger)
+{
+    std::vector<int> strings;
+    for (int s = 0; s < Strings; ++s)
+        if (fingers[s] == finger)
+            strings.push_back(s);
+    return strings;
+}
+
+// Effort weights. A finger costs a little, the little finger more; a barre
+// costs more than a single finger and grows with its width; a barre whose
+// near side would have to arch over a ringing thinner string is awkward.
+constexpr double PerFinger = 0.6;
+constexpr double LittleFinger = 0.5;
+constexpr double IndexBarre = 0.35;
+constexpr double IndexBarrePerString = 0.1;
+constexpr double OtherBarre = 1.2;
+constexpr double OtherBarrePerString = 0.2;
+constexpr double BarreBesideOpenString = 1.0;
+constexpr double GapPerFret = 1.0;
+constexpr double SkippedFinger = 0.2;
+constexpr double NotIndexFirst = 0.6;
+constexpr int MaxShortBarre = 3;
+
+} // namespace
+
+std::string fingeringProblem(const Shape &shape, const Fingers &fingers)
+{
+    for (int s = 0; s < Strings; ++s) {
+        const bool fretted = shape[s] > 0;
+        if (fretted && (fingers[s] < 1 || fingers[s] > FingerCount))
+            return "струна " + std::to_string(s + 1) + " прижата без пальца 1..4";
+        if (!fretted && fingers[s] != 0)
+            return "на открытой или заглушённой струне " + std::to_string(s + 1) + " стоит палец";
+    }
+    int fretOf[FingerCount + 1] = {};
+    for (int finger = 1; finger <= FingerCount; ++finger) {
+        const std::vector<int> strings = stringsOf(fingers, finger);
+        if (strings.empty())
+            continue;
+        const int fret = shape[strings.front()];
+        for (int s : strings)
+            if (shape[s] != fret)
+                return "палец " + std::to_string(finger) + " стоит на разных ладах";
+        for (int s = strings.front(); s <= strings.back(); ++s)
+            if (shape[s] == 0 || shape[s] == Muted || shape[s] < fret)
+                return "баррэ пальцем " + std::to_string(finger) + " накрывает открытую, заглушённую или более низкую струну "
+                       + std::to_string(s + 1);
+        fretOf[finger] = fret;
+    }
+    for (int lower = 1; lower <= FingerCount; ++lower)
+        for (int higher = lower + 1; higher <= FingerCount; ++higher)
+            if (fretOf[lower] && fretOf[higher] && fretOf[lower] > fretOf[higher])
+                return "палец " + std::to_string(lower) + " стоит выше по грифу, чем палец " + std::to_string(higher);
+    return {};
+}
+
+double fingeringCost(const Shape &shape, const Fingers &fingers)
+{
+    double cost = 0;
+    int previousFinger = 0;
+    int previousFret = 0;
+    int firstFinger = 0;
+    int thinnestOpen = Strings; // lowest string index that rings open
+    for (int s = 0; s < Strings; ++s)
+        if (shape[s] == 0) {
+            thinnestOpen = s;
+            break;
+        }
+    for (int finger = 1; finger <= FingerCount; ++finger) {
+        const std::vector<int> strings = stringsOf(fingers, finger);
+        if (strings.empty())
+            continue;
+        if (!firstFinger)
+            firstFinger = finger;
+        const int fret = shape[strings.front()];
+        cost += PerFinger + (finger == FingerCount ? LittleFinger : 0);
+        const int width = strings.back() - strings.front() + 1;
+        if (strings.size() > 1) {
+            cost += finger == 1 ? IndexBarre + IndexBarrePerString * width
+                                : OtherBarre + OtherBarrePerString * width;
+            if (thinnestOpen < strings.front())
+                cost += BarreBesideOpenString;
+        }
+        if (previousFinger) {
+            const int fretGap = fret - previousFret;
+            const int fingerGap = finger - previousFinger;
+            if (fretGap > fingerGap)
+                cost += GapPerFret * (fretGap - fingerGap);
+            else if (fretGap == 0 && fingerGap > 1)
+                cost += SkippedFinger * (fingerGap - 1);
+        }
+        previousFinger = finger;
+        previousFret = fret;
+    }
+    if (firstFinger > 1)
+        cost += NotIndexFirst * (firstFinger - 1);
+    return cost;
+}
+
+namespace {
+
+struct Search {
+    const Shape &shape;
+    std::vector<int> order; // fretted strings, fret ascending, thicker string first
+    Fingers fingers{};
+    std::optional<Fingering> best;
+
+    void place(size_t index, int minimumFinger)
+    {
+        if (index == order.size()) {
+            consider();
+            return;
+        }
+        const int s = order[index];
+        for (int finger = minimumFinger; finger <= FingerCount; ++finger) {
+            if (index > 0) {
+                const int previous = order[index - 1];
+                const bool sameFinger = fingers[previous] == finger;
+                // A finger stays on one fret; only these fingers lie flat as a barre.
+                if (sameFinger && (shape[previous] != shape[s] || finger == 2))
+                    continue;
+            }
+            fingers[s] = finger;
+            place(index + 1, finger);
+            fingers[s] = 0;
+        }
+    }
+
+    void consider()
+    {
+        if (!fingeringProblem(shape, fingers).empty())
+            return;
+        // The ring and little fingers lie flat over three strings at most.
+        for (int finger = 3; finger <= FingerCount; ++finger) {
+            const std::vector<int> strings = stringsOf(fingers, finger);
+            if (!strings.empty() && strings.back() - strings.front() + 1 > MaxShortBarre)
+                return;
+        }
+        const double cost = fingeringCost(shape, fingers);
+        if (!best || cost < best->cost - 1e-9)
+            best = Fingering{fingers, cost};
+    }
+};
+
+} // namespace
+
+std::optional<Fingering> bestFingering(const Shape &shape)
+{
+    Search search{shape, {}, {}, std::nullopt};
+    for (int s = Strings - 1; s >= 0; --s)
+        if (shape[s] > 0)
+            search.order.push_back(s);
+    std::stable_sort(search.order.begin(), search.order.end(),
+                     [&](int a, int b) { return shape[a] < shape[b]; });
+    if (search.order.empty())
+        return Fingering{};
+    search.place(0, 1);
+    return search.best;
+}
+
+} // namespace strunova::theory

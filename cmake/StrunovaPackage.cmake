@@ -1,0 +1,36 @@
+# `make package` (the build's `package` target) makes a Debian package of the
+# installation that StrunovaInstall.cmake lays out, rooted at /usr:
+# build/strunova_<version>_<arch>.deb, installable with
+# `apt-get install ./build/strunova_*.deb`.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME strunova)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Strunova developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "guitar chord reference and practice tool")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION sound)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The summary above is the package's one-line synopsis; this is the rest.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Strunova finds a guitar chord by root, kind and bass or by its tablature,
+shows up to eight fingering diagrams, marks the fingering on a fretboard of
+note names and strums it through a General MIDI synthesiser. Chords collected
+in a list make a one-page chord sheet to preview and print. The interface is
+in Russian. The package also holds chordbase, the chord base tool for the
+terminal.")
+
+# The libraries the binaries link (Qt, FluidSynth, the C++ runtime) are read
+# from the binaries by dpkg-shlibdeps. What they load or read by name at run
+# time is listed by hand:
+#  - the Qt platform plugins, without which no window opens;
+#  - a General MIDI SoundFont behind /usr/share/sounds/sf2/default-GM.sf2;
+#  - the fonts that stand in for the typefaces the windows and the printed
+#    sheet ask for (Arial and Tahoma, Monotype Corsiva, Mistral).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, timgm6mb-soundfont | sf2-soundfont-gm, fonts-liberation2, fonts-urw-base35, fonts-dejavu-core, fonts-kaushanscript | fonts-dancingscript")
+
+include(CPack)

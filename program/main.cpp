@@ -1,0 +1,66 @@
+// Strunova: a reference and practice tool for guitar chords.
+#include "shell/about_window.h"
+#include "shell/application.h"
+#include "app/error_report.h"
+#include "shell/logo.h"
+#include "app/program_folder.h"
+#include "app/resource_library.h"
+#include "chords/error.h"
+#include "print/preview_window.h"
+#include "ui/form1.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+int main(int argc, char *argv[])
+{
+    StrunovaApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("strunova"));
+    QApplication::setApplicationDisplayName(QStringLiteral("StrunovaRULIT!!!"));
+    // The splash window, hidden after the splash, is the main window of the
+    // run: closing it, not the last visible window, ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // The data beside the program (a build folder, a portable copy) or in
+    // the installation's share folder; the settings beside the data where
+    // the user may write them, else in the user's settings folder.
+    const strunova::ProgramFolder programFolder = strunova::findProgramFolder(QApplication::applicationDirPath());
+    strunova::AppEnvironment environment;
+    environment.programDir = programFolder.path;
+    environment.settings = strunova::settingsLocation(programFolder, strunova::userSettingsFolder());
+
+    // Every picture lives in res.rcc, the splash among them: without it the
+    // program cannot show anything, so it says why and ends.
+    strunova::ResourceLibrary resources;
+    try {
+        resources.load(environment.filePath(QStringLiteral("res.rcc")));
+    } catch (const strunova::Error &error) {
+        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
+                              error.message() + QStringLiteral("\nПрограмма будет закрыта."));
+        return 1;
+    }
+
+    // Created in this order and destroyed in the reverse one: the main
+    // window writes the settings as it goes, the splash unregisters the font last.
+    std::unique_ptr<TLLL> logo;
+    try {
+        logo = std::make_unique<TLLL>(resources, environment.programDir);
+    } catch (const strunova::Error &error) {
+        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), error.message());
+        return 1;
+    }
+    auto form1 = std::make_unique<TForm1>(*logo, resources, environment);
+    auto form2 = std::make_unique<TForm2>();
+    auto form3 = std::make_unique<TForm3>(resources, logo->base);
+    form1->setAboutWindow(form2.get());
+    form1->setPreviewWindow(form3.get());
+    logo->setMainWindow(form1.get());
+
+    logo->show();
+    const int status = QApplication::exec();
+    form3.reset();
+    form2.reset();
+    form1.reset();
+    logo.reset();
+    return status;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object. It sends errors and notices to message boxes;
+// handlers report their own errors through runHandler, and notify is the
+// last net for one that slips through, so an error in any event handler is
+// shown and the program goes on.
+class StrunovaApplication : public QApplication {
+    Q_OBJECT
+public:
+    StrunovaApplication(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+};
