@@ -1,6 +1,7 @@
 #include "chordgen/chord_theory.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace strunova::theory {
 
@@ -155,6 +156,53 @@ std::string voicingProblem(const ChordId &chord, const Shape &shape)
     if (lowestNote(shape) != chord.bass)
         return std::string("нижняя нота не ") + sharpName(chord.bass);
     return {};
+}
+
+std::vector<ChordId> chordReadings(const Shape &shape)
+{
+    // How rare each kind is in songs, in the order of kinds().
+    static constexpr int KindRarity[]{0, 1, 2, 0, 1, 3, 2, 2, 4, 3, 3, 3, 1};
+    static_assert(std::size(KindRarity) == 13);
+    constexpr int InversionRarity = 2;
+    constexpr int ForeignBassRarity = 3;
+    constexpr int BassOnKindWithoutBass = 4;
+
+    struct Reading {
+        ChordId chord;
+        int rarity;
+    };
+    std::vector<Reading> readings;
+    const int bass = lowestNote(shape);
+    if (bass < 0 || soundingCount(shape) < 2)
+        return {};
+    const NoteSet sounding = soundingNotes(shape);
+    for (int root = 0; root < NoteCount; ++root)
+        for (int kind = 0; kind < kindCount(); ++kind) {
+            const NoteSet tones = chordTones(root, kind);
+            if ((sounding & ~(tones | noteBit(bass))) || (requiredTones(root, kind) & ~sounding))
+                continue;
+            // Two strings make a power chord at most; a power chord over a
+            // foreign bass is a triad with its third in the bass.
+            const bool powerChord = kinds()[kind].intervals.size() == 2;
+            if ((soundingCount(shape) < 3 && !powerChord) || (powerChord && bass != root))
+                continue;
+            int rarity = KindRarity[kind];
+            if (bass != root) {
+                rarity += (tones & noteBit(bass)) ? InversionRarity : ForeignBassRarity;
+                if (!kinds()[kind].takesBass)
+                    rarity += BassOnKindWithoutBass;
+            }
+            readings.push_back({{root, kind, bass}, rarity});
+        }
+    std::stable_sort(readings.begin(), readings.end(), [](const Reading &a, const Reading &b) {
+        if (a.rarity != b.rarity)
+            return a.rarity < b.rarity;
+        return (a.chord.bass == a.chord.root) > (b.chord.bass == b.chord.root);
+    });
+    std::vector<ChordId> chords;
+    for (const Reading &reading : readings)
+        chords.push_back(reading.chord);
+    return chords;
 }
 
 const char *sharpName(int note)

@@ -85,6 +85,16 @@ int innerMutes(const Shape &shape);
 // stretch a hand can reach. Returns the first rule broken, or empty.
 std::string voicingProblem(const ChordId &chord, const Shape &shape);
 
+// Every reading of the shape's notes as a chord of one of the kinds over the
+// shape's lowest note: the notes are the chord's tones (a four-note chord
+// may leave out its fifth) plus perhaps that bass note. The most usual
+// reading comes first: common kinds before rare ones, the root in the bass
+// before an inversion, an inversion before a foreign bass note. Readings of
+// kinds that take no other bass note are listed too (the window cannot
+// select those), except power chords, which are named over their root only.
+// Empty when fewer than two strings sound.
+std::vector<ChordId> chordReadings(const Shape &shape);
+
 // "C", "C#", ... for messages.
 const char *sharpName(int note);
 

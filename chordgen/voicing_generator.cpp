@@ -1,5 +1,7 @@
 #include "chordgen/voicing_generator.h"
 
+#include "chordgen/book_shapes.h"
+
 #include <algorithm>
 #include <map>
 
@@ -17,7 +19,7 @@ constexpr double MutedTrebleString = 1.2; // the strum must stop short
 // finger on the bass note leans onto it, hard otherwise.
 constexpr double MutedInnerString = 3.0;
 constexpr double MutedBesideFinger = 1.2;
-constexpr double OpenStringFarFromHand = 1.2;
+constexpr double OpenStringFarFromHand = 2.5;
 // Close intervals low in the bass sound muddy: a second whose lower note
 // lies below A2, or a third right above a bass note that is not the root
 // (such a bass must stand clear of the chord).
@@ -39,6 +41,8 @@ constexpr double VariantMargin = 6.0;
 constexpr double OpenShapeMargin = 0.1;
 constexpr double BarreShapeMargin = 2.5;
 constexpr int BarreShapeStrings = 4; // a barre this wide makes a movable barre shape
+// A book shape far harder than variant 1 is left for the listing of rank.
+constexpr double BookShapeMargin = 7.0;
 
 std::uint64_t shapeKey(const Shape &shape)
 {
@@ -217,13 +221,14 @@ std::vector<ChordVoicings> allVoicings()
     return result;
 }
 
-std::vector<Voicing> pickVariants(const ChordId &chord, const std::vector<Voicing> &voicings)
+namespace {
+
+// Variant 1 when no book shape voices the chord: the easiest open-position
+// voicing when it is nearly as easy as the easiest of all (never for power
+// chords), else the easiest barre shape when that is fair, else the easiest.
+const Voicing &easiestFirst(const ChordId &chord, const std::vector<Voicing> &voicings)
 {
-    std::vector<Voicing> picked;
-    if (voicings.empty())
-        return picked;
     const Voicing &easiest = voicings.front();
-    const Voicing *first = &easiest;
     const auto easiestOf = [&](auto kindOfShape, double margin) -> const Voicing * {
         for (const Voicing &voicing : voicings)
             if (kindOfShape(voicing))
@@ -233,17 +238,59 @@ std::vector<Voicing> pickVariants(const ChordId &chord, const std::vector<Voicin
     // Power chords live on the thick strings, never as open-position shapes.
     const bool powerChord = kinds()[chord.kind].intervals.size() == 2;
     if (const Voicing *open = powerChord ? nullptr : easiestOf([](const Voicing &v) { return isOpenPosition(v.shape); }, OpenShapeMargin))
-        first = open;
-    else if (const Voicing *barre = easiestOf([](const Voicing &v) { return isBarreShape(v.fingers); }, BarreShapeMargin))
-        first = barre;
-    picked.push_back(*first);
-    std::vector<int> usedPositions{first->position};
-    for (const Voicing &voicing : voicings) {
-        if (static_cast<int>(picked.size()) == MaxVariants || voicing.cost > first->cost + VariantMargin)
-            break;
-        if (std::find(usedPositions.begin(), usedPositions.end(), voicing.position) != usedPositions.end())
+        return *open;
+    if (const Voicing *barre = easiestOf([](const Voicing &v) { return isBarreShape(v.fingers); }, BarreShapeMargin))
+        return *barre;
+    return easiest;
+}
+
+} // namespace
+
+std::vector<Voicing> pickVariants(const ChordId &chord, const std::vector<Voicing> &voicings)
+{
+    std::vector<Voicing> picked;
+    if (voicings.empty())
+        return picked;
+    const auto listed = [&](const Shape &shape) {
+        return std::any_of(picked.begin(), picked.end(), [&](const Voicing &v) { return v.shape == shape; });
+    };
+    const auto voicingOf = [&](const Shape &shape) -> const Voicing * {
+        for (const Voicing &voicing : voicings)
+            if (voicing.shape == shape)
+                return &voicing;
+        return nullptr;
+    };
+    // Book shapes first, in book order, with the fingers books print. A
+    // chord with another bass note leads with its book shape over that bass;
+    // its other shapes over the bass compete with the rest on effort.
+    const std::vector<BookShape> books = bookShapes(chord);
+    if (books.empty() || books.front().tier != BookTier::First)
+        picked.push_back(easiestFirst(chord, voicings));
+    const auto isBook = [&](const Shape &shape) {
+        return std::any_of(books.begin(), books.end(), [&](const BookShape &b) { return b.shape == shape; });
+    };
+    for (const BookShape &book : books) {
+        const Voicing *voicing = voicingOf(book.shape);
+        if (!voicing || listed(book.shape) || book.tier == BookTier::SlashBass)
             continue;
-        usedPositions.push_back(voicing.position);
+        if (!picked.empty() && (voicing->cost > picked.front().cost + BookShapeMargin
+                                || static_cast<int>(picked.size()) == MaxVariants))
+            continue;
+        Voicing shown = *voicing;
+        shown.fingers = book.fingers;
+        picked.push_back(shown);
+    }
+    // Then other playable shapes, easiest first, one per hand position
+    // unless they are book shapes too.
+    const double limit = picked.front().cost + VariantMargin;
+    for (const Voicing &voicing : voicings) {
+        if (static_cast<int>(picked.size()) == MaxVariants || voicing.cost > limit)
+            break;
+        if (listed(voicing.shape))
+            continue;
+        if (!isBook(voicing.shape)
+            && std::any_of(picked.begin(), picked.end(), [&](const Voicing &v) { return v.position == voicing.position; }))
+            continue;
         picked.push_back(voicing);
     }
     return picked;

@@ -46,12 +46,16 @@ double playabilityCost(const ChordId &chord, const Shape &shape, const Fingering
 // order of selectableChords(), each group sorted easiest first.
 std::vector<ChordVoicings> allVoicings();
 
-// Picks the listed variants from a chord's voicings (easiest first).
-// Variant 1 is the book shape: the easiest open-position voicing when it is
-// nearly as easy as the easiest of all (never for power chords), else the
-// easiest barre shape when that is fair, else the easiest. Then the easiest
-// voicing of each other hand position, easiest first, up to eight in all,
-// leaving out voicings far harder than variant 1.
+// Picks the listed variants from a chord's voicings (easiest first). The
+// chord's book shapes lead, in book order and with the fingers books print
+// (see book_shapes.h): the shape books print first, the other open shapes,
+// then the movable shapes up the neck; a chord over another bass note leads
+// with its book shape over that bass. Then the easiest voicing of each hand
+// position no variant holds yet, up to eight in all, leaving out voicings
+// far harder than variant 1. A chord no book shape voices leads with the
+// easiest open-position voicing when it is nearly as easy as the easiest of
+// all (never for power chords), else the easiest fair barre shape, else the
+// easiest.
 std::vector<Voicing> pickVariants(const ChordId &chord, const std::vector<Voicing> &voicings);
 
 // The whole base: every selectable chord with its variants, in base order.

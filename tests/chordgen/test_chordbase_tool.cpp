@@ -1,4 +1,4 @@
-// The chordbase tool as a user runs it: generate, check, find and tab.
+// The chordbase tool as a user runs it: generate, check, find, tab, rank and name.
 #include "generated_base.h"
 
 #include <QDir>
@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -137,4 +139,66 @@ TEST_F(ChordbaseTool, NothingFoundAndBadArgumentsAreSaidPlainly)
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.errorPart))) << run.err.toStdString();
     }
+}
+
+TEST_F(ChordbaseTool, NameReadsAShapeAndSaysWhereTheBaseListsIt)
+{
+    const ToolRun named = chordbase({QStringLiteral("name"), QStringLiteral("3 0 2 2 1 0"), QStringLiteral("--base"), basePath});
+    EXPECT_EQ(named.exitCode, 0) << named.err.toStdString();
+    const QStringList lines = named.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << named.out.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("3 0 2 2 1 0: ноты G A E A C E"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Am/G "))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("в базе: вариант 1 из 8"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Am7/G ")));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("C6/G ")));
+
+    // Without --base the tool reads the program's own base, generated the same.
+    const ToolRun own = chordbase({QStringLiteral("name"), QStringLiteral("3 0 2 2 1 0")});
+    EXPECT_EQ(own.out, named.out) << own.err.toStdString();
+
+    // A kind the window selects without a bass is said so; so is a shape
+    // no chord of ours voices.
+    const ToolRun sus = chordbase({QStringLiteral("name"), QStringLiteral("x 0 2 2 3 0"), QStringLiteral("--base"), basePath});
+    EXPECT_TRUE(sus.out.contains(QStringLiteral("Asus4       в базе: вариант 1 из "))) << sus.out.toStdString();
+    EXPECT_TRUE(sus.out.contains(QStringLiteral("Dsus2/A     окно не выбирает бас у вида sus2")));
+    const ToolRun none = chordbase({QStringLiteral("name"), QStringLiteral("0 1 2 X X X"), QStringLiteral("--base"), basePath});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_TRUE(none.out.contains(QStringLiteral("ни один из 13 видов")));
+
+    struct Case {
+        QStringList arguments;
+        const char *errorPart;
+    } cases[] = {
+        {{QStringLiteral("name"), QStringLiteral("3 0 2")}, "не шесть ладов"},
+        {{QStringLiteral("name"), QStringLiteral("3 0 2 2 1 16")}, "не шесть ладов"},
+        {{QStringLiteral("name")}, "нужна одна табулатура"},
+        {{QStringLiteral("name"), QStringLiteral("3 0 2 2 1 0"), QStringLiteral("--base")}, "после --base"},
+        {{QStringLiteral("name"), QStringLiteral("3 0 2 2 1 0"), QStringLiteral("--base"), QStringLiteral("/nonexistent/base.zarnik")},
+         "/nonexistent/base.zarnik"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const ToolRun run = chordbase(c.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.errorPart))) << run.err.toStdString();
+    }
+}
+
+TEST_F(ChordbaseTool, RankListsTheVariantsInBaseOrderWithTheirBookKind)
+{
+    const ToolRun ranked = chordbase({QStringLiteral("rank"), QStringLiteral("A"), QStringLiteral("sus4"), QStringLiteral("A")});
+    EXPECT_EQ(ranked.exitCode, 0) << ranked.err.toStdString();
+    const QStringList lines = ranked.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Asus4: вариантов ")));
+    // Variant 1 is the book shape even though a thinner shape is easier.
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1 "))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("X 0 2 2 3 0"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("книга-1")));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("2 ")));
+    const auto easier = std::find_if(lines.begin(), lines.end(),
+                                     [](const QString &line) { return line.contains(QStringLiteral("X 0 0 2 3 0")); });
+    ASSERT_NE(easier, lines.end());
+    EXPECT_TRUE(easier->startsWith(u' ')) << "an unlisted voicing carries no variant number";
 }

@@ -96,7 +96,7 @@ const KnownShape knownShapes[]{
     {"Fm7", 5, "m7", 5, "1 3 1 1 1 1", "111131", true},
     {"Eaug", 4, "aug", 4, "0 3 2 1 1 0", nullptr, true},
     {"Dsus2", 2, "sus2", 2, "X X 0 2 3 0", nullptr, true},
-    {"E5", 4, "5", 4, "0 2 X X X X", nullptr, true},
+    {"E5 on two strings", 4, "5", 4, "0 2 X X X X", nullptr, false},
 };
 
 } // namespace

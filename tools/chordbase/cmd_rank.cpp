@@ -2,13 +2,16 @@
 #include "tools/chordbase/terminal_view.h"
 
 #include "chordgen/base_rules.h"
+#include "chordgen/book_shapes.h"
 #include "chordgen/voicing_generator.h"
+
+#include <algorithm>
 
 namespace chordbase {
 
 namespace {
 
-QString row(const strunova::theory::Voicing &voicing, const QString &mark)
+QString row(const strunova::theory::Voicing &voicing, const QString &mark, const QString &book)
 {
     QStringList tab;
     QStringList fingers;
@@ -16,18 +19,19 @@ QString row(const strunova::theory::Voicing &voicing, const QString &mark)
         tab.append(voicing.shape[s] == strunova::theory::Muted ? QStringLiteral("X") : QString::number(voicing.shape[s]));
         fingers.append(QString::number(voicing.fingers[s]));
     }
-    return QStringLiteral("%1 %2  %3  лад %4  пальцы %5\n")
+    return QStringLiteral("%1 %2  %3  лад %4  пальцы %5  %6\n")
         .arg(mark, -3)
         .arg(voicing.cost, 6, 'f', 2)
         .arg(tab.join(u' '), -17)
         .arg(voicing.position, 2)
-        .arg(fingers.join(u' '));
+        .arg(fingers.join(u' '), book);
 }
 
 } // namespace
 
-// Every voicing the rules allow for one chord, easiest first, with its effort;
-// the variants the base lists are marked with their numbers.
+// Every voicing the rules allow for one chord with its effort: first the
+// variants the base lists, marked with their numbers, then the rest easiest
+// first; book shapes say which kind of book shape they are.
 int runRank(const QStringList &arguments)
 {
     if (arguments.size() != 3)
@@ -47,13 +51,18 @@ int runRank(const QStringList &arguments)
             continue;
         const std::vector<Voicing> picked = pickVariants(group.chord, group.variants);
         printOut(QStringLiteral("%1: вариантов %2 из %3\n").arg(strunova::chordDisplayName(group.chord)).arg(picked.size()).arg(group.variants.size()));
-        for (const Voicing &voicing : group.variants) {
-            QString mark;
-            for (size_t k = 0; k < picked.size(); ++k)
-                if (picked[k].shape == voicing.shape)
-                    mark = QString::number(k + 1);
-            printOut(row(voicing, mark));
-        }
+        const std::vector<BookShape> books = bookShapes(group.chord);
+        const auto bookName = [&](const Shape &shape) {
+            for (const BookShape &book : books)
+                if (book.shape == shape)
+                    return QString::fromUtf8(bookTierName(book.tier));
+            return QString();
+        };
+        for (size_t k = 0; k < picked.size(); ++k)
+            printOut(row(picked[k], QString::number(k + 1), bookName(picked[k].shape)));
+        for (const Voicing &voicing : group.variants)
+            if (std::none_of(picked.begin(), picked.end(), [&](const Voicing &v) { return v.shape == voicing.shape; }))
+                printOut(row(voicing, QString(), bookName(voicing.shape)));
         return ExitOk;
     }
     return usageError("rank", QStringLiteral("аккорд не выбирается в окне"));

@@ -1,0 +1,321 @@
+#include "chordgen/book_shapes.h"
+
+#include "chordgen/voicing_generator.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace strunova::theory {
+namespace {
+
+// The shape families players learn; E and A make the standard barres.
+enum class Family { E, A, C, G, D, Other };
+
+// One shape as a chord book prints it at the nut, for the root it has
+// there. Slid up by k frets (the open strings under a barre at fret k) it
+// plays the chord k semitones higher.
+struct Template {
+    const char *kind;    // kind text
+    int root;            // root note of the shape at the nut
+    const char *tab;     // string 6 first, "X" for a muted string
+    const char *fingers; // string 6 first, as books print it at the nut; nullptr: the easiest
+    Family family;
+    bool main;    // the family's full shape rather than an alternative or a partial
+    bool atNut;   // books print it at the nut
+    bool movable; // books also print it slid up as a barre
+};
+
+constexpr int C = 0, D = 2, E = 4, F = 5, G = 7, A = 9, B = 11;
+
+// The lower of an E- and an A-shape barre never lies above this fret: their
+// roots sit five frets apart.
+constexpr int HighestStandardBarre = 6;
+
+// Per kind, the shape books print first comes first.
+const Template templates[]{
+    {"\u041C", E, "0 2 2 1 0 0", "0 2 3 1 0 0", Family::E, true, true, true},
+    {"\u041C", A, "X 0 2 2 2 0", "X 0 1 2 3 0", Family::A, true, true, true},
+    {"\u041C", C, "X 3 2 0 1 0", "X 3 2 0 1 0", Family::C, true, true, true},
+    {"\u041C", G, "3 2 0 0 0 3", "2 1 0 0 0 3", Family::G, true, true, true},
+    {"\u041C", D, "X X 0 2 3 2", "X X 0 1 3 2", Family::D, true, true, true},
+    {"\u041C", G, "3 2 0 0 3 3", "2 1 0 0 3 4", Family::G, false, true, false},
+    {"\u041C", E, "X X 2 1 0 0", nullptr, Family::E, false, false, true},
+
+    {"m", E, "0 2 2 0 0 0", "0 1 2 0 0 0", Family::E, true, true, true},
+    {"m", A, "X 0 2 2 1 0", "X 0 2 3 1 0", Family::A, true, true, true},
+    {"m", D, "X X 0 2 3 1", "X X 0 2 3 1", Family::D, true, true, true},
+    {"m", G, "3 1 0 0 3 3", "2 1 0 0 3 4", Family::G, false, true, false},
+    {"m", E, "X X 2 0 0 0", nullptr, Family::E, false, false, true},
+
+    {"7", E, "0 2 0 1 0 0", "0 2 0 1 0 0", Family::E, true, true, true},
+    {"7", A, "X 0 2 0 2 0", "X 0 1 0 2 0", Family::A, true, true, true},
+    {"7", C, "X 3 2 3 1 0", "X 3 2 4 1 0", Family::C, true, true, true},
+    {"7", G, "3 2 0 0 0 1", "3 2 0 0 0 1", Family::G, true, true, true},
+    {"7", D, "X X 0 2 1 2", "X X 0 2 1 3", Family::D, true, true, true},
+    {"7", B, "X 2 1 2 0 2", "X 2 1 3 0 4", Family::Other, true, true, false},
+    {"7", E, "0 2 2 1 3 0", "0 2 3 1 4 0", Family::E, false, true, true},
+    {"7", A, "X 0 2 2 2 3", "X 0 1 2 3 4", Family::A, false, true, false},
+
+    {"m7", E, "0 2 0 0 0 0", "0 1 0 0 0 0", Family::E, true, true, true},
+    {"m7", A, "X 0 2 0 1 0", "X 0 2 0 1 0", Family::A, true, true, true},
+    {"m7", D, "X X 0 2 1 1", "X X 0 2 1 1", Family::D, true, true, true},
+    {"m7", B, "X 2 0 2 0 2", "X 1 0 2 0 3", Family::Other, true, true, false},
+    {"m7", E, "0 2 2 0 3 0", "0 1 2 0 3 0", Family::E, false, true, false},
+
+    {"6", E, "0 2 2 1 2 0", "0 2 3 1 4 0", Family::E, true, true, true},
+    {"6", A, "X 0 2 2 2 2", "X 0 1 1 1 1", Family::A, true, true, true},
+    {"6", C, "X 3 2 2 1 0", "X 4 2 3 1 0", Family::C, true, true, true},
+    {"6", G, "3 2 0 0 0 0", "2 1 0 0 0 0", Family::G, true, true, true},
+    {"6", D, "X X 0 2 0 2", "X X 0 2 0 3", Family::D, true, true, true},
+
+    {"m6", E, "0 2 2 0 2 0", "0 2 3 0 4 0", Family::E, true, true, true},
+    {"m6", A, "X 0 2 2 1 2", "X 0 2 3 1 4", Family::A, true, true, true},
+    {"m6", D, "X X 0 2 0 1", "X X 0 2 0 1", Family::D, true, true, true},
+
+    {"sus2", A, "X 0 2 2 0 0", "X 0 1 2 0 0", Family::A, true, true, true},
+    {"sus2", D, "X X 0 2 3 0", "X X 0 1 3 0", Family::D, true, true, true},
+    {"sus2", E, "0 2 4 4 0 0", "0 1 3 4 0 0", Family::E, true, true, false},
+    {"sus2", C, "X 3 0 0 1 3", "X 3 0 0 1 4", Family::C, true, true, false},
+    {"sus2", G, "3 0 0 0 3 3", "2 0 0 0 3 4", Family::G, true, true, false},
+    {"sus2", F, "X X 3 0 1 1", "X X 3 0 1 1", Family::Other, true, true, false},
+    {"sus2", C, "X 3 0 0 3 3", "X 2 0 0 3 4", Family::C, false, true, false},
+
+    {"sus4", E, "0 2 2 2 0 0", "0 2 3 4 0 0", Family::E, true, true, true},
+    {"sus4", A, "X 0 2 2 3 0", "X 0 1 2 3 0", Family::A, true, true, true},
+    {"sus4", D, "X X 0 2 3 3", "X X 0 1 3 4", Family::D, true, true, true},
+    {"sus4", C, "X 3 3 0 1 1", "X 3 4 0 1 1", Family::C, true, true, false},
+    {"sus4", G, "3 3 0 0 1 3", "2 3 0 0 1 4", Family::G, true, true, false},
+
+    {"7sus2", A, "X 0 2 0 0 0", "X 0 2 0 0 0", Family::A, true, true, true},
+    {"7sus2", D, "X X 0 2 1 0", "X X 0 2 1 0", Family::D, true, true, true},
+
+    {"7sus4", E, "0 2 0 2 0 0", "0 2 0 3 0 0", Family::E, true, true, true},
+    {"7sus4", A, "X 0 2 0 3 0", "X 0 2 0 3 0", Family::A, true, true, true},
+    {"7sus4", D, "X X 0 2 1 3", "X X 0 2 1 3", Family::D, true, true, true},
+    {"7sus4", G, "3 3 0 0 1 1", "3 4 0 0 1 1", Family::G, true, true, false},
+
+    {"dim", E, "0 1 2 0 X X", "0 1 2 0 X X", Family::E, true, true, true},
+    {"dim", A, "X 0 1 2 1 X", "X 0 1 3 2 X", Family::A, true, true, true},
+    {"dim", D, "X X 0 1 3 1", "X X 0 1 3 2", Family::D, true, true, true},
+
+    {"aug", E, "0 3 2 1 1 0", "0 3 2 1 1 0", Family::E, true, true, true},
+    {"aug", A, "X 0 3 2 2 1", "X 0 4 2 3 1", Family::A, true, true, true},
+    {"aug", C, "X 3 2 1 1 0", "X 3 2 1 1 0", Family::C, true, true, true},
+    {"aug", D, "X X 0 3 3 2", "X X 0 2 3 1", Family::D, true, true, true},
+    {"aug", G, "3 2 1 0 0 3", "3 2 1 0 0 4", Family::G, true, true, true},
+    {"aug", E, "X X 2 1 1 0", nullptr, Family::E, false, false, true},
+
+    {"5", E, "0 2 2 X X X", nullptr, Family::E, true, true, true},
+    {"5", A, "X 0 2 2 X X", nullptr, Family::A, true, true, true},
+    {"5", D, "X X 0 2 3 X", nullptr, Family::D, true, true, true},
+    {"5", E, "0 2 X X X X", nullptr, Family::E, false, true, true},
+    {"5", A, "X 0 2 X X X", nullptr, Family::A, false, true, true},
+};
+
+// "X 3 2 0 1 0" (string 6 first, single-digit frets) to frets per string,
+// string 1 first; a fingering written the same way reads "X" as no finger.
+Shape parseSixTokens(const char *text, int mutedValue)
+{
+    Shape values{};
+    int s = Strings - 1;
+    for (const char *c = text; *c && s >= 0; ++c) {
+        if (*c == ' ')
+            continue;
+        values[s--] = *c == 'X' ? mutedValue : *c - '0';
+    }
+    return values;
+}
+
+struct Candidate {
+    BookShape book;
+    int shift = 0; // frets slid up from the nut
+    bool main = false;
+    Family family = Family::Other;
+};
+
+// The template slid up by shift frets, when every fret stays on the neck.
+std::optional<Shape> slid(const Template &t, int shift)
+{
+    Shape shape = parseSixTokens(t.tab, Muted);
+    for (int &fret : shape)
+        if (fret != Muted) {
+            fret += shift;
+            if (fret > HighestFret)
+                return std::nullopt;
+        }
+    return shape;
+}
+
+// The fingering books print for a nut shape, or the easiest one a hand finds.
+std::optional<Fingers> fingersFor(const Template &t, const Shape &shape, int shift)
+{
+    if (shift == 0 && t.fingers) {
+        const Shape written = parseSixTokens(t.fingers, 0);
+        Fingers fingers{};
+        std::copy(written.begin(), written.end(), fingers.begin());
+        if (fingeringProblem(shape, fingers).empty())
+            return fingers;
+    }
+    if (const std::optional<Fingering> best = bestFingering(shape))
+        return best->fingers;
+    return std::nullopt;
+}
+
+int kindIndex(const char *text)
+{
+    for (int k = 0; k < kindCount(); ++k)
+        if (std::strcmp(kinds()[k].text, text) == 0)
+            return k;
+    return -1;
+}
+
+std::vector<BookShape> plainBookShapes(const ChordId &chord)
+{
+    std::vector<Candidate> candidates;
+    for (const Template &t : templates) {
+        if (kindIndex(t.kind) != chord.kind)
+            continue;
+        const int lowestShift = (chord.root - t.root + NoteCount) % NoteCount;
+        for (int shift = lowestShift; shift <= HighestFret; shift += NoteCount) {
+            if ((shift == 0 && !t.atNut) || (shift > 0 && !t.movable))
+                continue;
+            const std::optional<Shape> shape = slid(t, shift);
+            if (!shape || !voicingProblem(chord, *shape).empty())
+                continue;
+            const std::optional<Fingers> fingers = fingersFor(t, *shape, shift);
+            if (!fingers)
+                continue;
+            BookTier tier = BookTier::Movable;
+            if (shift == 0)
+                tier = BookTier::Open;
+            else if (t.main && (t.family == Family::E || t.family == Family::A))
+                tier = BookTier::Barre;
+            candidates.push_back({{*shape, *fingers, tier}, shift, t.main, t.family});
+        }
+    }
+    // The shapes at the nut in book order, then up the neck the lowest shape
+    // first, a barre before another shape and a full shape before a partial.
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
+        const bool aOpen = a.book.tier == BookTier::Open;
+        const bool bOpen = b.book.tier == BookTier::Open;
+        if (aOpen || bOpen)
+            return aOpen && !bOpen;
+        if (a.shift != b.shift)
+            return a.shift < b.shift;
+        if (a.book.tier != b.book.tier)
+            return a.book.tier < b.book.tier;
+        return a.main && !b.main;
+    });
+    // A book prints first the main shape at the nut, else the lowest E- or
+    // A-shape (the full barre where a hand holds it, else its partial), else
+    // the lowest other full shape.
+    auto first = std::find_if(candidates.begin(), candidates.end(),
+                              [](const Candidate &c) { return c.book.tier == BookTier::Open && c.main; });
+    const auto lowestOf = [&](auto wanted) {
+        auto best = candidates.end();
+        for (auto c = candidates.begin(); c != candidates.end(); ++c)
+            if (c->book.tier != BookTier::Open && wanted(*c)
+                && (best == candidates.end() || c->shift < best->shift || (c->shift == best->shift && c->main && !best->main)))
+                best = c;
+        return best;
+    };
+    if (first == candidates.end()) {
+        first = lowestOf([](const Candidate &c) { return c.family == Family::E || c.family == Family::A; });
+        // Where a kind has only one of the two barres, it may lie high up
+        // the neck; a lower full shape of another family serves better.
+        const auto lowestMain = lowestOf([](const Candidate &c) { return c.main; });
+        if (first == candidates.end()
+            || (lowestMain != candidates.end() && first->shift > HighestStandardBarre && lowestMain->shift < first->shift))
+            first = lowestMain;
+    }
+    if (first != candidates.end()) {
+        first->book.tier = BookTier::First;
+        std::rotate(candidates.begin(), first, first + 1);
+    }
+    std::vector<BookShape> shapes;
+    for (const Candidate &c : candidates)
+        if (std::none_of(shapes.begin(), shapes.end(), [&](const BookShape &s) { return s.shape == c.book.shape; }))
+            shapes.push_back(c.book);
+    return shapes;
+}
+
+// The chord's book shapes with the named bass on a lower string: every
+// string thicker than the bass string falls silent, the thinner ones keep
+// their frets. The easiest of the fullest such shapes of the first book
+// shape that takes the bass leads; the others follow easiest first.
+std::vector<BookShape> slashBookShapes(const ChordId &chord)
+{
+    struct Derived {
+        BookShape book;
+        int sounding;
+        double cost;
+    };
+    std::vector<Derived> all;
+    for (const BookShape &source : plainBookShapes({chord.root, chord.kind, chord.root})) {
+        std::vector<Derived> derived;
+        for (int bassString = 0; bassString < Strings; ++bassString)
+            for (int fret = 0; fret <= HighestFret; ++fret) {
+                if (pitchClass(midiNote(bassString + 1, fret)) != chord.bass)
+                    continue;
+                Shape shape = source.shape;
+                shape[bassString] = fret;
+                for (int s = bassString + 1; s < Strings; ++s)
+                    shape[s] = Muted;
+                if (!voicingProblem(chord, shape).empty())
+                    continue;
+                const std::optional<Fingering> fingering = bestFingering(shape);
+                if (!fingering)
+                    continue;
+                derived.push_back({{shape, fingering->fingers, BookTier::SlashBass},
+                                   soundingCount(shape),
+                                   playabilityCost(chord, shape, *fingering)});
+            }
+        // The easiest of the fullest: a bass string more may not cost a
+        // stretch that the book shape does not have.
+        int fullest = 0;
+        for (const Derived &d : derived)
+            fullest = std::max(fullest, d.sounding);
+        std::stable_sort(derived.begin(), derived.end(), [&](const Derived &a, const Derived &b) {
+            const bool aFull = a.sounding >= fullest - 1;
+            const bool bFull = b.sounding >= fullest - 1;
+            return aFull != bFull ? aFull : a.cost < b.cost;
+        });
+        for (const Derived &d : derived)
+            if (std::none_of(all.begin(), all.end(), [&](const Derived &e) { return e.book.shape == d.book.shape; }))
+                all.push_back(d);
+    }
+    if (all.empty())
+        return {};
+    all.front().book.tier = BookTier::First;
+    std::stable_sort(all.begin() + 1, all.end(), [](const Derived &a, const Derived &b) { return a.cost < b.cost; });
+    std::vector<BookShape> shapes;
+    for (const Derived &d : all)
+        shapes.push_back(d.book);
+    return shapes;
+}
+
+} // namespace
+
+std::vector<BookShape> bookShapes(const ChordId &chord)
+{
+    return chord.bass == chord.root ? plainBookShapes(chord) : slashBookShapes(chord);
+}
+
+const char *bookTierName(BookTier tier)
+{
+    switch (tier) {
+    case BookTier::First:
+        return "книга-1";
+    case BookTier::Open:
+        return "открытая";
+    case BookTier::Barre:
+        return "баррэ";
+    case BookTier::Movable:
+        return "подвижная";
+    case BookTier::SlashBass:
+        return "с басом";
+    }
+    return "";
+}
+
+} // namespace strunova::theory

@@ -1,0 +1,270 @@
+// The generated base against the shapes guitar chord books print: the open
+// shapes of every kind, the E- and A-shape barres of every root, common
+// chords over another bass note, and which of them books print first.
+#include "generated_base.h"
+
+#include "chords/chord_record.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+
+using namespace strunova;
+
+namespace {
+
+constexpr int C = 0, Cs = 1, D = 2, Ds = 3, E = 4, F = 5, Fs = 6, G = 7, Gs = 8, A = 9, As = 10, B = 11;
+const char *const Major = "\u041C";
+
+struct BookShape {
+    const char *name;
+    int root;
+    const char *kind;
+    int bass;
+    const char *tab;     // string 6 first, as players write it
+    const char *fingers; // string 6 first, "X" or "0" where no finger stops; nullptr: not checked
+    bool first;          // books print it first
+};
+
+// Open shapes as chord books print them, with their fingers.
+const BookShape openShapes[]{
+    {"C", C, Major, C, "X 3 2 0 1 0", "X 3 2 0 1 0", true},
+    {"A", A, Major, A, "X 0 2 2 2 0", "X 0 1 2 3 0", true},
+    {"G", G, Major, G, "3 2 0 0 0 3", "2 1 0 0 0 3", true},
+    {"G with D on the B string", G, Major, G, "3 2 0 0 3 3", "2 1 0 0 3 4", false},
+    {"E", E, Major, E, "0 2 2 1 0 0", "0 2 3 1 0 0", true},
+    {"D", D, Major, D, "X X 0 2 3 2", "X X 0 1 3 2", true},
+    {"Am", A, "m", A, "X 0 2 2 1 0", "X 0 2 3 1 0", true},
+    {"Em", E, "m", E, "0 2 2 0 0 0", "0 1 2 0 0 0", true},
+    {"Dm", D, "m", D, "X X 0 2 3 1", "X X 0 2 3 1", true},
+    {"C7", C, "7", C, "X 3 2 3 1 0", "X 3 2 4 1 0", true},
+    {"A7", A, "7", A, "X 0 2 0 2 0", "X 0 1 0 2 0", true},
+    {"A7 with G on the high E string", A, "7", A, "X 0 2 2 2 3", "X 0 1 2 3 4", false},
+    {"G7", G, "7", G, "3 2 0 0 0 1", "3 2 0 0 0 1", true},
+    {"E7", E, "7", E, "0 2 0 1 0 0", "0 2 0 1 0 0", true},
+    {"E7 with D on the B string", E, "7", E, "0 2 2 1 3 0", "0 2 3 1 4 0", false},
+    {"D7", D, "7", D, "X X 0 2 1 2", "X X 0 2 1 3", true},
+    {"B7", B, "7", B, "X 2 1 2 0 2", "X 2 1 3 0 4", true},
+    {"Am7", A, "m7", A, "X 0 2 0 1 0", "X 0 2 0 1 0", true},
+    {"Em7", E, "m7", E, "0 2 0 0 0 0", "0 1 0 0 0 0", true},
+    {"Em7 with D on the B string", E, "m7", E, "0 2 2 0 3 0", "0 1 2 0 3 0", false},
+    {"Dm7", D, "m7", D, "X X 0 2 1 1", "X X 0 2 1 1", true},
+    {"Bm7", B, "m7", B, "X 2 0 2 0 2", "X 1 0 2 0 3", true},
+    {"C6", C, "6", C, "X 3 2 2 1 0", "X 4 2 3 1 0", true},
+    {"A6", A, "6", A, "X 0 2 2 2 2", "X 0 1 1 1 1", true},
+    {"G6", G, "6", G, "3 2 0 0 0 0", "2 1 0 0 0 0", true},
+    {"E6", E, "6", E, "0 2 2 1 2 0", "0 2 3 1 4 0", true},
+    {"D6", D, "6", D, "X X 0 2 0 2", "X X 0 2 0 3", true},
+    {"Am6", A, "m6", A, "X 0 2 2 1 2", "X 0 2 3 1 4", true},
+    {"Em6", E, "m6", E, "0 2 2 0 2 0", "0 2 3 0 4 0", true},
+    {"Dm6", D, "m6", D, "X X 0 2 0 1", "X X 0 2 0 1", true},
+    {"Asus2", A, "sus2", A, "X 0 2 2 0 0", "X 0 1 2 0 0", true},
+    {"Dsus2", D, "sus2", D, "X X 0 2 3 0", "X X 0 1 3 0", true},
+    {"Esus2", E, "sus2", E, "0 2 4 4 0 0", "0 1 3 4 0 0", true},
+    {"Csus2", C, "sus2", C, "X 3 0 0 1 3", "X 3 0 0 1 4", true},
+    {"Gsus2", G, "sus2", G, "3 0 0 0 3 3", "2 0 0 0 3 4", true},
+    {"Asus4", A, "sus4", A, "X 0 2 2 3 0", "X 0 1 2 3 0", true},
+    {"Esus4", E, "sus4", E, "0 2 2 2 0 0", "0 2 3 4 0 0", true},
+    {"Dsus4", D, "sus4", D, "X X 0 2 3 3", "X X 0 1 3 4", true},
+    {"Csus4", C, "sus4", C, "X 3 3 0 1 1", "X 3 4 0 1 1", true},
+    {"Gsus4", G, "sus4", G, "3 3 0 0 1 3", "2 3 0 0 1 4", true},
+    {"A7sus2", A, "7sus2", A, "X 0 2 0 0 0", "X 0 2 0 0 0", true},
+    {"D7sus2", D, "7sus2", D, "X X 0 2 1 0", "X X 0 2 1 0", true},
+    {"A7sus4", A, "7sus4", A, "X 0 2 0 3 0", "X 0 2 0 3 0", true},
+    {"E7sus4", E, "7sus4", E, "0 2 0 2 0 0", "0 2 0 3 0 0", true},
+    {"D7sus4", D, "7sus4", D, "X X 0 2 1 3", "X X 0 2 1 3", true},
+    {"G7sus4", G, "7sus4", G, "3 3 0 0 1 1", "3 4 0 0 1 1", true},
+    {"Adim", A, "dim", A, "X 0 1 2 1 X", "X 0 1 3 2 X", true},
+    {"Ddim", D, "dim", D, "X X 0 1 3 1", "X X 0 1 3 2", true},
+    {"Edim", E, "dim", E, "0 1 2 0 X X", "0 1 2 0 X X", true},
+    {"Caug", C, "aug", C, "X 3 2 1 1 0", "X 3 2 1 1 0", true},
+    {"Eaug", E, "aug", E, "0 3 2 1 1 0", "0 3 2 1 1 0", true},
+    {"Aaug", A, "aug", A, "X 0 3 2 2 1", "X 0 4 2 3 1", true},
+    {"Daug", D, "aug", D, "X X 0 3 3 2", "X X 0 2 3 1", true},
+    {"Gaug", G, "aug", G, "3 2 1 0 0 3", "3 2 1 0 0 4", true},
+    {"E5", E, "5", E, "0 2 2 X X X", nullptr, true},
+    {"E5 on two strings", E, "5", E, "0 2 X X X X", nullptr, false},
+    {"A5", A, "5", A, "X 0 2 2 X X", nullptr, true},
+    {"D5", D, "5", D, "X X 0 2 3 X", nullptr, true},
+};
+
+// Movable shapes that books print first where a key has no open shape.
+const BookShape movableShapes[]{
+    {"G5", G, "5", G, "3 5 5 X X X", nullptr, true},
+    {"C5", C, "5", C, "X 3 5 5 X X", nullptr, true},
+    {"Bdim", B, "dim", B, "X 2 3 4 3 X", nullptr, true},
+    {"Cdim", C, "dim", C, "X 3 4 5 4 X", nullptr, true},
+    {"Fsus4", F, "sus4", F, "1 3 3 3 1 1", nullptr, true},
+    {"Bsus4", B, "sus4", B, "X 2 4 4 5 2", nullptr, true},
+    {"C7sus4", C, "7sus4", C, "X 3 5 3 6 3", nullptr, true},
+    {"F6", F, "6", F, "1 3 3 2 3 1", nullptr, true},
+    {"Fm6", F, "m6", F, "1 3 3 1 3 1", nullptr, true},
+    {"Faug", F, "aug", F, "X X 3 2 2 1", nullptr, true},
+    // Kinds with only an A-shape barre take a lower D-shape over a barre
+    // high up the neck.
+    {"G#sus2", Gs, "sus2", Gs, "X X 6 8 9 6", nullptr, true},
+    {"G7sus2", G, "7sus2", G, "X X 5 7 6 5", nullptr, true},
+    {"C#sus2", Cs, "sus2", Cs, "X 4 6 6 4 4", nullptr, true},
+    {"the small F", F, Major, F, "X X 3 2 1 1", nullptr, false},
+    {"C as a D-shape", C, Major, C, "X X 10 12 13 12", nullptr, false},
+    {"D as a C-shape", D, Major, D, "X 5 4 2 3 2", nullptr, false},
+};
+
+// Chords over another bass note: the chord's book shape with the bass added.
+const BookShape slashShapes[]{
+    {"C/E", C, Major, E, "0 3 2 0 1 0", "0 3 2 0 1 0", true},
+    {"C/G", C, Major, G, "3 3 2 0 1 0", nullptr, true},
+    {"C/B", C, Major, B, "X 2 2 0 1 0", nullptr, true},
+    {"C/A", C, Major, A, "X 0 2 0 1 0", nullptr, true},
+    {"C/F", C, Major, F, "1 3 2 0 1 0", nullptr, false},
+    {"D/F#", D, Major, Fs, "2 X 0 2 3 2", nullptr, true},
+    {"D/A", D, Major, A, "X 0 0 2 3 2", nullptr, true},
+    {"D/C", D, Major, C, "X 3 0 2 3 2", nullptr, true},
+    {"D/B", D, Major, B, "X 2 0 2 3 2", nullptr, true},
+    {"G/B", G, Major, B, "X 2 0 0 0 3", nullptr, true},
+    {"G/D", G, Major, D, "X X 0 0 0 3", nullptr, false},
+    {"G/F#", G, Major, Fs, "2 2 0 0 0 3", nullptr, false},
+    {"G/A", G, Major, A, "X 0 0 0 0 3", nullptr, true},
+    {"G/E", G, Major, E, "0 2 0 0 0 3", nullptr, true},
+    {"Am/G", A, "m", G, "3 0 2 2 1 0", nullptr, true},
+    {"Am/E", A, "m", E, "0 0 2 2 1 0", nullptr, true},
+    {"Am/C", A, "m", C, "X 3 2 2 1 0", nullptr, true},
+    {"Am/F#", A, "m", Fs, "2 0 2 2 1 0", nullptr, true},
+    {"Em/B", E, "m", B, "X 2 2 0 0 0", nullptr, true},
+    {"Em/G", E, "m", G, "3 2 2 0 0 0", nullptr, true},
+    {"Em/D", E, "m", D, "X X 0 0 0 0", nullptr, false},
+    {"Dm/C", D, "m", C, "X 3 0 2 3 1", nullptr, true},
+    {"Dm/A", D, "m", A, "X 0 0 2 3 1", nullptr, true},
+    {"Dm/F", D, "m", F, "X X 3 2 3 1", nullptr, false},
+    {"F/C", F, Major, C, "X 3 3 2 1 1", nullptr, true},
+    {"F/A", F, Major, A, "X 0 3 2 1 1", nullptr, true},
+    {"F/G", F, Major, G, "3 3 3 2 1 1", nullptr, false},
+    {"E/G#", E, Major, Gs, "4 2 2 1 0 0", nullptr, false},
+    {"E/B", E, Major, B, "X 2 2 1 0 0", nullptr, true},
+    {"A/C#", A, Major, Cs, "X 4 2 2 2 0", nullptr, true},
+    {"A/E", A, Major, E, "0 0 2 2 2 0", nullptr, true},
+    {"A/G#", A, Major, Gs, "4 0 2 2 2 0", nullptr, false},
+    {"A/G", A, Major, G, "3 0 2 2 2 0", nullptr, true},
+    {"Bm/A", B, "m", A, "X 0 4 4 3 2", nullptr, false},
+    {"C7/E", C, "7", E, "0 3 2 3 1 0", nullptr, true},
+    {"G7/B", G, "7", B, "X 2 0 0 0 1", nullptr, true},
+    {"D7/F#", D, "7", Fs, "2 X 0 2 1 2", nullptr, true},
+    {"A7/G", A, "7", G, "3 0 2 0 2 0", nullptr, true},
+    {"E7/G#", E, "7", Gs, "4 2 0 1 0 0", nullptr, false},
+    {"Am7/G", A, "m7", G, "3 0 2 0 1 0", nullptr, true},
+    {"Dm7/C", D, "m7", C, "X 3 0 2 1 1", nullptr, true},
+    {"Em7/D", E, "m7", D, "X X 0 0 0 0", nullptr, false},
+};
+
+using ChordKey = std::tuple<int, QString, int>;
+
+// The base's lines per chord, by variant number.
+const std::map<ChordKey, std::map<int, const TChordRecord *>> &variantsByChord()
+{
+    static const auto table = [] {
+        std::map<ChordKey, std::map<int, const TChordRecord *>> chords;
+        for (const auto &entry : generatedBase().entries())
+            chords[{entry.record.root.toInt(), entry.record.kind, entry.record.bass.toInt()}][entry.record.variantNumber] =
+                &entry.record;
+        return chords;
+    }();
+    return table;
+}
+
+// Fingers written string 6 first, "X" for none, to field 6 of a base line.
+QString fingerField(const char *fingers61)
+{
+    QString field;
+    for (const QString &token : QString::fromUtf8(fingers61).split(u' '))
+        field.prepend(token == u'X' ? u'0' : token.at(0));
+    return field;
+}
+
+QString listOf(const std::map<int, const TChordRecord *> &variants)
+{
+    QStringList tabs;
+    for (const auto &[number, record] : variants)
+        tabs.append(QStringLiteral("%1: %2").arg(number).arg(reverseTab(record->tab)));
+    return tabs.join(QStringLiteral(", "));
+}
+
+void expectInBase(const BookShape &shape)
+{
+    SCOPED_TRACE(shape.name);
+    const auto chord = variantsByChord().find({shape.root, QString::fromUtf8(shape.kind), shape.bass});
+    ASSERT_NE(chord, variantsByChord().end()) << "chord missing";
+    const QString tab = reverseTab(QString::fromUtf8(shape.tab));
+    const TChordRecord *found = nullptr;
+    for (const auto &[number, record] : chord->second)
+        if (record->tab == tab)
+            found = record;
+    ASSERT_NE(found, nullptr) << shape.tab << " is not among " << listOf(chord->second).toStdString();
+    if (shape.first) {
+        EXPECT_EQ(found->variantNumber, 1) << "variant 1 is " << reverseTab(chord->second.at(1)->tab).toStdString();
+    }
+    if (shape.fingers) {
+        EXPECT_EQ(found->fingers, fingerField(shape.fingers));
+    }
+}
+
+} // namespace
+
+TEST(BookShapes, OpenShapesOfEveryKindLeadWithTheBooksFingers)
+{
+    for (const BookShape &shape : openShapes)
+        expectInBase(shape);
+}
+
+TEST(BookShapes, MovableShapesLeadWhereAKeyHasNoOpenShape)
+{
+    for (const BookShape &shape : movableShapes)
+        expectInBase(shape);
+}
+
+TEST(BookShapes, ChordsOverAnotherBassLeadWithTheChordsBookShape)
+{
+    for (const BookShape &shape : slashShapes)
+        expectInBase(shape);
+}
+
+// The E-shape (root on string 6) and A-shape (root on string 5) barres of
+// every root; where a key has no open shape the lower of the two comes first.
+TEST(BookShapes, EAndABarresOfEveryRoot)
+{
+    struct KindBarres {
+        const char *kind;
+        const char *eShape; // at the nut, string 6 first
+        const char *aShape;
+        std::vector<int> openRoots; // keys with an open shape that books print first
+    } kinds[]{
+        {Major, "0 2 2 1 0 0", "X 0 2 2 2 0", {C, D, E, G, A}},
+        {"m", "0 2 2 0 0 0", "X 0 2 2 1 0", {D, E, A}},
+        {"7", "0 2 0 1 0 0", "X 0 2 0 2 0", {C, D, E, G, A, B}},
+        {"m7", "0 2 0 0 0 0", "X 0 2 0 1 0", {D, E, A, B}},
+    };
+    const auto slid = [](const char *shape, int frets) {
+        QStringList tokens;
+        for (const QString &token : QString::fromUtf8(shape).split(u' '))
+            tokens.append(token == u'X' ? token : QString::number(token.toInt() + frets));
+        return tokens.join(u' ').toStdString();
+    };
+    for (const KindBarres &kind : kinds)
+        for (int root = 0; root < 12; ++root) {
+            const int eFret = (root - E + 12) % 12;
+            const int aFret = (root - A + 12) % 12;
+            const bool hasOpen = std::find(kind.openRoots.begin(), kind.openRoots.end(), root) != kind.openRoots.end();
+            const std::string eTab = slid(kind.eShape, eFret);
+            const std::string aTab = slid(kind.aShape, aFret);
+            const std::string name = std::string(kind.kind) + " root " + std::to_string(root);
+            if (eFret > 0) {
+                expectInBase({(name + " E-shape").c_str(), root, kind.kind, root, eTab.c_str(), nullptr,
+                              !hasOpen && eFret < aFret});
+            }
+            if (aFret > 0) {
+                expectInBase({(name + " A-shape").c_str(), root, kind.kind, root, aTab.c_str(), nullptr,
+                              !hasOpen && aFret < eFret});
+            }
+        }
+}
+
