@@ -183,8 +183,10 @@ int main(int argc, char **argv)
     std::vector<qint16> samples(size_t(bytes.size()) / sizeof(qint16));
     std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(qint16));
     const Gaps gaps = findGaps(samples);
+    const strunova::AudioBuffer buffer = strunova::audioBufferFor(QStringLiteral("pulseaudio"));
     std::printf("Drop-outs while the window strums A minor %d times (PulseAudio null sink, %s)\n", Strums,
                 qPrintable(form.soundStatus()));
+    std::printf("audio buffer: %d frames per period, %d periods\n", buffer.periodSize, buffer.periods);
     std::printf("%10s %12s %14s\n", "recorded s", "sounding s", "longest gap ms");
     std::printf("%10.1f %12.1f %14.1f\n", double(samples.size()) / 2 / SampleRate, gaps.soundingMs / 1000,
                 gaps.longestMs);
