@@ -30,7 +30,6 @@ TLLL::TLLL(const strunova::ResourceLibrary &resources, const QString &programDir
     connect(Timer1, &QTimer::timeout, this, &TLLL::Timer1Timer);
 
     FormCreate(resources);
-    Timer1->start();
 }
 
 TLLL::~TLLL()
@@ -60,6 +59,26 @@ QPoint TLLL::centredOnScreen(QSize size)
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->size() : QSize(1280, 800);
     return {screenSize.width() / 2 - size.width() / 2, screenSize.height() / 2 - size.height() / 2};
+}
+
+void TLLL::setMainWindow(QWidget *mainWindow)
+{
+    m_mainWindow = mainWindow;
+    startGaugeWhenReady();
+}
+
+void TLLL::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    startGaugeWhenReady();
+}
+
+// A gauge that ran while a start-up message was open would fill before
+// there was a main window to hand over to, and leave the splash up for good.
+void TLLL::startGaugeWhenReady()
+{
+    if (m_mainWindow && isVisible() && Gauge1->value() < GaugeMax && !Timer1->isActive())
+        Timer1->start();
 }
 
 void TLLL::Timer1Timer()
