@@ -89,6 +89,10 @@ void TLLL::Timer1Timer()
     Timer1->stop();
     hide();
     if (m_mainWindow) {
+        // Centred by its frame, so the native window is made first: before
+        // that the frame is unknown and the window would land off centre
+        // by half of it.
+        m_mainWindow->winId();
         m_mainWindow->move(centredOnScreen(m_mainWindow->frameGeometry().size()));
         m_mainWindow->show();
     }

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -70,6 +71,17 @@ TEST_F(SplashTest, GaugeStartsOnlyOnceBothTheSplashIsShownAndItsMainWindowKnown)
     EXPECT_TRUE(logo->isVisible());
     logo->setMainWindow(mainWindow.get());
     EXPECT_TRUE(QTest::qWaitFor([this] { return mainWindow->isVisible(); }, 10000));
+}
+
+TEST_F(SplashTest, MainWindowFrameLandsCentredOnTheScreen)
+{
+    handOverAndShow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return mainWindow->isVisible(); }, 10000));
+    const QRect frame = mainWindow->frameGeometry();
+    ASSERT_NE(frame.size(), mainWindow->size()) << "the platform gives windows a frame";
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1) << frame.x() << " " << frame.width();
+    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1) << frame.y() << " " << frame.height();
 }
 
 } // namespace
