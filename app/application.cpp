@@ -3,6 +3,12 @@
 #include "app/error_report.h"
 #include "chords/error.h"
 
+StrunovaApplication::StrunovaApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("strunova"));
+    setApplicationDisplayName(QStringLiteral("StrunovaRULIT!!!"));
+}
+
 bool StrunovaApplication::notify(QObject *receiver, QEvent *event)
 {
     try {

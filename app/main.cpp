@@ -14,8 +14,6 @@
 int main(int argc, char *argv[])
 {
     StrunovaApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("strunova"));
-    QApplication::setApplicationDisplayName(QStringLiteral("StrunovaRULIT!!!"));
     // The splash window, hidden after the splash, is the main window of the
     // run: closing it, not the last visible window, ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
