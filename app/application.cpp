@@ -5,8 +5,9 @@
 
 StrunovaApplication::StrunovaApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // Only the name: a display name would be appended to every window's
+    // caption. The application's title is strunova::ApplicationTitle.
     setApplicationName(QStringLiteral("strunova"));
-    setApplicationDisplayName(QStringLiteral("StrunovaRULIT!!!"));
 }
 
 bool StrunovaApplication::notify(QObject *receiver, QEvent *event)

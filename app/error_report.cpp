@@ -1,5 +1,6 @@
 #include "app/error_report.h"
 
+#include "app/application_title.h"
 #include "chords/error.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ void reportError(const QString &message)
         sink()(message);
         return;
     }
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), message);
+    QMessageBox::critical(QApplication::activeWindow(), ApplicationTitle, message);
 }
 
 void runHandler(const std::function<void()> &handler)

@@ -1,5 +1,6 @@
 #include "app/logo.h"
 
+#include "app/application_title.h"
 #include "app/region_from_bitmap.h"
 #include "app/resource_library.h"
 
@@ -41,6 +42,8 @@ TLLL::~TLLL()
 void TLLL::FormCreate(const strunova::ResourceLibrary &resources)
 {
     setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
+    // The application's title, which the task bar shows for the run.
+    setWindowTitle(strunova::ApplicationTitle);
     setAttribute(Qt::WA_TranslucentBackground, false);
     const QPixmap picture = resources.pixmap(QStringLiteral("SPLASH"));
     Image1->setPixmap(picture);

@@ -1,6 +1,7 @@
 // Strunova: a reference and practice tool for guitar chords.
 #include "app/about_window.h"
 #include "app/application.h"
+#include "app/application_title.h"
 #include "app/error_report.h"
 #include "app/logo.h"
 #include "app/resource_library.h"
@@ -27,7 +28,7 @@ int main(int argc, char *argv[])
     try {
         resources.load(environment.filePath(QStringLiteral("res.rcc")));
     } catch (const strunova::Error &error) {
-        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
+        QMessageBox::critical(nullptr, strunova::ApplicationTitle,
                               error.message() + QStringLiteral("\nПрограмма будет закрыта."));
         return 1;
     }
@@ -38,7 +39,7 @@ int main(int argc, char *argv[])
     try {
         logo = std::make_unique<TLLL>(resources, environment.programDir);
     } catch (const strunova::Error &error) {
-        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), error.message());
+        QMessageBox::critical(nullptr, strunova::ApplicationTitle, error.message());
         return 1;
     }
     auto form1 = std::make_unique<TForm1>(*logo, resources, environment);

@@ -1,5 +1,7 @@
 #include "print/message_box.h"
 
+#include "app/application_title.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -27,7 +29,7 @@ void showMessage(const QString &text)
     }
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(), shown);
+    QMessageBox::information(QApplication::activeWindow(), ApplicationTitle, shown);
 }
 
 } // namespace strunova

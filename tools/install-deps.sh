@@ -7,7 +7,7 @@ qt6-base-dev qt6-base-dev-tools libgl-dev
 libfluidsynth-dev timgm6mb-soundfont
 libgtest-dev libgmock-dev libbenchmark-dev
 clang libclang-rt-14-dev
-xvfb xauth poppler-utils
+xvfb xauth x11-utils poppler-utils
 fonts-crosextra-carlito fonts-liberation2 fonts-urw-base35 fonts-dejavu-core fonts-dejavu-extra
 fonts-kaushanscript fonts-dancingscript"
 
