@@ -65,7 +65,7 @@ fuzz: deps
 	ASAN_OPTIONS=detect_leaks=0 $(BUILD_FUZZ)/fuzz/fuzz_tablature -max_total_time=$(FUZZ_TIME) -max_len=4096 \
 		$(BUILD_FUZZ)/corpus/tablature tests/data
 
-BENCHES := strunova_bench strunova_bench_sound strunova_bench_fretboard strunova_bench_print
+BENCHES := strunova_bench strunova_bench_sound strunova_bench_fretboard strunova_bench_print strunova_bench_dropouts
 bench: build
 	@./tools/install-deps.sh bench
 	cmake --build $(BUILD) --target $(BENCHES)

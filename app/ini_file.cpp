@@ -42,6 +42,73 @@ QByteArray foldedName(const QString &name)
     return folded(trimmed(name.toUtf8()));
 }
 
+// Values are UTF-8 text, but a file brought from elsewhere may hold another
+// code page. Each byte that is not part of well-formed UTF-8 becomes the lone
+// surrogate U+DC80..U+DCFF, which decoded text never holds otherwise, and
+// is written back as that byte: a value read and written again keeps its bytes.
+constexpr char16_t EscapedByteBase = 0xDC00;
+
+QString decodeValue(QByteArrayView bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<uchar>(bytes[i]);
+        int length = 0;
+        char32_t point = 0;
+        char32_t smallest = 0;
+        if (lead < 0x80) {
+            length = 1;
+            point = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            length = 2, point = lead & 0x1F, smallest = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3, point = lead & 0x0F, smallest = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4, point = lead & 0x07, smallest = 0x10000;
+        }
+        bool wellFormed = length > 0 && i + length <= bytes.size();
+        for (int k = 1; wellFormed && k < length; ++k) {
+            const auto next = static_cast<uchar>(bytes[i + k]);
+            wellFormed = (next & 0xC0) == 0x80;
+            point = (point << 6) | (next & 0x3F);
+        }
+        wellFormed = wellFormed && point >= smallest && point <= 0x10FFFF && (point < 0xD800 || point > 0xDFFF);
+        if (!wellFormed) {
+            text.append(QChar(char16_t(EscapedByteBase + lead)));
+            ++i;
+            continue;
+        }
+        if (QChar::requiresSurrogates(point)) {
+            text.append(QChar(QChar::highSurrogate(point)));
+            text.append(QChar(QChar::lowSurrogate(point)));
+        } else {
+            text.append(QChar(char16_t(point)));
+        }
+        i += length;
+    }
+    return text;
+}
+
+QByteArray encodeValue(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text.at(i).unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            bytes += QStringView(text).sliced(i, 2).toUtf8();
+            ++i;
+        } else if (unit >= EscapedByteBase + 0x80 && unit <= EscapedByteBase + 0xFF) {
+            bytes += static_cast<char>(unit - EscapedByteBase);
+        } else {
+            bytes += QStringView(text).sliced(i, 1).toUtf8();
+        }
+    }
+    return bytes;
+}
+
 // The section name of a "[name]" line, or nothing for any other line.
 std::optional<QByteArray> sectionName(const QByteArray &line)
 {
@@ -202,7 +269,7 @@ std::optional<QString> IniFile::value(const QString &section, const QString &key
     if (!index)
         return std::nullopt;
     const QByteArray &text = m_lines[static_cast<size_t>(*index)].text;
-    return QString::fromUtf8(trimmed(QByteArrayView(text).sliced(text.indexOf('=') + 1)));
+    return decodeValue(trimmed(QByteArrayView(text).sliced(text.indexOf('=') + 1)));
 }
 
 int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
@@ -241,7 +308,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     const QByteArray keyText = trimmed(key.toUtf8());
     // A value is one line: a line break in it would make a key of its own.
     // Stored as it reads back: blanks around it would be dropped by the reader.
-    QByteArray valueText = value.toUtf8();
+    QByteArray valueText = encodeValue(value);
     valueText = trimmed(valueText.replace('\r', ' ').replace('\n', ' '));
     const bool carriageReturn = lineBreak() == "\r\n";
 

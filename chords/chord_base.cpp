@@ -51,9 +51,10 @@ std::optional<QString> TChordBase::checkLine(const QString &line)
     static const QRegularExpression fingers(QStringLiteral("^[0-4]{6}$"));
     if (!fingers.match(record.fingers).hasMatch())
         return QStringLiteral("пальцы '%1' не шесть цифр 0..4").arg(record.fingers);
-    static const QRegularExpression mask(QStringLiteral("^[01]{96}$"));
-    if (!mask.match(record.fretMask).hasMatch())
-        return QStringLiteral("маска ладов не из 96 знаков 0 и 1 (%1 знаков)").arg(record.fretMask.size());
+    // Only "1" sounds; any other character is a silent cell, whatever a
+    // base's author filled the mask with.
+    if (record.fretMask.size() != MaskLength)
+        return QStringLiteral("маска ладов не из %1 знаков (%2 знаков)").arg(MaskLength).arg(record.fretMask.size());
     return std::nullopt;
 }
 

@@ -120,6 +120,11 @@ void TForm3::createControls()
     sButton2 = makeButton(content, QStringLiteral("sButton2"), QStringLiteral("Печать"), {819, 652, 173, 25},
                           QStringLiteral("Вывести на печать"));
 
+    // The preview routes Enter itself (it recomposes the sheet), so its
+    // buttons leave the key alone.
+    for (QPushButton *button : {sButton1, sButton2, sButton3, sButton4, sButton5, sButton6})
+        button->setAutoDefault(false);
+
     sGauge1 = makePercentGauge(content, QStringLiteral("sGauge1"), {819, 680, 173, 22});
 
     setTabOrder(sListBox1, sButton4);

@@ -1,6 +1,7 @@
 // Strunova: a reference and practice tool for guitar chords.
 #include "shell/about_window.h"
 #include "shell/application.h"
+#include "app/application_title.h"
 #include "app/error_report.h"
 #include "shell/logo.h"
 #include "app/program_folder.h"
@@ -15,8 +16,6 @@
 int main(int argc, char *argv[])
 {
     StrunovaApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("strunova"));
-    QApplication::setApplicationDisplayName(QStringLiteral("StrunovaRULIT!!!"));
     // The splash window, hidden after the splash, is the main window of the
     // run: closing it, not the last visible window, ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -35,7 +34,7 @@ int main(int argc, char *argv[])
     try {
         resources.load(environment.filePath(QStringLiteral("res.rcc")));
     } catch (const strunova::Error &error) {
-        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
+        QMessageBox::critical(nullptr, strunova::ApplicationTitle,
                               error.message() + QStringLiteral("\nПрограмма будет закрыта."));
         return 1;
     }
@@ -46,7 +45,7 @@ int main(int argc, char *argv[])
     try {
         logo = std::make_unique<TLLL>(resources, environment.programDir);
     } catch (const strunova::Error &error) {
-        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), error.message());
+        QMessageBox::critical(nullptr, strunova::ApplicationTitle, error.message());
         return 1;
     }
     auto form1 = std::make_unique<TForm1>(*logo, resources, environment);

@@ -4,9 +4,11 @@
 #include "chords/error.h"
 #include "shell/message_boxes.h"
 
-StrunovaApplication::StrunovaApplication(int &argc, char **argv)
-    : QApplication(argc, argv)
+StrunovaApplication::StrunovaApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // Only the name: a display name would be appended to every window's
+    // caption. The application's title is strunova::ApplicationTitle.
+    setApplicationName(QStringLiteral("strunova"));
     strunova::installMessageBoxes();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/logo.h"
 
+#include "app/application_title.h"
 #include "shell/region_from_bitmap.h"
 #include "app/resource_library.h"
 
@@ -30,7 +31,6 @@ TLLL::TLLL(const strunova::ResourceLibrary &resources, const QString &programDir
     connect(Timer1, &QTimer::timeout, this, &TLLL::Timer1Timer);
 
     FormCreate(resources);
-    Timer1->start();
 }
 
 TLLL::~TLLL()
@@ -42,6 +42,8 @@ TLLL::~TLLL()
 void TLLL::FormCreate(const strunova::ResourceLibrary &resources)
 {
     setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
+    // The application's title, which the task bar shows for the run.
+    setWindowTitle(strunova::ApplicationTitle);
     setAttribute(Qt::WA_TranslucentBackground, false);
     const QPixmap picture = resources.pixmap(QStringLiteral("SPLASH"));
     Image1->setPixmap(picture);
@@ -62,6 +64,26 @@ QPoint TLLL::centredOnScreen(QSize size)
     return {screenSize.width() / 2 - size.width() / 2, screenSize.height() / 2 - size.height() / 2};
 }
 
+void TLLL::setMainWindow(QWidget *mainWindow)
+{
+    m_mainWindow = mainWindow;
+    startGaugeWhenReady();
+}
+
+void TLLL::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    startGaugeWhenReady();
+}
+
+// A gauge that ran while a start-up message was open would fill before
+// there was a main window to hand over to, and leave the splash up for good.
+void TLLL::startGaugeWhenReady()
+{
+    if (m_mainWindow && isVisible() && Gauge1->value() < GaugeMax && !Timer1->isActive())
+        Timer1->start();
+}
+
 void TLLL::Timer1Timer()
 {
     Gauge1->setValue(std::min(GaugeMax, Gauge1->value() + GaugeStep));
@@ -70,6 +92,10 @@ void TLLL::Timer1Timer()
     Timer1->stop();
     hide();
     if (m_mainWindow) {
+        // Centred by its frame, so the native window is made first: before
+        // that the frame is unknown and the window would land off centre
+        // by half of it.
+        m_mainWindow->winId();
         m_mainWindow->move(centredOnScreen(m_mainWindow->frameGeometry().size()));
         m_mainWindow->show();
     }

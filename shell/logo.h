@@ -24,8 +24,10 @@ public:
     TLLL(const strunova::ResourceLibrary &resources, const QString &programDir, QWidget *parent = nullptr);
     ~TLLL() override;
 
-    // The window shown when the gauge is full.
-    void setMainWindow(QWidget *mainWindow) { m_mainWindow = mainWindow; }
+    // The window shown when the gauge is full. The gauge runs only while
+    // the splash is shown and knows this window, so messages shown before
+    // (during the main window's set-up) cannot run it out unseen.
+    void setMainWindow(QWidget *mainWindow);
 
     strunova::TChordBase base;
 
@@ -41,9 +43,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void FormCreate(const strunova::ResourceLibrary &resources);
+    void startGaugeWhenReady();
 
     QString m_programDir;
     QWidget *m_mainWindow = nullptr;

@@ -1,5 +1,6 @@
 #include "shell/message_boxes.h"
 
+#include "app/application_title.h"
 #include "app/error_report.h"
 
 #include <QApplication>
@@ -19,10 +20,10 @@ QString withPlainBreaks(QString text)
 void installMessageBoxes()
 {
     setErrorSink([](const QString &message) {
-        QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), message);
+        QMessageBox::critical(QApplication::activeWindow(), ApplicationTitle, message);
     });
     setMessageSink([](const QString &text) {
-        QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+        QMessageBox::information(QApplication::activeWindow(), ApplicationTitle,
                                  withPlainBreaks(text));
     });
 }

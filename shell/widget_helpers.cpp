@@ -55,7 +55,9 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
                         const QString &hint)
 {
     auto *button = place(new QPushButton(caption, parent), name, where);
-    button->setAutoDefault(false);
+    // Enter clicks a focused button as Space does. Qt's push buttons do that
+    // only when auto-default, which they are by default only in dialogs.
+    button->setAutoDefault(true);
     setHint(button, hint);
     return button;
 }

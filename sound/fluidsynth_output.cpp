@@ -46,6 +46,13 @@ void quietEngineLog()
 
 } // namespace
 
+AudioBuffer audioBufferFor(const QString &driver)
+{
+    if (driver == QLatin1String("alsa"))
+        return {1024, 2};
+    return {1024, 2};
+}
+
 void FluidSynthOutput::SettingsDeleter::operator()(fluid_settings_t *settings) const
 {
     delete_fluid_settings(settings);
@@ -98,6 +105,9 @@ void FluidSynthOutput::load()
         for (const QString &name : m_options.audioDrivers) {
             if (fluid_settings_setstr(settings.get(), "audio.driver", name.toLatin1().constData()) != FLUID_OK)
                 continue;
+            const AudioBuffer buffer = audioBufferFor(name);
+            fluid_settings_setint(settings.get(), "audio.period-size", buffer.periodSize);
+            fluid_settings_setint(settings.get(), "audio.periods", buffer.periods);
             driver.reset(new_fluid_audio_driver(settings.get(), synth.get()));
             if (driver) {
                 driverName = name;

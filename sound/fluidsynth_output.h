@@ -22,6 +22,34 @@ namespace strunova {
 // GM SoundFont package is installed.
 inline const QString DefaultSoundFont = QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2");
 
+// The audio driver's buffer: frames per period and the number of periods.
+struct AudioBuffer {
+    int periodSize = 0;
+    int periods = 0;
+};
+
+// The buffer chosen for each audio driver, so the sound has no drop-outs
+// while the window repaints on a busy machine and its output latency stays
+// within about 50 ms at the 44.1 kHz we play at.
+//
+// FluidSynth's default, 64 frames, gives PulseAudio a 1.5 ms target: any
+// pause of the audio thread longer than that (the grid repainting during a
+// strum on a loaded two-core machine is enough) runs the stream dry, heard
+// as a click. Measured with `make bench` (twenty strums, sink monitor
+// recorded) under a load of about 12 on two cores: 64 frames gave over a
+// thousand silent runs, 512 frames 40 to 100, 1024 and 1536 frames 0 to 3,
+// 2048 frames none.
+//
+// The drivers count latency differently. PulseAudio's driver asks for one
+// period as its target length and FluidSynth's own count only caps the
+// server's buffer, so the period alone is the buffer: 1024 frames, 23 ms.
+// A note-on also waits for the next period to be rendered, so it is heard
+// 23 to 46 ms after it was sent; 2048 frames would have doubled that for a
+// margin only a far busier machine than a player's needs. PipeWire's driver,
+// like PulseAudio's, takes the period as its quantum. ALSA keeps all the
+// periods queued, so two of 1024 frames give 46 ms.
+AudioBuffer audioBufferFor(const QString &driver);
+
 struct FluidSynthOptions {
     QString soundFont = DefaultSoundFont;
     // Tried in this order; an empty list runs the synthesiser without sound,

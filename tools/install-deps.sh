@@ -7,14 +7,14 @@ qt6-base-dev qt6-base-dev-tools libgl-dev
 libfluidsynth-dev timgm6mb-soundfont
 libgtest-dev libgmock-dev libbenchmark-dev
 clang libclang-rt-14-dev
-xvfb xauth poppler-utils
+xvfb xauth x11-utils poppler-utils
 appstream desktop-file-utils dpkg-dev file
 fonts-crosextra-carlito fonts-liberation2 fonts-urw-base35 fonts-dejavu-core fonts-dejavu-extra
 fonts-kaushanscript fonts-dancingscript"
 
 # Tools only the benchmarks use ("install-deps.sh bench"): kept out of the
 # program's and the tests' set-up.
-BENCH_PACKAGES=""
+BENCH_PACKAGES="pulseaudio pulseaudio-utils"
 [ "$1" = "bench" ] && PACKAGES="$PACKAGES $BENCH_PACKAGES"
 
 missing=""

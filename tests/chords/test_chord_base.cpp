@@ -158,6 +158,27 @@ TEST(ChordBase, MalformedLinesAreReportedAndLeftOutOfLookups)
     EXPECT_TRUE(report.contains(QStringLiteral("'' is not a valid integer value")));
 }
 
+TEST(ChordBase, AnyMaskCharacterOtherThanOneIsASilentCell)
+{
+    // Bases written by other tools fill the mask with "-" or blanks; only
+    // "1" sounds, whatever fills the rest.
+    for (const QChar filler : {u'-', u' ', u'x', u'2', u'\u0416'}) {
+        SCOPED_TRACE(QString(filler).toStdString());
+        QString mask = amMask();
+        mask.replace(u'0', filler);
+        TChordBase base;
+        base.setLines({QStringLiteral("9@m@9@0 1 2 2 0 X@3.1@013200@") + mask});
+        EXPECT_TRUE(base.problems().empty()) << base.problemsReport(QStringLiteral("base.zarnik"), 1).toStdString();
+        ASSERT_EQ(base.entries().size(), 1u);
+        const TChordRecord &record = base.entries()[0].record;
+        for (int string = 1; string <= StringCount; ++string) {
+            for (int fret = 0; fret < FretCount; ++fret)
+                EXPECT_EQ(record.sounds(string, fret), ParseChordLine(amLine()).sounds(string, fret))
+                    << "string " << string << " fret " << fret;
+        }
+    }
+}
+
 TEST(ChordBase, MissingFileNamesThePathAndLeavesTheBaseEmpty)
 {
     TChordBase base;

@@ -400,6 +400,65 @@ TEST_F(FretboardWindowTest, HeldKeySoundsOnceAndReleasesOnceWhateverTheAutoRepea
     EXPECT_TRUE(midi.words.empty());
 }
 
+// A key event as the X11 platform delivers it: the XKB keycode of the
+// physical key, the keysym the layout and shift state make of it, and the
+// X modifier mask (1 is Shift).
+struct NativeKey {
+    Qt::Key key;
+    QString text;
+    quint32 scanCode;
+    quint32 keysym;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+void sendNativeKey(QWidget *widget, QEvent::Type type, const NativeKey &k)
+{
+    // X's Shift mask is 1; Num Lock, on for the numeric pad's digits, is Mod2 (16).
+    const quint32 xModifiers = (k.modifiers.testFlag(Qt::ShiftModifier) ? 1u : 0u)
+                               | (k.modifiers.testFlag(Qt::KeypadModifier) ? 16u : 0u);
+    QKeyEvent event(type, k.key, k.modifiers, k.scanCode, k.keysym, xModifiers, k.text);
+    QApplication::sendEvent(widget, &event);
+}
+
+TEST_F(FretboardWindowTest, DigitKeysAreKnownByThePhysicalKeyWhateverTheShiftAndLayout)
+{
+    const NativeKey shiftKey{Qt::Key_Shift, QString(), 50, 0xffe1};
+    struct Case {
+        const char *what;
+        NativeKey press, release;
+        bool shiftBetween; // Shift goes down after the press, before the release
+        int string;        // 1..6, 0 for a key that plucks nothing
+    } const cases[] = {
+        {"1, Shift, release as !", {Qt::Key_1, "1", 10, 0x31}, {Qt::Key_Exclam, "!", 10, 0x21, Qt::ShiftModifier}, true, 1},
+        {"Shift+3 on the US layout", {Qt::Key_NumberSign, "#", 12, 0x23, Qt::ShiftModifier},
+         {Qt::Key_NumberSign, "#", 12, 0x23, Qt::ShiftModifier}, false, 3},
+        {"French layout: the 1 key types &", {Qt::Key_Ampersand, "&", 10, 0x26}, {Qt::Key_Ampersand, "&", 10, 0x26}, false, 1},
+        {"Russian layout, Shift+6 types a colon", {Qt::Key_6, "6", 15, 0x36}, {Qt::Key_Colon, ":", 15, 0x3a, Qt::ShiftModifier}, true, 6},
+        {"the numeric pad's 1 is another key", {Qt::Key_1, "1", 87, 0xffb1, Qt::KeypadModifier},
+         {Qt::Key_1, "1", 87, 0xffb1, Qt::KeypadModifier}, false, 0},
+        {"the 7 key plucks nothing", {Qt::Key_7, "7", 16, 0x37}, {Qt::Key_7, "7", 16, 0x37}, false, 0},
+    };
+    form->midiPlayer->currentNotes = {0x4090, 0x3C90, 0x3990, 0x3490, 0x2D90, 0x2890};
+    form->setFocus();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        midi.words.clear();
+        sendNativeKey(form.get(), QEvent::KeyPress, c.press);
+        if (c.shiftBetween)
+            sendNativeKey(form.get(), QEvent::KeyPress, shiftKey);
+        sendNativeKey(form.get(), QEvent::KeyRelease, c.release);
+        if (c.shiftBetween)
+            sendNativeKey(form.get(), QEvent::KeyRelease, shiftKey);
+        EXPECT_EQ(form->keyHeld, (std::array<bool, 6>{})) << "every key is released";
+        if (c.string == 0) {
+            EXPECT_TRUE(midi.words.empty());
+            continue;
+        }
+        const quint32 note = form->midiPlayer->currentNotes[size_t(c.string - 1)] & 0xFF00;
+        EXPECT_EQ(midi.words, (std::vector<quint32>{note | 0x90 | velocityBits(Velocity), note | 0x80}));
+    }
+}
+
 TEST_F(FretboardWindowTest, PrintListKeysPressItsButtons)
 {
     if (!form->sButton3 || !form->sButton4)

@@ -136,6 +136,31 @@ TEST(SettingsWrite, ValuesAsTheyAreWritten)
     EXPECT_EQ(readSettings(IniFile::fromBytes(bytes)), values);
 }
 
+TEST(SettingsWrite, ASkinNameThatIsNotUtf8IsWrittenBackByteForByte)
+{
+    // Settings files brought from elsewhere hold names in other code pages.
+    const QByteArray names[] = {
+        "\xc7\xe8\xec\xe0",       // "Зима" in Windows-1251
+        "Winter\xe9",             // Latin-1 after ASCII
+        "\xff\xfe",               // bytes no UTF-8 text has
+        "\xd0",                   // a sequence cut short
+        "\xd0\x97\xc0\x80",       // valid "З", then an overlong NUL
+        "\xed\xa0\x80x",          // an encoded surrogate
+        "\xf4\x90\x80\x80",       // beyond U+10FFFF
+        "\xd0\x97\xd0\xb8\xd0\xbc\xd0\xb0", // "Зима" in UTF-8 stays as it is
+    };
+    for (const QByteArray &name : names) {
+        SCOPED_TRACE(name.toHex().toStdString());
+        const QByteArray file = "[Main]\nskin=" + name + "\nspeed=300\n";
+        IniFile ini = IniFile::fromBytes(file);
+        const SettingsValues values = readSettings(ini);
+        writeSettings(ini, values);
+        EXPECT_TRUE(ini.toBytes().startsWith(file)) << ini.toBytes().toHex().toStdString();
+    }
+    EXPECT_EQ(readSettings(IniFile::fromBytes("[Main]\nskin=\xd0\x97\xd0\xb8\xd0\xbc\xd0\xb0\n")).skin,
+              QStringLiteral("Зима"));
+}
+
 TEST(SettingsWrite, ALineBreakInAValueCannotMakeAKey)
 {
     IniFile file;

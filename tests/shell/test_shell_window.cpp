@@ -192,8 +192,14 @@ TEST_F(ShellTest, KeyRoutesOfTheControls)
         {"sButtonTAB", Qt::Key_Plus, keypad, "sButton3"},
         {"sButtonTAB", Qt::Key_Minus, keypad, "sButton4"},
         {"sButtonTAB", Qt::Key_Delete, {}, "sButton4"},
+        // The print buttons' ordinary handling: Enter clicks them as Space does.
+        {"sButton2", Qt::Key_Return, {}, "sButton2"},
+        {"sButton2", Qt::Key_Space, {}, "sButton2"},
+        {"sButton3", Qt::Key_Return, {}, "sButton3"},
+        {"sButton3", Qt::Key_Enter, keypad, "sButton3"},
+        {"sButton4", Qt::Key_Return, {}, "sButton4"},
     };
-    const char *buttons[] = {"sButton1", "sButton3", "sButton4", "sButtonTAB"};
+    const char *buttons[] = {"sButton1", "sButton2", "sButton3", "sButton4", "sButtonTAB"};
     for (const KeyCase &c : cases) {
         SCOPED_TRACE(std::string(c.control) + " key " + std::to_string(c.key));
         QWidget *control = form->findChild<QWidget *>(QLatin1String(c.control));
