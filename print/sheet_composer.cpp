@@ -129,10 +129,11 @@ void SheetComposer::ComposeSheet(const ItemList &items, SheetProgress *gauge, bo
         for (int column = 0; column < Sheet::Columns; ++column) {
             if (n >= items.count())
                 continue;
-            const QString item = items.item(n);
-            if (item != GapItem)
+            // Read afresh for every cell: the preview's list may change meanwhile.
+            PrintItem item = PrintItem::parse(items.item(n));
+            if (!item.gap)
                 chacha(static_cast<quint8>(row), static_cast<quint8>(column), item);
-            m_cellItems.append(item);
+            m_cellItems.push_back(std::move(item));
             ++n;
             if (gauge)
                 gauge->setPosition(n);
@@ -150,15 +151,14 @@ void SheetComposer::ComposeSheet(const ItemList &items, SheetProgress *gauge, bo
     drawSheetText(painter, Sheet::ContactPlace, Sheet::ContactText, m_headingFont);
 }
 
-void SheetComposer::chacha(quint8 row, quint8 column, const QString &item)
+void SheetComposer::chacha(quint8 row, quint8 column, const PrintItem &item)
 {
     const CellLayout cell = cellLayout(row, column);
-    const auto tokens = itemTabTokens(item);
 
     // The base line that decides the cell: the last one with this tablature.
     // Its picture is loaded before anything is drawn, so a missing picture
     // leaves the cell untouched.
-    const auto found = m_lastEntryByTab.constFind(itemLookupKey(item));
+    const auto found = m_lastEntryByTab.constFind(item.lookupKey);
     const TChordRecord *record = nullptr;
     if (found != m_lastEntryByTab.cend()) {
         record = &m_base.entries().at(static_cast<size_t>(found.value())).record;
@@ -166,9 +166,9 @@ void SheetComposer::chacha(quint8 row, quint8 column, const QString &item)
     }
 
     QPainter painter(&m_page);
-    const QString name = itemChordName(item);
     painter.setFont(m_captionFont);
-    drawSheetText(painter, cell.captionPlace(painter.fontMetrics().horizontalAdvance(name)), name, m_captionFont);
+    drawSheetText(painter, cell.captionPlace(painter.fontMetrics().horizontalAdvance(item.name)), item.name,
+                  m_captionFont);
 
     if (record) {
         // The picture's top-left 135 x 130 pixels on white, shrunk by plain
@@ -186,17 +186,19 @@ void SheetComposer::chacha(quint8 row, quint8 column, const QString &item)
         // No base line has this tablature: an empty diagram, no fingers.
         painter.fillRect(cell.diagram, Qt::white);
     }
-    drawSheetText(painter, cell.tabPlace, tabLineText(tokens), m_tabFont);
+    drawSheetText(painter, cell.tabPlace, tabLineText(item.shownTab), m_tabFont);
 }
 
-QString sheetDescription(const QStringList &cellItems)
+QString sheetDescription(const std::vector<PrintItem> &cellItems)
 {
-    if (cellItems.isEmpty())
+    if (cellItems.empty())
         return QStringLiteral("На листе нет аккордов.");
     QStringList names;
-    for (const QString &item : cellItems)
-        names << (item == GapItem ? QStringLiteral("пробел") : itemChordName(item));
-    return QStringLiteral("Аккорды на листе по порядку (%1): %2.").arg(cellItems.size()).arg(names.join(QStringLiteral(", ")));
+    for (const PrintItem &item : cellItems)
+        names << (item.gap ? QStringLiteral("пробел") : item.name);
+    return QStringLiteral("Аккорды на листе по порядку (%1): %2.")
+        .arg(cellItems.size())
+        .arg(names.join(QStringLiteral(", ")));
 }
 
 } // namespace strunova

@@ -4,8 +4,11 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include "print/print_item.h"
+
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 class QPainter;
 class QProgressBar;
@@ -53,7 +56,7 @@ public:
 
     const QImage &page() const { return m_page; }
     // The items of the cells on the page, in cell order, gaps included.
-    const QStringList &cellItems() const { return m_cellItems; }
+    const std::vector<PrintItem> &cellItems() const { return m_cellItems; }
     // The diagram buffer: the picture last loaded for a cell.
     const QImage &predvar() const { return m_predvar; }
 
@@ -67,7 +70,7 @@ public:
 
 private:
     // Draws one cell: caption, diagram, fingers line, tablature line.
-    void chacha(quint8 row, quint8 column, const QString &item);
+    void chacha(quint8 row, quint8 column, const PrintItem &item);
     void indexBase();
 
     const ResourceLibrary &m_resources;
@@ -77,7 +80,7 @@ private:
     const QFont m_fingersFont;
     const QFont m_tabFont;
     QImage m_page;
-    QStringList m_cellItems;
+    std::vector<PrintItem> m_cellItems;
     QImage m_predvar;
     std::function<void()> m_eventPump;
     // Base tablature -> the last entry in file order that has it: the line
@@ -89,7 +92,7 @@ private:
 
 // What the page says to assistive technology: its chords by name, in cell
 // order, a gap as "пробел": "Аккорды на листе по порядку (3): Am, пробел, C."
-QString sheetDescription(const QStringList &cellItems);
+QString sheetDescription(const std::vector<PrintItem> &cellItems);
 
 // Draws text with the top-left corner of its character cell at topLeft, in
 // black on an opaque white box as wide as the text and as high as the font.

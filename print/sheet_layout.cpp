@@ -1,7 +1,5 @@
 #include "print/sheet_layout.h"
 
-#include "chords/chord_record.h"
-#include "chords/text_split.h"
 
 #include <QStringList>
 
@@ -31,31 +29,6 @@ CellLayout cellLayout(int row, int column)
 CellLayout cellLayout(int k)
 {
     return cellLayout(k / Sheet::Columns, k % Sheet::Columns);
-}
-
-QString itemChordName(const QString &item)
-{
-    return TextBefore(QStringLiteral(" ("), item);
-}
-
-namespace {
-
-// The tablature between " (" and ")" of an item, string 6 first.
-QString itemTab(const QString &item)
-{
-    return TextBefore(QStringLiteral(")"), TextAfter(QStringLiteral(" ("), item));
-}
-
-} // namespace
-
-std::array<QString, 6> itemTabTokens(const QString &item)
-{
-    return tabTokens(itemTab(item));
-}
-
-QString itemLookupKey(const QString &item)
-{
-    return reverseTab(itemTab(item));
 }
 
 QString fingersLineText(const QString &fingers)

@@ -52,13 +52,6 @@ struct CellLayout {
 CellLayout cellLayout(int row, int column);
 CellLayout cellLayout(int k);
 
-// The parts of a print-list item "NAME (T6 T5 T4 T3 T2 T1)".
-QString itemChordName(const QString &item);
-// The six tablature tokens as shown, string 6 first.
-std::array<QString, 6> itemTabTokens(const QString &item);
-// The tablature in the base's order, string 1 first: what a base line's tab field holds.
-QString itemLookupKey(const QString &item);
-
 // Three blanks for a string without finger ("0"), else the finger and a
 // blank; strings from 6 to 1 (the fingers field lists string 1 first).
 QString fingersLineText(const QString &fingers);

@@ -1,4 +1,6 @@
 // Where a cell's parts lie and what its lines say.
+#include "print/print_item.h"
+#include "print/print_list.h"
 #include "print/sheet_layout.h"
 
 #include "qstring_printer.h"
@@ -60,15 +62,35 @@ TEST(SheetLayout, TypeSizesAtNinetySixDotsPerInch)
     EXPECT_EQ(Sheet::pointsToPixels(6), 8);
 }
 
-TEST(SheetLayout, ItemParts)
+TEST(PrintItem, SplitsNameAndTablatureOnce)
 {
-    const QString item = QStringLiteral("Am (X 0 2 2 1 0)");
-    EXPECT_EQ(itemChordName(item), QStringLiteral("Am"));
-    const std::array<QString, 6> tokens{"X", "0", "2", "2", "1", "0"};
-    EXPECT_EQ(itemTabTokens(item), tokens);
-    EXPECT_EQ(itemLookupKey(item), QStringLiteral("0 1 2 2 0 X"));
-    EXPECT_EQ(itemLookupKey(QStringLiteral("D/F# (2 X 0 2 3 2)")), QStringLiteral("2 3 2 0 X 2"));
-    EXPECT_EQ(itemChordName(QStringLiteral("F#m7 (X 9 11 9 10 9)")), QStringLiteral("F#m7"));
+    struct Case {
+        QString text;
+        QString name;
+        std::array<QString, 6> shownTab;
+        QString lookupKey;
+    } cases[] = {
+        {QStringLiteral("Am (X 0 2 2 1 0)"), QStringLiteral("Am"), {"X", "0", "2", "2", "1", "0"},
+         QStringLiteral("0 1 2 2 0 X")},
+        {QStringLiteral("D/F# (2 X 0 2 3 2)"), QStringLiteral("D/F#"), {"2", "X", "0", "2", "3", "2"},
+         QStringLiteral("2 3 2 0 X 2")},
+        {QStringLiteral("F#m7 (X 9 11 9 10 9)"), QStringLiteral("F#m7"), {"X", "9", "11", "9", "10", "9"},
+         QStringLiteral("9 10 9 11 9 X")},
+        // Without " (" the whole text is the caption and no tablature is found.
+        {QStringLiteral("Am"), QStringLiteral("Am"), {}, QStringLiteral("     ")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.text));
+        const PrintItem item = PrintItem::parse(c.text);
+        EXPECT_FALSE(item.gap);
+        EXPECT_EQ(item.text, c.text);
+        EXPECT_EQ(item.name, c.name);
+        EXPECT_EQ(item.shownTab, c.shownTab);
+        EXPECT_EQ(item.lookupKey, c.lookupKey);
+    }
+    const PrintItem gap = PrintItem::parse(GapItem);
+    EXPECT_TRUE(gap.gap);
+    EXPECT_TRUE(gap.name.isEmpty());
 }
 
 TEST(SheetLayout, FingersLineReadsFromStringSix)
@@ -100,7 +122,7 @@ TEST(SheetLayout, TabLinePadsSingleCharacterTokens)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(qPrintable(c.item));
-        EXPECT_EQ(tabLineText(itemTabTokens(c.item)), c.line);
+        EXPECT_EQ(tabLineText(PrintItem::parse(c.item).shownTab), c.line);
     }
 }
 

@@ -224,7 +224,7 @@ int runSheet(const QStringList &arguments)
     for (const auto &entry : base.entries())
         tabs.insert(entry.record.tab);
     for (int i = 0; i < items.size(); ++i) {
-        if (items[i] != strunova::GapItem && !tabs.contains(strunova::itemLookupKey(items[i])))
+        if (items[i] != strunova::GapItem && !tabs.contains(strunova::PrintItem::parse(items[i]).lookupKey))
             printError(QStringLiteral("%1: элемент %2 «%3»: такой табулатуры в базе нет, клетка останется без рисунка\n")
                            .arg(args.list)
                            .arg(i + 1)
