@@ -141,17 +141,20 @@ int main(int argc, char **argv)
 
     // The real windows over the program folder the build makes, with the
     // built-in synthesiser playing into the server above.
+    strunova::FluidSynthOutput synth;
     strunova::AppEnvironment environment;
     environment.programDir = QStringLiteral(STRUNOVA_PROGRAM_DIR);
+    environment.midiOutput = &synth;
     strunova::ResourceLibrary resources;
     resources.load(environment.filePath(QStringLiteral("res.rcc")));
-    TLLL logo(resources, environment.programDir);
+    strunova::TChordBase base;
+    TLLL logo(resources, environment.programDir, base);
     TForm1 form(logo, resources, environment);
     form.show();
-    if (!waitFor([&] { return form.soundStatus() != QStringLiteral("loading"); }, 30000))
+    if (!waitFor([&] { return synth.state() != strunova::OutputState::Loading; }, 30000))
         fail("the synthesiser did not finish loading");
-    if (!form.soundStatus().startsWith(QStringLiteral("ready")))
-        fail(qPrintable(QStringLiteral("the synthesiser is not ready: ") + form.soundStatus()));
+    if (synth.state() != strunova::OutputState::Ready)
+        fail(qPrintable(QStringLiteral("the synthesiser is not ready: ") + synth.statusText()));
 
     // A minor, as a user picks it; every press of "Найти" strums it.
     form.sComboBoxEx1->setCurrentIndex(9);
@@ -185,7 +188,7 @@ int main(int argc, char **argv)
     const Gaps gaps = findGaps(samples);
     const strunova::AudioBuffer buffer = strunova::audioBufferFor(QStringLiteral("pulseaudio"));
     std::printf("Drop-outs while the window strums A minor %d times (PulseAudio null sink, %s)\n", Strums,
-                qPrintable(form.soundStatus()));
+                qPrintable(synth.statusText() + QStringLiteral(", ") + synth.audioDriverName()));
     std::printf("audio buffer: %d frames per period, %d periods\n", buffer.periodSize, buffer.periods);
     std::printf("%10s %12s %14s\n", "recorded s", "sounding s", "longest gap ms");
     std::printf("%10.1f %12.1f %14.1f\n", double(samples.size()) / 2 / SampleRate, gaps.soundingMs / 1000,

@@ -65,6 +65,7 @@ struct Program {
     strunova::ResourceLibrary resources;
     SilentMidi midi;
     InstantClock clock;
+    strunova::TChordBase base;
     std::unique_ptr<TLLL> logo;
     std::unique_ptr<TForm1> form;
 
@@ -76,7 +77,7 @@ struct Program {
             QFile::link(shippedDir + u'/' + QLatin1String(name), dir.filePath(QLatin1String(name)));
         const QString programDir = dir.path();
         resources.load(programDir + QStringLiteral("/res.rcc"));
-        logo = std::make_unique<TLLL>(resources, programDir);
+        logo = std::make_unique<TLLL>(resources, programDir, base);
         logo->Timer1->stop();
         strunova::AppEnvironment environment{programDir, &midi, &clock};
         form = std::make_unique<TForm1>(*logo, resources, environment);

@@ -7,13 +7,13 @@ namespace strunova::theory {
 
 const std::vector<KindInfo> &kinds()
 {
-    static const std::vector<KindInfo> list{
-        {"\u041C", {0, 4, 7}, true},       {"7", {0, 4, 7, 10}, true},    {"6", {0, 4, 7, 9}, true},
-        {"m", {0, 3, 7}, true},            {"m7", {0, 3, 7, 10}, true},   {"m6", {0, 3, 7, 9}, true},
-        {"sus2", {0, 2, 7}, false},        {"sus4", {0, 5, 7}, false},    {"7sus2", {0, 2, 7, 10}, false},
-        {"7sus4", {0, 5, 7, 10}, false},   {"dim", {0, 3, 6}, false},     {"aug", {0, 4, 8}, false},
-        {"5", {0, 7}, false},
-    };
+    static const std::vector<KindInfo> list = [] {
+        std::vector<KindInfo> made;
+        for (const vocabulary::ChordKind &kind : vocabulary::ChordKinds)
+            made.push_back({kind.text.data(), std::vector<int>(kind.tones.begin(), kind.tones.begin() + kind.toneCount),
+                            kind.takesBass});
+        return made;
+    }();
     return list;
 }
 

@@ -4,6 +4,8 @@
 // with their tones, the selectable chords, standard tuning and the shape of
 // a fingering on the six strings.
 
+#include "chords/vocabulary.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -11,14 +13,13 @@
 
 namespace strunova::theory {
 
-inline constexpr int NoteCount = 12;
-inline constexpr int Strings = 6;
-inline constexpr int HighestFret = 15;
+inline constexpr int NoteCount = vocabulary::NoteCount;
+inline constexpr int Strings = vocabulary::StringCount;
+inline constexpr int HighestFret = vocabulary::HighestFret;
 inline constexpr int MaxStretch = 3; // highest fretted fret minus lowest fretted fret
 inline constexpr int Muted = -1;
 
-// MIDI note of each open string, string 1 (high E4) to string 6 (low E2).
-inline constexpr std::array<int, Strings> OpenStringMidi{64, 59, 55, 50, 45, 40};
+using vocabulary::OpenStringMidi;
 
 // Pitch classes as a 12-bit set: bit n is note n (0 = C ... 11 = B).
 using NoteSet = std::uint16_t;

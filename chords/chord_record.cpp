@@ -7,11 +7,12 @@ namespace strunova {
 
 const QStringList &chordKinds()
 {
-    static const QStringList kinds{MajorKind, QStringLiteral("7"), QStringLiteral("6"),
-                                   QStringLiteral("m"), QStringLiteral("m7"), QStringLiteral("m6"),
-                                   QStringLiteral("sus2"), QStringLiteral("sus4"),
-                                   QStringLiteral("7sus2"), QStringLiteral("7sus4"),
-                                   QStringLiteral("dim"), QStringLiteral("aug"), QStringLiteral("5")};
+    static const QStringList kinds = [] {
+        QStringList texts;
+        for (const vocabulary::ChordKind &kind : vocabulary::ChordKinds)
+            texts << QString::fromUtf8(kind.text.data(), static_cast<qsizetype>(kind.text.size()));
+        return texts;
+    }();
     return kinds;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chords/vocabulary.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -8,12 +10,13 @@ namespace strunova {
 
 // The chord kinds in the order of the kind list. Index 0 is the major kind,
 // written with the Cyrillic capital Em, never the Latin M.
-inline constexpr int KindCount = 13;
+inline constexpr int KindCount = vocabulary::KindCount;
 const QStringList &chordKinds();
-inline const QString MajorKind = QStringLiteral("\u041C");
+inline const QString MajorKind = QString::fromUtf8(vocabulary::ChordKinds[0].text.data(),
+                                                   static_cast<qsizetype>(vocabulary::ChordKinds[0].text.size()));
 
-inline constexpr int StringCount = 6;
-inline constexpr int FretCount = 16;             // frets 0 (open) to 15
+inline constexpr int StringCount = vocabulary::StringCount;
+inline constexpr int FretCount = vocabulary::FretCount; // frets 0 (open) to 15
 inline constexpr int MaskLength = StringCount * FretCount;
 
 // One line of the chord base, split into its seven fields.

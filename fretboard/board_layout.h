@@ -16,7 +16,12 @@ enum class BoardOrientation { Normal, Turned };
 inline constexpr int CellCount = StringCount * FretCount;
 
 // Note index (0 = C .. 11 = B) of each open string, strings 1 to 6: E B G D A E.
-inline constexpr std::array<int, StringCount> OpenNoteIndex{4, 11, 7, 2, 9, 4};
+inline constexpr std::array<int, StringCount> OpenNoteIndex = [] {
+    std::array<int, StringCount> notes{};
+    for (size_t i = 0; i < notes.size(); ++i)
+        notes[i] = vocabulary::OpenStringMidi[i] % vocabulary::NoteCount;
+    return notes;
+}();
 
 // Cells are stored string by string, frets ascending.
 constexpr int CellIndex(int string, int fret)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chords/vocabulary.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -17,7 +19,7 @@ inline constexpr int NotationCount = 3;
 using NoteNameRow = std::array<std::string_view, 12>;
 inline constexpr std::array<std::array<NoteNameRow, NotationCount>, 2> NoteNames{{
     {{
-        {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"},
+        vocabulary::NoteNames,
         {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "H"},
         {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "H"},
     }},

@@ -1,13 +1,14 @@
 // Strunova: a reference and practice tool for guitar chords.
-#include "shell/about_window.h"
-#include "shell/application.h"
 #include "app/application_title.h"
 #include "app/error_report.h"
-#include "shell/logo.h"
 #include "app/program_folder.h"
 #include "app/resource_library.h"
+#include "chords/chord_base.h"
 #include "chords/error.h"
 #include "print/preview_window.h"
+#include "shell/about_window.h"
+#include "shell/application.h"
+#include "shell/logo.h"
 #include "ui/form1.h"
 
 #include <QApplication>
@@ -39,18 +40,20 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // Created in this order and destroyed in the reverse one: the main
-    // window writes the settings as it goes, the splash unregisters the font last.
+    // The chord base outlives every window that reads it. The windows are
+    // created in this order and destroyed in the reverse one; the settings
+    // are written when the event loop ends, the font unregistered last.
+    strunova::TChordBase base;
     std::unique_ptr<TLLL> logo;
     try {
-        logo = std::make_unique<TLLL>(resources, environment.programDir);
+        logo = std::make_unique<TLLL>(resources, environment.programDir, base);
     } catch (const strunova::Error &error) {
         QMessageBox::critical(nullptr, strunova::ApplicationTitle, error.message());
         return 1;
     }
     auto form1 = std::make_unique<TForm1>(*logo, resources, environment);
     auto form2 = std::make_unique<TForm2>();
-    auto form3 = std::make_unique<TForm3>(resources, logo->base);
+    auto form3 = std::make_unique<TForm3>(resources, base);
     form1->setAboutWindow(form2.get());
     form1->setPreviewWindow(form3.get());
     logo->setMainWindow(form1.get());

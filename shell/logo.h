@@ -21,7 +21,9 @@ public:
     static constexpr int GaugeMax = 2000;
     static constexpr int GaugeStep = 10;
 
-    TLLL(const strunova::ResourceLibrary &resources, const QString &programDir, QWidget *parent = nullptr);
+    // The chord base belongs to the caller (main) and outlives the window.
+    TLLL(const strunova::ResourceLibrary &resources, const QString &programDir, strunova::TChordBase &base,
+         QWidget *parent = nullptr);
     ~TLLL() override;
 
     // The window shown when the gauge is full. The gauge runs only while
@@ -29,7 +31,9 @@ public:
     // (during the main window's set-up) cannot run it out unseen.
     void setMainWindow(QWidget *mainWindow);
 
-    strunova::TChordBase base;
+    // The chord base's lines: the main window loads them, the lookups and
+    // the sheet composition read them.
+    strunova::TChordBase &base;
 
     QLabel *Image1 = nullptr;
     QProgressBar *Gauge1 = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chords/vocabulary.h"
+
 #include <QtGlobal>
 #include <array>
 #include <functional>
@@ -18,7 +20,13 @@ inline constexpr quint32 NoteOffDelta = NoteOnStatus - NoteOffStatus;
 inline constexpr quint32 VelocityShift = 16;
 
 // Open strings in standard tuning, string 1 (high E) first: E4 B3 G3 D3 A2 E2.
-inline constexpr std::array<quint16, 6> StandardTuningWords = {0x4090, 0x3B90, 0x3790, 0x3290, 0x2D90, 0x2890};
+// Each is a note-on word without its velocity: the note in bits 8..15.
+inline constexpr std::array<quint16, vocabulary::StringCount> StandardTuningWords = [] {
+    std::array<quint16, vocabulary::StringCount> words{};
+    for (size_t i = 0; i < words.size(); ++i)
+        words[i] = static_cast<quint16>(vocabulary::OpenStringMidi[i] << 8 | NoteOnStatus);
+    return words;
+}();
 
 // The program's one MIDI player. Every note of the strum and of plucking goes
 // through it; it adds the velocity read from the volume bar at the moment

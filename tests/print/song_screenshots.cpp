@@ -68,7 +68,8 @@ int main(int argc, char *argv[])
 
     strunova::ResourceLibrary resources;
     resources.load(QDir(programDir).filePath(QStringLiteral("res.rcc")));
-    TLLL logo(resources, programDir);
+    strunova::TChordBase base;
+    TLLL logo(resources, programDir, base);
     logo.Timer1->stop();
     SilentMidi midi;
     InstantClock clock;

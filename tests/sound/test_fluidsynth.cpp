@@ -135,8 +135,9 @@ TEST(FluidSynthOutput, StatusTellsWhyThereIsNoSound)
         EXPECT_EQ(synth.state(), c.expected) << c.soundFont.toStdString();
         EXPECT_EQ(settledCalls, 1);
         EXPECT_EQ(settled, c.expected);
-        if (c.expected == OutputState::NoSoundFont)
+        if (c.expected == OutputState::NoSoundFont) {
             EXPECT_EQ(synth.stateReason(), c.soundFont);
+        }
         // A listener that comes late hears the settled state at once.
         OutputState late = OutputState::Loading;
         synth.whenSettled([&](OutputState state, const QString &) { late = state; });

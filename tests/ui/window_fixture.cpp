@@ -114,8 +114,9 @@ void WindowTest::startWindows(const ProgramFolder &folder)
     m_dir = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(m_dir->isValid());
     const QDir source(sourceFolder(folder.source));
-    if (folder.pictures)
+    if (folder.pictures) {
         ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("res.rcc")), programFile(QStringLiteral("res.rcc"))));
+    }
     if (folder.copyBase) {
         ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("base.zarnik")), programFile(QStringLiteral("base.zarnik"))));
     } else if (!folder.base.isNull()) {
@@ -135,7 +136,8 @@ void WindowTest::startWindows(const ProgramFolder &folder)
     } else {
         resources->load(programFile(QStringLiteral("res.rcc")));
     }
-    logo = std::make_unique<TLLL>(*splashLibrary, m_dir->path());
+    base = std::make_unique<TChordBase>();
+    logo = std::make_unique<TLLL>(*splashLibrary, m_dir->path(), *base);
     if (logo->Timer1)
         logo->Timer1->stop(); // the splash never hands over by itself in a test
     AppEnvironment environment;

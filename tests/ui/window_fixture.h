@@ -103,6 +103,7 @@ protected:
     FakeClock clock;
     std::unique_ptr<ResourceLibrary> splashResources;
     std::unique_ptr<ResourceLibrary> resources;
+    std::unique_ptr<TChordBase> base; // made before the windows that read it
     std::unique_ptr<TLLL> logo;
     std::unique_ptr<TForm1> form;
 

@@ -1,6 +1,8 @@
 // chordbase: writes, checks and searches the chord base from the terminal.
 #include "tools/chordbase/commands.h"
 
+#include "chords/chord_record.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 
@@ -15,8 +17,13 @@ QString usage()
         text += QStringLiteral("  %1 %2\n      %3\n")
                     .arg(QLatin1String(command.name), QString::fromUtf8(command.arguments),
                          QString::fromUtf8(command.summary));
-    text += QStringLiteral("\nROOT и BASS: C C# D D# E F F# G G# A A# B (или Db, Eb, Gb, Ab, Bb, или номер 0..11).\n"
-                           "KIND: М (или латинская M) 7 6 m m7 m6 sus2 sus4 7sus2 7sus4 dim aug 5.\n");
+    QStringList notes;
+    for (std::string_view name : strunova::vocabulary::NoteNames)
+        notes << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    QStringList kinds = strunova::chordKinds();
+    kinds.first() += QStringLiteral(" (или латинская M)");
+    text += QStringLiteral("\nROOT и BASS: %1 (или Db, Eb, Gb, Ab, Bb, или номер 0..11).\nKIND: %2.\n")
+                .arg(notes.join(u' '), kinds.join(u' '));
     return text;
 }
 
