@@ -207,8 +207,8 @@ std::vector<ChordId> chordReadings(const Shape &shape)
 
 const char *sharpName(int note)
 {
-    static const char *const names[NoteCount]{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-    return note >= 0 && note < NoteCount ? names[note] : "?";
+    // The vocabulary's names are string literals, so data() ends in a null.
+    return note >= 0 && note < NoteCount ? vocabulary::NoteNames[size_t(note)].data() : "?";
 }
 
 } // namespace strunova::theory

@@ -16,6 +16,17 @@ const QStringList &chordKinds()
     return kinds;
 }
 
+const QStringList &sharpNoteNames()
+{
+    static const QStringList names = [] {
+        QStringList texts;
+        for (std::string_view name : vocabulary::NoteNames)
+            texts << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        return texts;
+    }();
+    return names;
+}
+
 bool TChordRecord::sounds(int string, int fret) const
 {
     const qsizetype position = (string - 1) * FretCount + fret;

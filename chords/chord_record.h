@@ -12,6 +12,8 @@ namespace strunova {
 // written with the Cyrillic capital Em, never the Latin M.
 inline constexpr int KindCount = vocabulary::KindCount;
 const QStringList &chordKinds();
+// The twelve note names with sharps, note index order: the root and bass lists' items.
+const QStringList &sharpNoteNames();
 inline const QString MajorKind = QString::fromUtf8(vocabulary::ChordKinds[0].text.data(),
                                                    static_cast<qsizetype>(vocabulary::ChordKinds[0].text.size()));
 

@@ -35,16 +35,6 @@ constexpr int ChordNamePixels = 19;
 constexpr int TablaturePixels = 20;
 const QSize DiagramSize(135, 130);
 
-// The items of the root and bass lists, with sharps; the spelling buttons
-// rename them.
-QStringList noteNameList()
-{
-    QStringList names;
-    for (std::string_view name : strunova::vocabulary::NoteNames)
-        names << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-    return names;
-}
-
 } // namespace
 
 TForm1::TForm1(TLLL &logo, strunova::ResourceLibrary &resources, const strunova::AppEnvironment &environment,
@@ -116,7 +106,7 @@ void TForm1::createChordGroup()
     sGroupBox3 = makeGroup(client, QStringLiteral("sGroupBox3"), QStringLiteral("ВЫБЕРИТЕ АККОРД"), {6, 8, 316, 99});
 
     sComboBoxEx1 = makeCombo(sGroupBox3, QStringLiteral("sComboBoxEx1"), {8, 18, 58, 22}, QStringLiteral("Основной тон"));
-    sComboBoxEx1->addItems(noteNameList());
+    sComboBoxEx1->addItems(strunova::sharpNoteNames());
 
     Dopolnenye = makeCombo(sGroupBox3, QStringLiteral("Dopolnenye"), {70, 18, 66, 22}, QStringLiteral("Вид аккорда"));
     Dopolnenye->setEditable(true);
@@ -126,7 +116,7 @@ void TForm1::createChordGroup()
 
     sLabel3 = makeLabel(sGroupBox3, QStringLiteral("sLabel3"), QStringLiteral("БАС /"), {140, 18, 36, 22});
     sComboBox1 = makeCombo(sGroupBox3, QStringLiteral("sComboBox1"), {178, 18, 58, 22}, QStringLiteral("Бас"));
-    sComboBox1->addItems(noteNameList());
+    sComboBox1->addItems(strunova::sharpNoteNames());
 
     sButton1 = makeButton(sGroupBox3, QStringLiteral("sButton1"), QStringLiteral("Найти"), {242, 17, 66, 24});
     sButton1->setAccessibleDescription(QStringLiteral("Найти аккорд по тону, виду и басу"));

@@ -17,9 +17,7 @@ QString usage()
         text += QStringLiteral("  %1 %2\n      %3\n")
                     .arg(QLatin1String(command.name), QString::fromUtf8(command.arguments),
                          QString::fromUtf8(command.summary));
-    QStringList notes;
-    for (std::string_view name : strunova::vocabulary::NoteNames)
-        notes << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    const QStringList &notes = strunova::sharpNoteNames();
     QStringList kinds = strunova::chordKinds();
     kinds.first() += QStringLiteral(" (или латинская M)");
     text += QStringLiteral("\nROOT и BASS: %1 (или Db, Eb, Gb, Ab, Bb, или номер 0..11).\nKIND: %2.\n")

@@ -5,19 +5,9 @@
 #include <QStringList>
 
 namespace chordbase {
-namespace {
-
-const QStringList &sharpNames()
-{
-    static const QStringList names{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-    return names;
-}
-
-} // namespace
-
 QString TerminalView::rootItemText(int index) const
 {
-    return index >= 0 && index < sharpNames().size() ? sharpNames()[index] : QString();
+    return index >= 0 && index < strunova::sharpNoteNames().size() ? strunova::sharpNoteNames()[index] : QString();
 }
 
 QString TerminalView::bassItemText(int index) const
@@ -73,7 +63,7 @@ QString TerminalView::report() const
 
 int parseNote(const QString &text)
 {
-    const int sharp = static_cast<int>(sharpNames().indexOf(text));
+    const int sharp = static_cast<int>(strunova::sharpNoteNames().indexOf(text));
     if (sharp >= 0)
         return sharp;
     static const QStringList flats{"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
