@@ -5,6 +5,7 @@
 #include <QStringList>
 
 namespace chordbase {
+
 QString TerminalView::rootItemText(int index) const
 {
     return index >= 0 && index < strunova::sharpNoteNames().size() ? strunova::sharpNoteNames()[index] : QString();
