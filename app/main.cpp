@@ -4,6 +4,7 @@
 #include "app/error_report.h"
 #include "app/logo.h"
 #include "app/resource_library.h"
+#include "chords/chord_base_preload.h"
 #include "chords/error.h"
 #include "print/preview_window.h"
 #include "ui/form1.h"
@@ -22,6 +23,10 @@ int main(int argc, char *argv[])
 
     strunova::AppEnvironment environment;
     environment.programDir = QApplication::applicationDirPath();
+    // The chord base is parsed beside the building of the windows; the main
+    // window's set-up takes it at its own step.
+    strunova::ChordBasePreload basePreload(environment.filePath(QStringLiteral("base.zarnik")));
+    environment.basePreload = &basePreload;
 
     // Every picture lives in res.rcc, the splash among them: without it the
     // program cannot show anything, so it says why and ends.
