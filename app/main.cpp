@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -23,10 +24,6 @@ int main(int argc, char *argv[])
 
     strunova::AppEnvironment environment;
     environment.programDir = QApplication::applicationDirPath();
-    // The chord base is parsed beside the building of the windows; the main
-    // window's set-up takes it at its own step.
-    strunova::ChordBasePreload basePreload(environment.filePath(QStringLiteral("base.zarnik")));
-    environment.basePreload = &basePreload;
 
     // Every picture lives in res.rcc, the splash among them: without it the
     // program cannot show anything, so it says why and ends.
@@ -48,14 +45,24 @@ int main(int argc, char *argv[])
         QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), error.message());
         return 1;
     }
+    // The splash shows while the other windows are built, as a splash is
+    // meant to. Its gauge waits until all four windows exist: an error shown
+    // during the set-up runs the message loop, and must not fill it.
+    logo->Timer1->stop();
+    logo->show();
+    // The chord base is parsed beside the building of the other windows
+    // (started after the splash, so as not to hold it up); the main
+    // window's set-up takes it at its own step.
+    strunova::ChordBasePreload basePreload(environment.filePath(QStringLiteral("base.zarnik")));
+    environment.basePreload = &basePreload;
     auto form1 = std::make_unique<TForm1>(*logo, resources, environment);
     auto form2 = std::make_unique<TForm2>();
     auto form3 = std::make_unique<TForm3>(resources, logo->base);
     form1->setAboutWindow(form2.get());
     form1->setPreviewWindow(form3.get());
     logo->setMainWindow(form1.get());
+    logo->Timer1->start();
 
-    logo->show();
     const int status = QApplication::exec();
     form3.reset();
     form2.reset();
