@@ -10,8 +10,11 @@
 #include "ui/form1.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 int main(int argc, char *argv[])
 {
@@ -50,6 +53,16 @@ int main(int argc, char *argv[])
     // during the set-up runs the message loop, and must not fill it.
     logo->Timer1->stop();
     logo->show();
+    // The set-up keeps the message loop from running; the splash gets its
+    // first paint now, when the window system says it can be seen, rather
+    // than staying an empty shape until then.
+    QElapsedTimer waited;
+    waited.start();
+    while (logo->windowHandle() && !logo->windowHandle()->isExposed() && waited.elapsed() < 200) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::usleep(300);
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     // The chord base is parsed beside the building of the other windows
     // (started after the splash, so as not to hold it up); the main
     // window's set-up takes it at its own step.
