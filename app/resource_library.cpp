@@ -53,6 +53,8 @@ QString ResourceLibrary::findFile(const QString &name) const
     // and the program asks by those very names, so one lookup in the
     // bundle's tree finds it. Listing the bundle's thousands of diagrams
     // is left for names in another case or another place, and for misses.
+    if (!isLoaded())
+        return {};
     if (!name.isEmpty() && !name.contains(u'/')) {
         const QString direct = QLatin1Char(':') + m_mapRoot + QLatin1Char('/') + name + QStringLiteral(".png");
         // A folder of that name has no data of its own; its size is 0.
@@ -60,7 +62,7 @@ QString ResourceLibrary::findFile(const QString &name) const
         if (resource.isValid() && resource.size() > 0)
             return direct;
     }
-    if (!m_indexed && isLoaded()) {
+    if (!m_indexed) {
         QDirIterator it(QLatin1Char(':') + m_mapRoot, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
