@@ -50,17 +50,20 @@ void ResourceLibrary::load(const QString &path)
 QString ResourceLibrary::findFile(const QString &name) const
 {
     // The generator puts every picture at the top of the bundle as NAME.png
-    // and the program asks by those very names, so one lookup in the
-    // bundle's tree finds it. Listing the bundle's thousands of diagrams
-    // is left for names in another case or another place, and for misses.
+    // (the windows' opaque pictures as NAME.bmp) and the program asks by
+    // those very names, so a lookup in the bundle's tree finds it. Listing
+    // the bundle's thousands of diagrams is left for names in another case
+    // or another place, and for misses.
     if (!isLoaded())
         return {};
     if (!name.isEmpty() && !name.contains(u'/')) {
-        const QString direct = QLatin1Char(':') + m_mapRoot + QLatin1Char('/') + name + QStringLiteral(".png");
-        // A folder of that name has no data of its own; its size is 0.
-        const QResource resource(direct);
-        if (resource.isValid() && resource.size() > 0)
-            return direct;
+        for (const QLatin1String suffix : {QLatin1String(".png"), QLatin1String(".bmp")}) {
+            const QString direct = QLatin1Char(':') + m_mapRoot + QLatin1Char('/') + name + suffix;
+            // A folder of that name has no data of its own; its size is 0.
+            const QResource resource(direct);
+            if (resource.isValid() && resource.size() > 0)
+                return direct;
+        }
     }
     if (!m_indexed) {
         QDirIterator it(QLatin1Char(':') + m_mapRoot, QDir::Files, QDirIterator::Subdirectories);
