@@ -66,10 +66,17 @@ fuzz: deps
 		$(BUILD_FUZZ)/corpus/tablature tests/data
 
 BENCHES := strunova_bench strunova_bench_sound strunova_bench_fretboard strunova_bench_print strunova_bench_dropouts
-bench: build
+# Start-up and the chord sheet measured from outside, against a bare Qt
+# window and against chordii + ps2pdf.
+BENCH_TOOLS := strunova_bench_minimal_window strunova_bench_window_map strunova chordbase
+# The benchmark packages go in first: configuring looks for the XCB headers.
+bench:
 	@./tools/install-deps.sh bench
-	cmake --build $(BUILD) --target $(BENCHES)
+	$(MAKE) build
+	cmake --build $(BUILD) --target $(BENCHES) $(BENCH_TOOLS)
 	for b in $(BENCHES); do echo "== $$b"; QT_QPA_PLATFORM=offscreen $(BUILD)/bench/$$b || exit 1; done
+	@echo "== start-up"; ./bench/startup.sh $(BUILD)
+	@echo "== chord sheet"; ./bench/sheet_vs_chordii.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)

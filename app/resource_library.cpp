@@ -35,32 +35,57 @@ void ResourceLibrary::load(const QString &path)
         throw Error(QStringLiteral("Не удалось открыть файл %1: нет доступа на чтение").arg(path));
     static int bundles = 0;
     const QString mapRoot = QStringLiteral("/strunova-res-%1").arg(++bundles);
+    // Qt maps the file into memory: registering costs the same for a bundle
+    // of ten pictures or of thousands.
     if (!QResource::registerResource(path, mapRoot))
         throw Error(QStringLiteral("Не удалось открыть файл %1: это не набор ресурсов программы").arg(path));
-
-    QHash<QString, QString> files;
-    QDirIterator it(QLatin1Char(':') + mapRoot, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        files.insert(foldName(QFileInfo(file).completeBaseName()), file);
-    }
     if (isLoaded())
         QResource::unregisterResource(m_path, m_mapRoot);
     m_path = path;
     m_mapRoot = mapRoot;
-    m_files = std::move(files);
+    m_files.clear();
+    m_indexed = false;
+}
+
+QString ResourceLibrary::findFile(const QString &name) const
+{
+    // The generator puts every picture at the top of the bundle as NAME.png
+    // (the windows' opaque pictures as NAME.bmp) and the program asks by
+    // those very names, so a lookup in the bundle's tree finds it. Listing
+    // the bundle's thousands of diagrams is left for names in another case
+    // or another place, and for misses.
+    if (!isLoaded())
+        return {};
+    if (!name.isEmpty() && !name.contains(u'/')) {
+        for (const QLatin1String suffix : {QLatin1String(".png"), QLatin1String(".bmp")}) {
+            const QString direct = QLatin1Char(':') + m_mapRoot + QLatin1Char('/') + name + suffix;
+            // A folder of that name has no data of its own; its size is 0.
+            const QResource resource(direct);
+            if (resource.isValid() && resource.size() > 0)
+                return direct;
+        }
+    }
+    if (!m_indexed) {
+        QDirIterator it(QLatin1Char(':') + m_mapRoot, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            m_files.insert(foldName(QFileInfo(file).completeBaseName()), file);
+        }
+        m_indexed = true;
+    }
+    return m_files.value(foldName(name));
 }
 
 bool ResourceLibrary::contains(const QString &name) const
 {
-    return m_files.contains(foldName(name));
+    return !findFile(name).isEmpty();
 }
 
 QImage ResourceLibrary::picture(const QString &name) const
 {
-    const auto found = m_files.constFind(foldName(name));
+    const QString file = findFile(name);
     QImage image;
-    if (found == m_files.cend() || !image.load(found.value()))
+    if (file.isEmpty() || !image.load(file))
         throw Error(QStringLiteral("Resource %1 not found").arg(name));
     return image;
 }
@@ -68,14 +93,6 @@ QImage ResourceLibrary::picture(const QString &name) const
 QPixmap ResourceLibrary::pixmap(const QString &name) const
 {
     return QPixmap::fromImage(picture(name));
-}
-
-QStringList ResourceLibrary::names() const
-{
-    QStringList result;
-    for (auto it = m_files.cbegin(); it != m_files.cend(); ++it)
-        result.append(QFileInfo(it.value()).completeBaseName());
-    return result;
 }
 
 } // namespace strunova

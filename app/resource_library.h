@@ -26,14 +26,19 @@ public:
     // Throws Error "Resource NAME not found".
     QImage picture(const QString &name) const;
     QPixmap pixmap(const QString &name) const;
-    QStringList names() const;
 
     static QString foldName(const QString &name);
 
 private:
+    // The resource path of the picture, empty when there is none.
+    QString findFile(const QString &name) const;
+
     QString m_path;
     QString m_mapRoot;
-    QHash<QString, QString> m_files; // folded name -> resource path
+    // Folded name -> resource path of every file, listed on the first name
+    // that the direct lookup does not find.
+    mutable QHash<QString, QString> m_files;
+    mutable bool m_indexed = false;
 };
 
 } // namespace strunova

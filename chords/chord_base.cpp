@@ -4,7 +4,6 @@
 #include "chords/error.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 namespace strunova {
 
@@ -27,7 +26,37 @@ QStringList splitBaseLines(const QString &text)
     return lines;
 }
 
+namespace {
+
+// "0" to "11", written without a leading zero.
+bool isNoteIndex(const QString &text)
+{
+    if (text.size() == 1)
+        return text.at(0) >= u'0' && text.at(0) <= u'9';
+    return text.size() == 2 && text.at(0) == u'1' && (text.at(1) == u'0' || text.at(1) == u'1');
+}
+
+// Exactly `length` characters, each from `first` to `last`.
+bool isDigitRun(const QString &text, qsizetype length, char16_t first, char16_t last)
+{
+    if (text.size() != length)
+        return false;
+    for (const QChar c : text) {
+        if (c.unicode() < first || c.unicode() > last)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<QString> TChordBase::checkLine(const QString &line)
+{
+    TChordRecord record;
+    return checkLine(line, record);
+}
+
+std::optional<QString> TChordBase::checkLine(const QString &line, TChordRecord &record)
 {
     if (line.isEmpty())
         return QStringLiteral("пустая строка");
@@ -35,21 +64,18 @@ std::optional<QString> TChordBase::checkLine(const QString &line)
     if (separators != 6)
         return QStringLiteral("%1 полей вместо 7").arg(separators + 1);
 
-    TChordRecord record;
     try {
         record = ParseChordLine(line);
     } catch (const Error &error) {
         return QStringLiteral("номер варианта: %1").arg(error.message());
     }
-    static const QRegularExpression noteIndex(QStringLiteral("^(0|[1-9]|1[01])$"));
-    if (!noteIndex.match(record.root).hasMatch())
+    if (!isNoteIndex(record.root))
         return QStringLiteral("тоника '%1' не номер ноты 0..11").arg(record.root);
-    if (!noteIndex.match(record.bass).hasMatch())
+    if (!isNoteIndex(record.bass))
         return QStringLiteral("бас '%1' не номер ноты 0..11").arg(record.bass);
     if (record.kind.isEmpty())
         return QStringLiteral("нет вида аккорда");
-    static const QRegularExpression fingers(QStringLiteral("^[0-4]{6}$"));
-    if (!fingers.match(record.fingers).hasMatch())
+    if (!isDigitRun(record.fingers, 6, u'0', u'4'))
         return QStringLiteral("пальцы '%1' не шесть цифр 0..4").arg(record.fingers);
     // Only "1" sounds; any other character is a silent cell, whatever a
     // base's author filled the mask with.
@@ -71,10 +97,11 @@ void TChordBase::setLines(const QStringList &lines)
     m_lines = lines;
     m_entries.reserve(static_cast<size_t>(m_lines.size()));
     for (int i = 0; i < m_lines.size(); ++i) {
-        if (auto problem = checkLine(m_lines.at(i)))
+        TChordRecord record;
+        if (auto problem = checkLine(m_lines.at(i), record))
             m_problems.push_back({i + 1, *problem});
         else
-            m_entries.push_back({i, ParseChordLine(m_lines.at(i))});
+            m_entries.push_back({i, std::move(record)});
     }
 }
 

@@ -46,6 +46,8 @@ public:
 
     // Why a line is malformed, or nothing when it is a well-formed chord line.
     static std::optional<QString> checkLine(const QString &line);
+    // The same check; a line that passes it is left parsed in record.
+    static std::optional<QString> checkLine(const QString &line, TChordRecord &record);
 
 private:
     QStringList m_lines;

@@ -35,12 +35,23 @@ bool TChordRecord::sounds(int string, int fret) const
 
 TChordRecord ParseChordLine(const QString &line)
 {
-    static const QString at = QStringLiteral("@");
-    QString rest = line;
+    // Six times the text before the first "@" and the rest after it, as
+    // TextBefore and TextAfter would cut them, walked by position so that
+    // only the fields are copied: every start-up parses the whole base.
     QString fields[6];
+    qsizetype start = 0;
+    bool cutAll = true;
     for (QString &field : fields) {
-        field = TextBefore(at, rest);
-        rest = TextAfter(at, rest);
+        if (!cutAll)
+            break; // the rest is empty, and so is every later field
+        const qsizetype at = line.indexOf(u'@', start);
+        if (at < 0) {
+            field = line.mid(start);
+            cutAll = false;
+        } else {
+            field = line.mid(start, at - start);
+            start = at + 1;
+        }
     }
     TChordRecord record;
     record.root = fields[0];
@@ -51,7 +62,8 @@ TChordRecord ParseChordLine(const QString &line)
     record.variantCount = static_cast<quint8>(strictToInt(TextBefore(dot, fields[4])));
     record.variantNumber = static_cast<quint8>(strictToInt(TextAfter(dot, fields[4])));
     record.fingers = fields[5];
-    record.fretMask = rest;
+    if (cutAll)
+        record.fretMask = line.mid(start);
     return record;
 }
 

@@ -22,15 +22,18 @@ in a list make a one-page chord sheet to preview and print. The interface is
 in Russian. The package also holds chordbase, the chord base tool for the
 terminal.")
 
-# The libraries the binaries link (Qt, FluidSynth, the C++ runtime) are read
-# from the binaries by dpkg-shlibdeps. What they load or read by name at run
-# time is listed by hand:
+# The libraries the binaries link (Qt, the C++ runtime) are read from the
+# binaries by dpkg-shlibdeps. What they load or read by name at run time is
+# listed by hand:
+#  - FluidSynth, which the synthesiser opens when it is first set up;
 #  - the Qt platform plugins, without which no window opens;
 #  - a General MIDI SoundFont behind /usr/share/sounds/sf2/default-GM.sf2;
 #  - the fonts that stand in for the typefaces the windows and the printed
 #    sheet ask for (Arial and Tahoma, Monotype Corsiva, Mistral).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libfluidsynth.so.3 comes in Debian's libfluidsynth3.
+string(REGEX REPLACE "^libfluidsynth\\.so\\.([0-9]+)$" "libfluidsynth\\1" STRUNOVA_FLUIDSYNTH_PACKAGE "${STRUNOVA_FLUIDSYNTH_SONAME}")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, timgm6mb-soundfont | sf2-soundfont-gm, fonts-liberation2, fonts-urw-base35, fonts-dejavu-core, fonts-kaushanscript | fonts-dancingscript")
+    "${STRUNOVA_FLUIDSYNTH_PACKAGE}, qt6-qpa-plugins, timgm6mb-soundfont | sf2-soundfont-gm, fonts-liberation2, fonts-urw-base35, fonts-dejavu-core, fonts-kaushanscript | fonts-dancingscript")
 
 include(CPack)

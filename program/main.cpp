@@ -4,6 +4,7 @@
 #include "app/program_folder.h"
 #include "app/resource_library.h"
 #include "chords/chord_base.h"
+#include "chords/chord_base_preload.h"
 #include "chords/error.h"
 #include "print/preview_window.h"
 #include "shell/about_window.h"
@@ -12,7 +13,11 @@
 #include "ui/form1.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
 
 int main(int argc, char *argv[])
 {
@@ -51,6 +56,26 @@ int main(int argc, char *argv[])
         QMessageBox::critical(nullptr, strunova::ApplicationTitle, error.message());
         return 1;
     }
+    // The splash shows while the other windows are built, as a splash is
+    // meant to. Its gauge waits until it knows its main window, that is until
+    // all four windows exist: an error shown during the set-up runs the
+    // message loop, and must not fill it.
+    logo->show();
+    // The set-up keeps the message loop from running; the splash gets its
+    // first paint now, when the window system says it can be seen, rather
+    // than staying an empty shape until then.
+    QElapsedTimer waited;
+    waited.start();
+    while (logo->windowHandle() && !logo->windowHandle()->isExposed() && waited.elapsed() < 200) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::usleep(300);
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The chord base is parsed beside the building of the other windows
+    // (started after the splash, so as not to hold it up); the main
+    // window's set-up takes it at its own step.
+    strunova::ChordBasePreload basePreload(environment.filePath(QStringLiteral("base.zarnik")));
+    environment.basePreload = &basePreload;
     auto form1 = std::make_unique<TForm1>(*logo, resources, environment);
     auto form2 = std::make_unique<TForm2>();
     auto form3 = std::make_unique<TForm3>(resources, base);
@@ -58,7 +83,6 @@ int main(int argc, char *argv[])
     form1->setPreviewWindow(form3.get());
     logo->setMainWindow(form1.get());
 
-    logo->show();
     const int status = QApplication::exec();
     form3.reset();
     form2.reset();

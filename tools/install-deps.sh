@@ -14,7 +14,7 @@ fonts-kaushanscript fonts-dancingscript"
 
 # Tools only the benchmarks use ("install-deps.sh bench"): kept out of the
 # program's and the tests' set-up.
-BENCH_PACKAGES="pulseaudio pulseaudio-utils"
+BENCH_PACKAGES="pulseaudio pulseaudio-utils chordii ghostscript libxcb1-dev"
 [ "$1" = "bench" ] && PACKAGES="$PACKAGES $BENCH_PACKAGES"
 
 missing=""

@@ -4,6 +4,7 @@
 #include "shell/logo.h"
 #include "app/resource_library.h"
 #include "chords/chord_base.h"
+#include "chords/chord_base_preload.h"
 #include "chords/clock.h"
 #include "chords/variant_help.h"
 #include "fretboard/fret_grid.h"
@@ -90,7 +91,11 @@ void TForm1::FormCreate()
     runHandler([this] { OpenOutput(); });
     runHandler([this] {
         const QString baseFile = QStringLiteral("base.zarnik");
-        m_logo.base.load(m_environment.filePath(baseFile));
+        const QString basePath = m_environment.filePath(baseFile);
+        if (m_environment.basePreload && m_environment.basePreload->path() == basePath)
+            m_environment.basePreload->takeInto(m_logo.base);
+        else
+            m_logo.base.load(basePath);
         const QString problems = m_logo.base.problemsReport(baseFile);
         if (!problems.isEmpty())
             strunova::reportError(problems);

@@ -73,6 +73,12 @@ TEST(ResourceLibrary, FindsPicturesByNameIgnoringOnlyLatinCase)
     EXPECT_FALSE(library.picture(QStringLiteral("D0D\u041CD0D2D1")).isNull());
     EXPECT_TRUE(library.contains(QStringLiteral("SPLASH")));
 
+    // A library whose bundle failed to load finds nothing, not even the
+    // pictures of another library's bundle.
+    const ResourceLibrary unloaded;
+    EXPECT_FALSE(unloaded.contains(QStringLiteral("HINT1")));
+    EXPECT_THROW(unloaded.picture(QStringLiteral("HINT1")), Error);
+
     struct Case {
         QString name;
     } missing[] = {{QStringLiteral("D0D\u043CD0D2D1")}, // lower-case Cyrillic м

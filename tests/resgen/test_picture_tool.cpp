@@ -74,9 +74,18 @@ TEST(PictureTool, DrawsEveryNamedPictureAndOneDiagramPerGoodLine)
         expected.append(QStringLiteral("HINT%1").arg(step));
     for (const QString &name : expected) {
         SCOPED_TRACE(qPrintable(name));
-        EXPECT_EQ(files.count(name + QStringLiteral(".png")), 1); // the repeated line adds no second entry
-        EXPECT_FALSE(QImage(QDir(out).filePath(name + QStringLiteral(".png"))).isNull());
+        // Diagrams are PNG; the windows' opaque pictures BMP, the others PNG.
+        const QString png = name + QStringLiteral(".png");
+        const QString bmp = name + QStringLiteral(".bmp");
+        EXPECT_EQ(files.count(png) + files.count(bmp), 1); // the repeated line adds no second entry
+        const QString file = files.contains(bmp) ? bmp : png;
+        const QImage picture(QDir(out).filePath(file));
+        EXPECT_FALSE(picture.isNull());
+        if (file == bmp)
+            EXPECT_FALSE(picture.hasAlphaChannel());
     }
+    EXPECT_TRUE(files.contains(QStringLiteral("SPLASH.bmp")));
+    EXPECT_TRUE(files.contains(QStringLiteral("D9DmD9D3D1.png")));
     // Only those: the broken lines get no picture.
     EXPECT_EQ(files.size(), expected.size());
     // The desktop icon lies beside the pictures but is not bundled.

@@ -120,13 +120,14 @@ int main(int argc, char *argv[])
     auto save = [&](const QString &name, const QImage &image) {
         if (written.contains(name))
             return true; // a repeated base line: its diagram is already there
-        if (!strunova::pictures::savePicture(out.path(), name, image)) {
-            std::fprintf(stderr, "strunova_resgen: cannot write %s.png in %s\n", qPrintable(name),
+        const QString file = strunova::pictures::saveWindowPicture(out.path(), name, image);
+        if (file.isEmpty()) {
+            std::fprintf(stderr, "strunova_resgen: cannot write the picture %s in %s\n", qPrintable(name),
                          qPrintable(out.path()));
             return false;
         }
         written.insert(name);
-        files.append(name + QStringLiteral(".png"));
+        files.append(file);
         return true;
     };
 

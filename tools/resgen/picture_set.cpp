@@ -103,4 +103,18 @@ bool savePicture(const QString &folder, const QString &name, const QImage &image
     return writer.write(image);
 }
 
+QString saveWindowPicture(const QString &folder, const QString &name, const QImage &image)
+{
+    // The windows' own pictures (the splash first of all) are decoded while
+    // the user waits for the program. An opaque one is stored as BMP, which
+    // decodes by a copy; PNG's row filters cost the splash alone some 30
+    // million instructions. Pictures with transparency stay PNG.
+    const bool opaque = !image.hasAlphaChannel();
+    const QString file = name + (opaque ? QStringLiteral(".bmp") : QStringLiteral(".png"));
+    if (!opaque)
+        return savePicture(folder, name, image) ? file : QString();
+    QImageWriter writer(QDir(folder).filePath(file), "bmp");
+    return writer.write(image.convertToFormat(QImage::Format_RGB32)) ? file : QString();
+}
+
 } // namespace strunova::pictures

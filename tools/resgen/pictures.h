@@ -116,5 +116,10 @@ QImage reduceToPalette(const QImage &image);
 // Saves a picture as NAME.png in a folder, quickly compressed.
 bool savePicture(const QString &folder, const QString &name, const QImage &image);
 
+// Saves one of the windows' pictures in a folder, as NAME.bmp when it is
+// opaque (fast to decode) and as NAME.png otherwise. Returns the file's
+// name, empty when it could not be written.
+QString saveWindowPicture(const QString &folder, const QString &name, const QImage &image);
+
 } // namespace pictures
 } // namespace strunova
