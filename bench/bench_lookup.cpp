@@ -18,18 +18,6 @@
 
 namespace {
 
-class SilentMidi : public strunova::MidiOutput {
-public:
-    void sendShortMessage(quint32) override {}
-};
-
-class InstantClock : public strunova::Clock {
-public:
-    void sleepMs(int) override {}
-    void processEvents() override {}
-    qint64 nowMs() const override { return 0; }
-};
-
 // The shipped base's first lines followed by chords of a kind the lookup
 // below never asks for, up to 10,000 lines.
 QByteArray bigBase()
@@ -63,8 +51,8 @@ BENCHMARK(BM_LoadBase10000)->Unit(benchmark::kMillisecond);
 struct Program {
     QTemporaryDir dir;
     strunova::ResourceLibrary resources;
-    SilentMidi midi;
-    InstantClock clock;
+    strunova::SilentMidiOutput midi;
+    strunova::InstantClock clock;
     strunova::TChordBase base;
     std::unique_ptr<TLLL> logo;
     std::unique_ptr<TForm1> form;

@@ -25,4 +25,13 @@ private:
     QElapsedTimer m_started;
 };
 
+// A clock whose pauses take no time and that lets no events run: tools and
+// benchmarks that drive the windows strum at full speed with it.
+class InstantClock final : public Clock {
+public:
+    void sleepMs(int) override {}
+    void processEvents() override {}
+    qint64 nowMs() const override { return 0; }
+};
+
 } // namespace strunova

@@ -38,4 +38,10 @@ public:
     virtual void whenSettled(StateListener listener) { listener(state(), stateReason()); }
 };
 
+// An output that plays nothing, for tools that drive the windows without sound.
+class SilentMidiOutput final : public MidiOutput {
+public:
+    void sendShortMessage(quint32) override {}
+};
+
 } // namespace strunova

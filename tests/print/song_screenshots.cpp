@@ -27,18 +27,6 @@
 
 namespace {
 
-class SilentMidi : public strunova::MidiOutput {
-public:
-    void sendShortMessage(quint32) override {}
-};
-
-class InstantClock : public strunova::Clock {
-public:
-    void sleepMs(int) override {}
-    void processEvents() override {}
-    qint64 nowMs() const override { return 0; }
-};
-
 void settle()
 {
     for (int i = 0; i < 20; ++i) {
@@ -71,8 +59,8 @@ int main(int argc, char *argv[])
     strunova::TChordBase base;
     TLLL logo(resources, programDir, base);
     logo.Timer1->stop();
-    SilentMidi midi;
-    InstantClock clock;
+    strunova::SilentMidiOutput midi;
+    strunova::InstantClock clock;
     strunova::AppEnvironment environment;
     environment.programDir = programDir;
     environment.midiOutput = &midi;

@@ -14,22 +14,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
-
-class SilentMidi : public strunova::MidiOutput {
-public:
-    void sendShortMessage(quint32) override {}
-};
-
-class InstantClock : public strunova::Clock {
-public:
-    void sleepMs(int) override {}
-    void processEvents() override {}
-    qint64 nowMs() const override { return 0; }
-};
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -44,8 +28,8 @@ int main(int argc, char *argv[])
     strunova::TChordBase base;
     TLLL logo(resources, programDir, base);
     logo.Timer1->stop();
-    SilentMidi midi;
-    InstantClock clock;
+    strunova::SilentMidiOutput midi;
+    strunova::InstantClock clock;
     strunova::AppEnvironment environment;
     environment.programDir = programDir;
     environment.midiOutput = &midi;
