@@ -81,8 +81,9 @@ TEST(PictureTool, DrawsEveryNamedPictureAndOneDiagramPerGoodLine)
         const QString file = files.contains(bmp) ? bmp : png;
         const QImage picture(QDir(out).filePath(file));
         EXPECT_FALSE(picture.isNull());
-        if (file == bmp)
+        if (file == bmp) {
             EXPECT_FALSE(picture.hasAlphaChannel());
+        }
     }
     EXPECT_TRUE(files.contains(QStringLiteral("SPLASH.bmp")));
     EXPECT_TRUE(files.contains(QStringLiteral("D9DmD9D3D1.png")));
