@@ -6,6 +6,7 @@
 #include "shell/about_window.h"
 #include "shell/application.h"
 #include "app/error_report.h"
+#include "shell/message_boxes.h"
 #include "print/preview_window.h"
 #include "window_fixture.h"
 
@@ -76,7 +77,7 @@ TEST_F(WindowTitles, EachWindowShowsExactlyItsCaption)
 
 TEST_F(WindowTitles, MessageBoxesCarryTheApplicationTitle)
 {
-    strunova::setErrorSink(nullptr); // the real message box this time
+    strunova::installMessageBoxes(); // the program's own message boxes this time
     form->show();
     QString title;
     QTimer::singleShot(0, [&title] {
