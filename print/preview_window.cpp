@@ -18,6 +18,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -238,8 +239,13 @@ void TForm3::fillList(const QStringList &items)
 
 void TForm3::showPreview()
 {
-    if (!isVisible())
+    if (!isVisible()) {
+        // Maximising is the window manager's to do; without one (a bare X
+        // server, a kiosk session) the preview still fills the screen.
+        if (QScreen *screen = this->screen())
+            setGeometry(screen->availableGeometry());
         setWindowState(windowState() | Qt::WindowMaximized);
+    }
     show();
     raise();
     activateWindow();
