@@ -50,7 +50,7 @@ AudioBuffer audioBufferFor(const QString &driver)
 {
     if (driver == QLatin1String("alsa"))
         return {1024, 2};
-    return {1024, 2};
+    return {2048, 2};
 }
 
 void FluidSynthOutput::SettingsDeleter::operator()(fluid_settings_t *settings) const

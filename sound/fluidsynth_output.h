@@ -42,12 +42,12 @@ struct AudioBuffer {
 //
 // The drivers count latency differently. PulseAudio's driver asks for one
 // period as its target length and FluidSynth's own count only caps the
-// server's buffer, so the period alone is the buffer: 1024 frames, 23 ms.
-// A note-on also waits for the next period to be rendered, so it is heard
-// 23 to 46 ms after it was sent; 2048 frames would have doubled that for a
-// margin only a far busier machine than a player's needs. PipeWire's driver,
-// like PulseAudio's, takes the period as its quantum. ALSA keeps all the
-// periods queued, so two of 1024 frames give 46 ms.
+// server's buffer, so the period alone is the latency: 2048 frames, 46 ms.
+// 1024 frames still gave one or two drop-outs in twenty strums on an idle
+// machine. PipeWire's driver, like PulseAudio's, takes the period as its
+// quantum. ALSA keeps all the periods queued, so two of 1024 frames give the
+// same 46 ms. A note-on waits for the next period to be rendered, so on
+// PulseAudio it is heard 46 to 93 ms after it was sent.
 AudioBuffer audioBufferFor(const QString &driver);
 
 struct FluidSynthOptions {
