@@ -7,7 +7,7 @@
 set -eu
 BUILD=$(cd "${1:?usage: sheet_vs_chordii.sh BUILD_DIR [RUNS]}" && pwd)
 RUNS=${2:-7}
-CHORDBASE="$BUILD/tools/chordbase/chordbase"
+CHORDBASE="$BUILD/bin/chordbase"
 BASE="$BUILD/bin/base.zarnik"
 RES="$BUILD/bin/res.rcc"
 for tool in chordii ps2pdf; do

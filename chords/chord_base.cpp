@@ -93,10 +93,17 @@ void TChordBase::clear()
 
 void TChordBase::setLines(const QStringList &lines)
 {
+    setLines(lines, LineFilter());
+}
+
+void TChordBase::setLines(const QStringList &lines, const LineFilter &wanted)
+{
     clear();
     m_lines = lines;
     m_entries.reserve(static_cast<size_t>(m_lines.size()));
     for (int i = 0; i < m_lines.size(); ++i) {
+        if (wanted && !wanted(m_lines.at(i)))
+            continue;
         TChordRecord record;
         if (auto problem = checkLine(m_lines.at(i), record))
             m_problems.push_back({i + 1, *problem});
@@ -112,6 +119,11 @@ void TChordBase::setBytes(const QByteArray &windows1251)
 
 void TChordBase::load(const QString &path)
 {
+    load(path, LineFilter());
+}
+
+void TChordBase::load(const QString &path, const LineFilter &wanted)
+{
     clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -119,7 +131,7 @@ void TChordBase::load(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw Error(QStringLiteral("Не удалось прочитать файл %1: %2").arg(path, file.errorString()));
-    setBytes(bytes);
+    setLines(splitBaseLines(decodeWindows1251(bytes)), wanted);
 }
 
 QString TChordBase::problemsReport(const QString &fileName, int maxListed) const

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,12 @@ public:
     void load(const QString &path);
     void setBytes(const QByteArray &windows1251);
     void setLines(const QStringList &lines);
+
+    // The same, for a reader that needs only some lines (the sheet command
+    // needs those of its items' tablatures): every line is kept as text, but
+    // only those `wanted` accepts are checked and parsed into entries.
+    using LineFilter = std::function<bool(const QString &line)>;
+    void load(const QString &path, const LineFilter &wanted);
     void clear();
 
     int lineCount() const { return static_cast<int>(m_lines.size()); }
@@ -50,6 +57,8 @@ public:
     static std::optional<QString> checkLine(const QString &line, TChordRecord &record);
 
 private:
+    void setLines(const QStringList &lines, const LineFilter &wanted);
+
     QStringList m_lines;
     std::vector<Entry> m_entries;
     std::vector<BaseProblem> m_problems;

@@ -202,6 +202,32 @@ TEST(ChordBase, LoadsTheSmallTestBase)
     EXPECT_EQ(base.line(0), amLine());
 }
 
+TEST(ChordBase, AFilteredLoadParsesOnlyTheWantedLinesAndKeepsTheirNumbers)
+{
+    TChordBase all;
+    all.load(QStringLiteral(STRUNOVA_TEST_DATA "/small_base.zarnik"));
+    ASSERT_GE(all.entries().size(), 3u);
+    const TChordBase::Entry &picked = all.entries()[2];
+
+    TChordBase some;
+    some.load(QStringLiteral(STRUNOVA_TEST_DATA "/small_base.zarnik"),
+              [&picked](const QString &line) { return line.section(u'@', 3, 3) == picked.record.tab; });
+    EXPECT_EQ(some.lines(), all.lines()) << "every line is kept as text";
+    EXPECT_TRUE(some.problems().empty()) << "lines left unparsed are not checked either";
+    ASSERT_FALSE(some.entries().empty());
+    for (const TChordBase::Entry &entry : some.entries()) {
+        EXPECT_EQ(entry.record.tab, picked.record.tab);
+        EXPECT_EQ(all.line(entry.lineIndex), some.line(entry.lineIndex));
+    }
+    EXPECT_EQ(some.entries().back().lineIndex, [&] {
+        int last = -1;
+        for (const TChordBase::Entry &entry : all.entries())
+            if (entry.record.tab == picked.record.tab)
+                last = entry.lineIndex;
+        return last;
+    }()) << "the last line with the tablature is still the one that decides";
+}
+
 TEST(StrictToInt, AcceptsDecimalAndHexadecimalOnly)
 {
     EXPECT_EQ(strictToInt(QStringLiteral("-127")), -127);

@@ -6,6 +6,7 @@
 #include "chords/error.h"
 #include "fretboard/note_names.h"
 #include "print/page_printer.h"
+#include "print/print_item.h"
 #include "print/print_list.h"
 #include "print/sheet_composer.h"
 #include "print/sheet_layout.h"
@@ -204,10 +205,21 @@ int runSheet(const QStringList &arguments)
     if (!song && !readItems(args.list, items))
         return ExitUsage;
 
+    // A list names its tablatures, so only the base lines with one of them
+    // are parsed and checked; a song needs every chord of the base.
+    strunova::TChordBase::LineFilter onTheSheet;
+    QSet<QString> wantedTabs;
+    if (!song) {
+        for (const QString &item : std::as_const(items))
+            wantedTabs.insert(strunova::PrintItem::parse(item).lookupKey);
+        onTheSheet = [&wantedTabs](const QString &line) {
+            return wantedTabs.contains(line.section(u'@', 3, 3));
+        };
+    }
     strunova::TChordBase base;
     strunova::ResourceLibrary resources;
     try {
-        base.load(args.base);
+        base.load(args.base, onTheSheet);
         resources.load(args.resources);
     } catch (const strunova::Error &error) {
         printError(QStringLiteral("chordbase sheet: %1\n").arg(error.message()));
