@@ -92,7 +92,11 @@ std::array<QString, 6> tabTokens(const QString &tab)
 
 QString reverseTab(const QString &tab)
 {
-    const auto tokens = tabTokens(tab);
+    return reverseTab(tabTokens(tab));
+}
+
+QString reverseTab(const std::array<QString, 6> &tokens)
+{
     return QStringList{tokens[5], tokens[4], tokens[3], tokens[2], tokens[1], tokens[0]}.join(u' ');
 }
 

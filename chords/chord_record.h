@@ -52,5 +52,7 @@ std::array<QString, 6> tabTokens(const QString &tab);
 // tablature (string 1 first) into the order players read it (string 6 first)
 // and a typed tablature into the base's order.
 QString reverseTab(const QString &tab);
+// The same for tokens already split.
+QString reverseTab(const std::array<QString, 6> &tokens);
 
 } // namespace strunova

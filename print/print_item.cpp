@@ -4,8 +4,6 @@
 #include "chords/text_split.h"
 #include "print/print_list.h"
 
-#include <QStringList>
-
 namespace strunova {
 
 PrintItem PrintItem::parse(const QString &text)
@@ -18,10 +16,7 @@ PrintItem PrintItem::parse(const QString &text)
     static const QString open = QStringLiteral(" (");
     item.name = TextBefore(open, text);
     item.shownTab = tabTokens(TextBefore(QStringLiteral(")"), TextAfter(open, text)));
-    QStringList baseOrder;
-    for (auto token = item.shownTab.rbegin(); token != item.shownTab.rend(); ++token)
-        baseOrder << *token;
-    item.lookupKey = baseOrder.join(u' ');
+    item.lookupKey = reverseTab(item.shownTab);
     return item;
 }
 
