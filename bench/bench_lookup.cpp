@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QSet>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -85,6 +88,42 @@ void BM_LookupScan10000(benchmark::State &state)
     state.counters["lines"] = program.logo->base.lineCount();
 }
 BENCHMARK(BM_LookupScan10000)->Unit(benchmark::kMillisecond);
+
+// Tablature searches in the shipped base as a user makes them: typed into
+// the field and "Найти" clicked. The tablatures are that of the first line,
+// the one whose first occurrence comes last in the file, and one that no
+// line holds. The found chord is shown and strummed on an instant clock.
+enum TabCase { FirstLine, LastLine, NotFound };
+
+QString typedTablature(const strunova::TChordBase &base, int which)
+{
+    if (which == NotFound || base.entries().empty())
+        return QStringLiteral("9 9 9 9 9 9");
+    if (which == FirstLine)
+        return strunova::reverseTab(base.entries().front().record.tab);
+    QSet<QString> seen;
+    QString last;
+    for (const strunova::TChordBase::Entry &entry : base.entries()) {
+        if (!seen.contains(entry.record.tab))
+            last = entry.record.tab;
+        seen.insert(entry.record.tab);
+    }
+    return strunova::reverseTab(last);
+}
+
+void BM_TabSearchInWindow(benchmark::State &state)
+{
+    Program program(QStringLiteral(STRUNOVA_PROGRAM_DIR));
+    TForm1 &form = *program.form;
+    auto *field = form.findChild<QLineEdit *>(QStringLiteral("sEdit1"));
+    auto *find = form.findChild<QPushButton *>(QStringLiteral("sButtonTAB"));
+    field->setMaxLength(32);
+    field->setText(typedTablature(program.logo->base, static_cast<int>(state.range(0))));
+    for (auto _ : state)
+        find->click();
+    state.SetLabel(field->text().toStdString());
+}
+BENCHMARK(BM_TabSearchInWindow)->Arg(FirstLine)->Arg(LastLine)->Arg(NotFound)->Unit(benchmark::kMillisecond);
 
 void BM_StartUp(benchmark::State &state)
 {
