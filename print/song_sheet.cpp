@@ -5,41 +5,25 @@
 #include "chords/lookup.h"
 #include "print/print_list.h"
 
-#include <QHash>
+#include <set>
 
 namespace strunova {
-namespace {
-
-QString chordKey(const QString &root, const QString &kind, const QString &bass)
-{
-    return root + u'@' + kind + u'@' + bass;
-}
-
-} // namespace
-
 SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const QStringList &noteNames)
 {
-    // Each chord's variant-1 line, the first in file order, as "Найти" shows it.
-    QHash<QString, const TChordRecord *> firstVariants;
-    for (const TChordBase::Entry &entry : base.entries()) {
-        const TChordRecord &record = entry.record;
-        const QString key = chordKey(record.root, record.kind, record.bass);
-        if (record.variantNumber == 1 && !firstVariants.contains(key))
-            firstVariants.insert(key, &record);
-    }
-
     SongSheet sheet;
     sheet.subtitle = song.subtitle();
-    QStringList chordsTaken; // C# and Db are one chord and one cell
+    std::set<ChordId> chordsTaken; // C# and Db are one chord and one cell
     for (const QString &name : song.chordNames()) {
         const std::optional<SongChord> chord = parseSongChord(name);
         const TChordRecord *line = nullptr;
         if (chord) {
-            const QString key = chordKey(QString::number(chord->root), chord->kind, QString::number(chord->bass));
-            line = firstVariants.value(key, nullptr);
-            if (line && chordsTaken.contains(key))
+            // The chord's variant-1 line, the first in file order, as "Найти" shows it.
+            const ChordId id{chord->root, kindIndex(chord->kind), chord->bass};
+            if (id.kind >= 0)
+                line = base.variantLine(id, 1, TChordBase::Occurrence::First);
+            if (line && chordsTaken.contains(id))
                 continue;
-            chordsTaken.append(key);
+            chordsTaken.insert(id);
         }
         if (!line) {
             sheet.leftOut.append(name);

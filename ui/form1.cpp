@@ -38,9 +38,9 @@ const QSize DiagramSize(135, 130);
 
 } // namespace
 
-TForm1::TForm1(TLLL &logo, strunova::ResourceLibrary &resources, const strunova::AppEnvironment &environment,
-               QWidget *parent)
-    : QMainWindow(parent), resLibrary(resources), m_logo(logo), m_environment(environment)
+TForm1::TForm1(TLLL &logo, strunova::ResourceLibrary &resources, strunova::TChordBase &base,
+               const strunova::AppEnvironment &environment, QWidget *parent)
+    : QMainWindow(parent), resLibrary(resources), m_logo(logo), m_base(base), m_environment(environment)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Strunova.v5.5"));
@@ -84,7 +84,12 @@ TForm1::~TForm1() = default;
 // error has been shown), so the window never stays half built.
 void TForm1::FormCreate()
 {
-    runHandler([this] { resLibrary.load(m_environment.filePath(QStringLiteral("res.rcc"))); });
+    // The program opens res.rcc before the splash; a library given unopened
+    // is opened here.
+    runHandler([this] {
+        if (!resLibrary.isLoaded())
+            resLibrary.load(m_environment.filePath(QStringLiteral("res.rcc")));
+    });
     runHandler([this] { loadHintPictures(); });
     runHandler([this] { FillInstrumentList(); });
     runHandler([this] { LoadSettings(); });
@@ -93,10 +98,10 @@ void TForm1::FormCreate()
         const QString baseFile = QStringLiteral("base.zarnik");
         const QString basePath = m_environment.filePath(baseFile);
         if (m_environment.basePreload && m_environment.basePreload->path() == basePath)
-            m_environment.basePreload->takeInto(m_logo.base);
+            m_environment.basePreload->takeInto(m_base);
         else
-            m_logo.base.load(basePath);
-        const QString problems = m_logo.base.problemsReport(baseFile);
+            m_base.load(basePath);
+        const QString problems = m_base.problemsReport(baseFile);
         if (!problems.isEmpty())
             strunova::reportError(problems);
     });
@@ -222,6 +227,7 @@ void TForm1::penie(quint8 variant, bool keepSelection)
     if (m_lookupRunning)
         return;
     m_lookupRunning = true;
+    Q_EMIT lookupStarted();
 
     std::vector<QWidget *> locked{sButton1, sButtonTAB};
     locked.insert(locked.end(), variantButtons.begin(), variantButtons.end());
@@ -250,7 +256,7 @@ void TForm1::penie(quint8 variant, bool keepSelection)
         selection = {QString::number(sComboBoxEx1->currentIndex()), Dopolnenye->currentText(),
                      QString::number(sComboBox1->currentIndex())};
     }
-    strunova::scanChordBase(m_logo.base, selection, variant, tabKey, *this);
+    strunova::lookUp(m_base, selection, variant, tabKey, *this);
 }
 
 QString TForm1::rootItemText(int index) const
@@ -302,7 +308,7 @@ void TForm1::showVariantButton(int k, const QString &pictureName)
     loadVariantPicture(k, pictureName);
     // The lookup has taken the chord into the selection before it fills the
     // buttons, so each button finds the line of its own variant.
-    const strunova::TChordRecord *line = strunova::findVariantLine(m_logo.base, selection, k);
+    const strunova::TChordRecord *line = strunova::findVariantLine(m_base, selection, k);
     variantButtons.at(static_cast<size_t>(k - 1))
         ->setAccessibleDescription(line ? strunova::variantDescription(strunova::chordName(*line, *this), *line)
                                         : QString());

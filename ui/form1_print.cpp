@@ -75,20 +75,24 @@ void TForm1::createPrintGroup()
 
     // The group's one key rule: numeric-pad plus adds, numeric-pad minus and
     // Delete remove, whichever of its four controls has the focus.
-    for (QWidget *control : std::initializer_list<QWidget *>{sButton2, sButton3, sButton4, sListBox1}) {
-        strunova::KeyRoute::install(control, [this](int key) {
-            switch (key) {
-            case strunova::VirtualKey::NumPadPlus:
-                sButton3->click();
-                return true;
-            case strunova::VirtualKey::NumPadMinus:
-            case strunova::VirtualKey::Delete:
-                sButton4->click();
-                return true;
-            default:
-                return false;
-            }
-        });
+    for (QWidget *control : std::initializer_list<QWidget *>{sButton2, sButton3, sButton4, sListBox1})
+        strunova::KeyRoute::install(control, [this](int key) { return printListKeyDown(key); });
+}
+
+bool TForm1::printListKeyDown(int key)
+{
+    switch (key) {
+    case strunova::VirtualKey::NumPadPlus:
+        if (sButton3)
+            sButton3->click();
+        return true;
+    case strunova::VirtualKey::NumPadMinus:
+    case strunova::VirtualKey::Delete:
+        if (sButton4)
+            sButton4->click();
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -117,6 +121,14 @@ void TForm1::sButton4Click()
     strunova::ListBoxItems printList(sListBox1);
     strunova::DeleteSelectedItem(printList);
     ShowCount();
+}
+
+std::vector<strunova::PrintItem> TForm1::printListEntries() const
+{
+    std::vector<strunova::PrintItem> entries;
+    for (int i = 0; i < sListBox1->count(); ++i)
+        entries.push_back(strunova::PrintItem::parse(sListBox1->item(i)->text()));
+    return entries;
 }
 
 void TForm1::ShowCount()
@@ -155,7 +167,7 @@ void TForm1::importSong(const QString &path)
     const strunova::ChordProSong song = strunova::ChordProSong::load(path);
     strunova::ListBoxItems printList(sListBox1);
     const strunova::SongAddition addition =
-        strunova::addSongToList(printList, strunova::songSheet(song, m_logo.base, noteNames));
+        strunova::addSongToList(printList, strunova::songSheet(song, m_base, noteNames));
     ShowCount();
     if (!addition.message.isEmpty())
         strunova::showMessage(addition.message);

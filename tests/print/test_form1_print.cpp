@@ -49,7 +49,7 @@ protected:
     }
     void startPreview()
     {
-        preview = std::make_unique<TForm3>(*resources, logo->base);
+        preview = std::make_unique<TForm3>(*resources, *base);
         form->setPreviewWindow(preview.get());
     }
     void lookUp(int root, int kind, int bass)

@@ -4,7 +4,7 @@
 #include "chords/chord_base.h"
 #include "chords/chordpro.h"
 #include "chords/error.h"
-#include "fretboard/note_names.h"
+#include "chords/note_names.h"
 #include "print/page_printer.h"
 #include "print/print_item.h"
 #include "print/print_list.h"
@@ -232,11 +232,9 @@ int runSheet(const QStringList &arguments)
     if (song && !readSongItems(args, base, items, subtitle))
         return ExitUsage;
 
-    QSet<QString> tabs;
-    for (const auto &entry : base.entries())
-        tabs.insert(entry.record.tab);
     for (int i = 0; i < items.size(); ++i) {
-        if (items[i] != strunova::GapItem && !tabs.contains(strunova::PrintItem::parse(items[i]).lookupKey))
+        if (items[i] != strunova::GapItem
+            && !base.lineWithTab(strunova::PrintItem::parse(items[i]).lookupKey, strunova::TChordBase::Occurrence::First))
             printError(QStringLiteral("%1: элемент %2 «%3»: такой табулатуры в базе нет, клетка останется без рисунка\n")
                            .arg(args.list)
                            .arg(i + 1)
