@@ -10,7 +10,6 @@
 #include <vector>
 
 class QPainter;
-class QProgressBar;
 
 namespace strunova {
 
@@ -25,18 +24,6 @@ public:
     virtual void begin(int maximum) = 0; // position 0, shown
     virtual void setPosition(int position) = 0;
     virtual void end() = 0; // hidden
-};
-
-// A window's progress gauge as composition progress.
-class ProgressBarGauge : public SheetProgress {
-public:
-    explicit ProgressBarGauge(QProgressBar *bar) : m_bar(bar) {}
-    void begin(int maximum) override;
-    void setPosition(int position) override;
-    void end() override;
-
-private:
-    QProgressBar *m_bar;
 };
 
 // Draws chord sheets. The page it keeps is what the preview shows and what

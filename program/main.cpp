@@ -6,7 +6,7 @@
 #include "chords/chord_base.h"
 #include "chords/chord_base_preload.h"
 #include "chords/error.h"
-#include "print/preview_window.h"
+#include "preview/preview_window.h"
 #include "shell/about_window.h"
 #include "shell/application.h"
 #include "shell/logo.h"

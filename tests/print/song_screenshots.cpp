@@ -10,8 +10,8 @@
 #include "app/resource_library.h"
 #include "chords/clock.h"
 #include "app/error_report.h"
-#include "print/page_view.h"
-#include "print/preview_window.h"
+#include "preview/page_view.h"
+#include "preview/preview_window.h"
 #include "sound/midi_output.h"
 #include "ui/form1.h"
 

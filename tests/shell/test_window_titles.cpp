@@ -7,7 +7,7 @@
 #include "shell/application.h"
 #include "app/error_report.h"
 #include "shell/message_boxes.h"
-#include "print/preview_window.h"
+#include "preview/preview_window.h"
 #include "window_fixture.h"
 
 #include <QDialog>
