@@ -6,7 +6,7 @@
 #include "chords/chord_base.h"
 #include "chords/chord_base_preload.h"
 #include "chords/clock.h"
-#include "chords/variant_help.h"
+#include "chords/strum.h"
 #include "fretboard/fret_grid.h"
 #include "fretboard/string_strip.h"
 #include "sound/midi_player.h"
@@ -183,17 +183,6 @@ void TForm1::createVariantGroup()
     }
 }
 
-void TForm1::loadHintPictures()
-{
-    for (int k = 1; k <= strunova::VariantButtonCount; ++k) {
-        loadVariantPicture(k, QStringLiteral("HINT%1").arg(k));
-        // The help picture's own words, on one line.
-        variantButtons.at(static_cast<size_t>(k - 1))
-            ->setAccessibleDescription(QString::fromUtf8(strunova::HelpStepTexts.at(static_cast<size_t>(k - 1)))
-                                           .replace(u'\n', u' '));
-    }
-}
-
 void TForm1::sButton1Click()
 {
     penie(1, false);
@@ -280,6 +269,24 @@ void TForm1::showFailure(const QString &text)
     showChord(text, QStringLiteral(" "));
 }
 
+void TForm1::showChordRecord(const strunova::TChordRecord &record, const QString &name)
+{
+    showChord(name, strunova::reverseTab(record.tab));
+    if (!grid)
+        return;
+    grid->HideAllCells();
+    for (int string = 1; string <= strunova::StringCount; ++string) {
+        const QChar fingerChar = string <= record.fingers.size() ? record.fingers.at(string - 1) : u'0';
+        const int finger = fingerChar.digitValue();
+        if (finger < 0 || finger >= static_cast<int>(strunova::FingerColors.size()))
+            continue;
+        for (int fret = 0; fret < strunova::FretCount; ++fret) {
+            if (record.sounds(string, fret))
+                grid->ShowCell(string, fret, strunova::FingerColors[size_t(finger)], finger);
+        }
+    }
+}
+
 void TForm1::showChord(const QString &name, const QString &shownTab)
 {
     sLabel2->setText(name);
@@ -312,14 +319,6 @@ void TForm1::showVariantButton(int k, const QString &pictureName)
     variantButtons.at(static_cast<size_t>(k - 1))
         ->setAccessibleDescription(line ? strunova::variantDescription(strunova::chordName(*line, *this), *line)
                                         : QString());
-}
-
-void TForm1::loadVariantPicture(int k, const QString &pictureName)
-{
-    QToolButton *button = variantButtons.at(static_cast<size_t>(k - 1));
-    button->setIcon(QIcon(resLibrary.pixmap(pictureName)));
-    button->setProperty("pictureName", pictureName);
-    button->setVisible(true);
 }
 
 void TForm1::strumChord(const strunova::TChordRecord &record)

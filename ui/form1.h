@@ -45,6 +45,7 @@ class TMidiPlayer;
 // runs the start-up sequence; the work itself is done by the subsystems.
 // Each group of controls is built and wired in a file of its own:
 //   form1.cpp           construction order, chord group, variants, penie
+//   form1_pictures.cpp  the pictures on the variant buttons, help pictures
 //   form1_print.cpp     group "ПЕЧАТЬ"
 //   form1_tab.cpp       group "ВВЕДИТЕ ТАБУЛАТУРУ"
 //   form1_sound.cpp     group "НАСТРОЙКИ", the MIDI player, the strum

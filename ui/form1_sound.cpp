@@ -279,24 +279,6 @@ void TForm1::sLabel5Click()
     sSpeedButton14->click();
 }
 
-void TForm1::showChordRecord(const strunova::TChordRecord &record, const QString &name)
-{
-    showChord(name, strunova::reverseTab(record.tab));
-    if (!grid)
-        return;
-    grid->HideAllCells();
-    for (int string = 1; string <= strunova::StringCount; ++string) {
-        const QChar fingerChar = string <= record.fingers.size() ? record.fingers.at(string - 1) : u'0';
-        const int finger = fingerChar.digitValue();
-        if (finger < 0 || finger >= static_cast<int>(strunova::FingerColors.size()))
-            continue;
-        for (int fret = 0; fret < strunova::FretCount; ++fret) {
-            if (record.sounds(string, fret))
-                grid->ShowCell(string, fret, strunova::FingerColors[size_t(finger)], finger);
-        }
-    }
-}
-
 void TForm1::StrumChord(const strunova::TChordRecord &record)
 {
     Q_EMIT strumStarted(record);
