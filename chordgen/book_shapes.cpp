@@ -95,7 +95,6 @@ const Template templates[]{
     {"sus4", D, "X X 0 2 3 3", "X X 0 1 3 4", Family::D, true, true, true, false},
     {"sus4", C, "X 3 3 0 1 1", "X 3 4 0 1 1", Family::C, true, true, false, false},
     {"sus4", G, "3 3 0 0 1 3", "2 3 0 0 1 4", Family::G, true, true, false, false},
-    {"sus4", F, "X X 3 3 1 1", "X X 3 4 1 1", Family::Other, false, true, false, false},
 
     {"7sus2", A, "X 0 2 0 0 0", "X 0 2 0 0 0", Family::A, true, true, true, false},
     {"7sus2", D, "X X 0 2 1 0", "X X 0 2 1 0", Family::D, true, true, true, false},
