@@ -299,9 +299,9 @@ std::vector<Voicing> pickVariants(const ChordId &chord, const std::vector<Voicin
         picked.push_back(shown);
     }
     // Then the easiest other shapes, spread across the neck: first full,
-    // cleanly muted shapes, at most two per hand position; then, to fill
-    // the eight, the easiest shape of each position no variant holds yet;
-    // then full shapes a little harder still.
+    // cleanly muted shapes, at most two per hand position, a little harder
+    // ones after the easy ones; then, to fill the eight, the easiest other
+    // shape of each position no variant holds yet.
     const double limit = picked.front().cost + VariantMargin;
     const auto heldAt = [&](int position) {
         return std::count_if(picked.begin(), picked.end(), [&](const Voicing &v) { return v.position == position; });
@@ -317,8 +317,8 @@ std::vector<Voicing> pickVariants(const ChordId &chord, const std::vector<Voicin
         }
     };
     fill(limit, true, ShapesPerPosition);
-    fill(limit, false, 1);
     fill(limit + FullShapeMargin, true, ShapesPerPosition);
+    fill(limit, false, 1);
     fill(limit + FullShapeMargin, false, 1);
     return picked;
 }

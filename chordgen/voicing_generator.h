@@ -57,10 +57,10 @@ std::vector<ChordVoicings> allVoicings();
 // (see book_shapes.h): the shape books print first, the other open shapes,
 // then the movable shapes up the neck; a chord over another bass note leads
 // with its book shape over that bass. Then the easiest clean shapes (see
-// isCleanShape), two per hand position at most, then the easiest shape of
-// each position no variant holds yet, leaving out voicings far harder than
-// variant 1, then clean shapes a little harder, up to eight in all. No
-// variant is another with strings left out. A chord no book shape voices
+// isCleanShape), two per hand position at most, leaving out voicings far
+// harder than variant 1, then clean shapes a little harder, and only then
+// the easiest other shape of each position no variant holds yet, up to
+// eight in all. No variant is another with strings left out. A chord no book shape voices
 // leads with the easiest open-position voicing when it is nearly as easy
 // as the easiest of all (never for power chords), else the easiest fair
 // barre shape, else the easiest.
