@@ -324,8 +324,11 @@ std::vector<BookShape> plainBookShapes(const ChordId &chord)
 
 // The chord's book shapes with the named bass on a lower string: every
 // string thicker than the bass string falls silent, the thinner ones keep
-// their frets but for an open string a semitone above the bass. The easiest of the fullest such shapes of the first book
-// shape that takes the bass leads; the others follow easiest first.
+// their frets but for an open string a semitone above the bass. The easiest
+// of the fullest such shapes of the first book shape that takes the bass
+// leads, unless it is an inversion that needs a four-fret reach and an
+// easier compact shape nearly as full exists; the others follow easiest
+// first.
 std::vector<BookShape> slashBookShapes(const ChordId &chord)
 {
     struct Derived {
@@ -374,6 +377,21 @@ std::vector<BookShape> slashBookShapes(const ChordId &chord)
     }
     if (all.empty())
         return {};
+    // An inversion whose lead needs a four-fret reach leads with the
+    // easiest compact shape over the bass instead, when that is no harder,
+    // sounds nearly as many strings and keeps the hand near the same frets.
+    const auto stretchOf = [](const Shape &shape) { return highestFretted(shape) - lowestFretted(shape); };
+    const bool inversion = (chordTones(chord.root, chord.kind) & noteBit(chord.bass)) != 0;
+    if (inversion && stretchOf(all.front().book.shape) == MaxStretch) {
+        auto compact = all.end();
+        for (auto d = all.begin() + 1; d != all.end(); ++d)
+            if (stretchOf(d->book.shape) < MaxStretch && d->sounding >= all.front().sounding - 1
+                && d->cost <= all.front().cost && lowestFretted(d->book.shape) <= lowestFretted(all.front().book.shape) + 2
+                && (compact == all.end() || d->cost < compact->cost))
+                compact = d;
+        if (compact != all.end())
+            std::rotate(all.begin(), compact, compact + 1);
+    }
     all.front().book.tier = BookTier::First;
     std::stable_sort(all.begin() + 1, all.end(), [](const Derived &a, const Derived &b) { return a.cost < b.cost; });
     std::vector<BookShape> shapes;
