@@ -341,6 +341,11 @@ ChordProSong ChordProSong::load(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw Error(QStringLiteral("Не удалось прочитать песню %1: %2").arg(path, file.errorString()));
+    return fromBytes(bytes);
+}
+
+ChordProSong ChordProSong::fromBytes(const QByteArray &bytes)
+{
     // A byte-order mark names its encoding; UTF-8 is taken when the bytes
     // are valid UTF-8, and anything else is an older Windows-1251 file.
     const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);

@@ -69,6 +69,8 @@ public:
     // older Russian song files. Throws Error naming the file and the reason
     // when it cannot be read.
     static ChordProSong load(const QString &path);
+    // The same for a file's bytes.
+    static ChordProSong fromBytes(const QByteArray &bytes);
 
     // The bracketed texts written as chords, each once, in the order they
     // first appear; "F#mi(E)" gives two, "(A)" the chord inside.

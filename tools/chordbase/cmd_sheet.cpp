@@ -206,7 +206,7 @@ int runSheet(const QStringList &arguments)
             if (args.notation < 0)
                 return usageError("sheet", QStringLiteral("система обозначений '%1' не США, Европа или Рус").arg(arguments[i]));
         } else if (argument == QStringLiteral("--transpose")) {
-            const auto value = i + 1 < arguments.size() ? parseNumber(arguments[++i], -MaxTranspose, MaxTranspose)
+            const auto value = i + 1 < arguments.size() ? parseNumber(arguments[++i], -strunova::MaxTranspose, strunova::MaxTranspose)
                                                          : std::nullopt;
             if (!value)
                 return usageError("sheet", QStringLiteral("после --transpose нужно число полутонов от -11 до 11"));
@@ -217,7 +217,7 @@ int runSheet(const QStringList &arguments)
                 args.capoAuto = true;
                 continue;
             }
-            const auto value = i + 1 < arguments.size() ? parseNumber(arguments[++i], 1, MaxCapo) : std::nullopt;
+            const auto value = i + 1 < arguments.size() ? parseNumber(arguments[++i], 1, strunova::MaxCapo) : std::nullopt;
             if (!value)
                 return usageError("sheet", QStringLiteral("после --capo нужен лад от 1 до 11 или auto"));
             args.capo = *value;
