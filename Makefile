@@ -79,6 +79,7 @@ bench:
 	for b in $(BENCHES); do echo "== $$b"; QT_QPA_PLATFORM=offscreen $(BUILD)/bench/$$b || exit 1; done
 	@echo "== start-up"; ./bench/startup.sh $(BUILD)
 	@echo "== chord sheet"; ./bench/sheet_vs_chordii.sh $(BUILD)
+	@echo "== song to PDF"; ./bench/song_to_pdf.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)
