@@ -25,6 +25,8 @@ inline const RussianNoun Item{QStringLiteral("элемент"), QStringLiteral("
 inline const RussianNoun Mark{QStringLiteral("пометка"), QStringLiteral("пометки"), QStringLiteral("пометок")};
 inline const RussianNoun Section{QStringLiteral("раздел"), QStringLiteral("раздела"), QStringLiteral("разделов")};
 inline const RussianNoun Semitone{QStringLiteral("полутон"), QStringLiteral("полутона"), QStringLiteral("полутонов")};
+inline const RussianNoun Field{QStringLiteral("поле"), QStringLiteral("поля"), QStringLiteral("полей")};
+inline const RussianNoun Character{QStringLiteral("знак"), QStringLiteral("знака"), QStringLiteral("знаков")};
 } // namespace nouns
 
 } // namespace strunova

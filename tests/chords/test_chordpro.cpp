@@ -249,6 +249,11 @@ const Reading Readings[] = {
     {"Mim7", US, 4, "m7", 4, N, N},
 };
 
+void PrintTo(const Reading &reading, std::ostream *out)
+{
+    *out << reading.name << (reading.letterB == LetterB::BFlat ? " (B is B flat)" : "");
+}
+
 class ReadingTest : public ::testing::TestWithParam<Reading> {};
 
 TEST_P(ReadingTest, ReadsRootKindBassAndTheirAccidentals)
