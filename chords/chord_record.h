@@ -48,7 +48,8 @@ int kindIndex(const QString &kind);
 // 0..11 or its kind is not one of the kind list's.
 std::optional<ChordId> chordIdOf(const TChordRecord &record);
 
-// The resource name of a line's diagram: "D" root "D" kind "D" bass "D" count "D" number.
+// The resource name of a line's diagram: "D" root "D" kind "D" bass "D" count
+// "D" number, a slash in the kind written as "-" ("D0D6-9D0D8D1").
 QString diagramName(const TChordRecord &record);
 QString diagramName(const QString &root, const QString &kind, const QString &bass,
                     int variantCount, int variantNumber);
