@@ -10,7 +10,6 @@ namespace strunova {
 // (installMessageBoxes in the shell); tests install sinks that record them.
 // With no sink a text goes to the log, so it is never lost.
 using MessageSink = std::function<void(const QString &)>;
-using ErrorSink = MessageSink;
 
 void setErrorSink(MessageSink sink);
 void reportError(const QString &message);

@@ -31,7 +31,6 @@ public:
     // Reads the file at path. A missing, oversized or unreadable file gives
     // an empty content; the status and reason tell which.
     LoadStatus load(const QString &path);
-    LoadStatus loadStatus() const { return m_status; }
     QString loadProblem() const { return m_problem; }
 
     // Writes the content atomically: a crash, a full disk or a kill leaves

@@ -4,6 +4,7 @@
 // parec. A drop-out is a run of digital silence of 2 ms or more that cuts
 // into sound (loud just before it); the natural end of a strum fades out
 // first and is not counted. The goal is none.
+#include "chords/chord_base.h"
 #include "shell/logo.h"
 #include "app/resource_library.h"
 #include "sound/fluidsynth_output.h"
@@ -148,8 +149,8 @@ int main(int argc, char **argv)
     strunova::ResourceLibrary resources;
     resources.load(environment.filePath(QStringLiteral("res.rcc")));
     strunova::TChordBase base;
-    TLLL logo(resources, environment.programDir, base);
-    TForm1 form(logo, resources, environment);
+    TLLL logo(resources, environment.programDir);
+    TForm1 form(logo, resources, base, environment);
     form.show();
     if (!waitFor([&] { return synth.state() != strunova::OutputState::Loading; }, 30000))
         fail("the synthesiser did not finish loading");

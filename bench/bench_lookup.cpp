@@ -5,12 +5,16 @@
 #include "chords/chord_base.h"
 #include "chords/clock.h"
 #include "chords/codepage.h"
+#include "chords/lookup.h"
 #include "sound/midi_output.h"
 #include "ui/form1.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QSet>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -65,26 +69,80 @@ struct Program {
             QFile::link(shippedDir + u'/' + QLatin1String(name), dir.filePath(QLatin1String(name)));
         const QString programDir = dir.path();
         resources.load(programDir + QStringLiteral("/res.rcc"));
-        logo = std::make_unique<TLLL>(resources, programDir, base);
+        logo = std::make_unique<TLLL>(resources, programDir);
         logo->Timer1->stop();
         strunova::AppEnvironment environment{programDir, &midi, &clock};
-        form = std::make_unique<TForm1>(*logo, resources, environment);
+        form = std::make_unique<TForm1>(*logo, resources, base, environment);
     }
 };
 
 void BM_LookupScan10000(benchmark::State &state)
 {
     Program program(QStringLiteral(STRUNOVA_PROGRAM_DIR));
-    program.logo->base.setBytes(bigBase());
+    program.base.setBytes(bigBase());
     TForm1 &form = *program.form;
     form.sComboBoxEx1->setCurrentIndex(9);
     form.Dopolnenye->setCurrentIndex(3);
     form.sComboBox1->setCurrentIndex(9);
     for (auto _ : state)
         form.penie(1, false);
-    state.counters["lines"] = program.logo->base.lineCount();
+    state.counters["lines"] = program.base.lineCount();
 }
 BENCHMARK(BM_LookupScan10000)->Unit(benchmark::kMillisecond);
+
+// Tablature searches in the shipped base as a user makes them: typed into
+// the field and "Найти" clicked. The tablatures are that of the first line,
+// the one whose first occurrence comes last in the file, and one that no
+// line holds. The found chord is shown and strummed on an instant clock.
+enum TabCase { FirstLine, LastLine, NotFound };
+
+QString typedTablature(const strunova::TChordBase &base, int which)
+{
+    if (which == NotFound || base.entries().empty())
+        return QStringLiteral("9 9 9 9 9 9");
+    if (which == FirstLine)
+        return strunova::reverseTab(base.entries().front().record.tab);
+    QSet<QString> seen;
+    QString last;
+    for (const strunova::TChordBase::Entry &entry : base.entries()) {
+        if (!seen.contains(entry.record.tab))
+            last = entry.record.tab;
+        seen.insert(entry.record.tab);
+    }
+    return strunova::reverseTab(last);
+}
+
+void BM_TabSearchInWindow(benchmark::State &state)
+{
+    Program program(QStringLiteral(STRUNOVA_PROGRAM_DIR));
+    TForm1 &form = *program.form;
+    auto *field = form.findChild<QLineEdit *>(QStringLiteral("sEdit1"));
+    auto *find = form.findChild<QPushButton *>(QStringLiteral("sButtonTAB"));
+    field->setMaxLength(32);
+    field->setText(typedTablature(program.base, static_cast<int>(state.range(0))));
+    for (auto _ : state)
+        find->click();
+    state.SetLabel(field->text().toStdString());
+}
+BENCHMARK(BM_TabSearchInWindow)->Arg(FirstLine)->Arg(LastLine)->Arg(NotFound)->Unit(benchmark::kMillisecond);
+
+// The same three searches as the scan alone, without a window: what the
+// lookup costs before anything is shown.
+void BM_TabScan(benchmark::State &state)
+{
+    strunova::TChordBase base;
+    base.load(QStringLiteral(STRUNOVA_PROGRAM_DIR "/base.zarnik"));
+    const QString key = strunova::reverseTab(typedTablature(base, static_cast<int>(state.range(0))));
+    size_t matches = 0;
+    for (auto _ : state) {
+        const strunova::LookupResult result = strunova::scanChordBase(base, {}, 0, key);
+        matches = result.matches.size();
+        benchmark::DoNotOptimize(matches);
+    }
+    state.counters["matches"] = static_cast<double>(matches);
+    state.counters["lines"] = base.lineCount();
+}
+BENCHMARK(BM_TabScan)->Arg(FirstLine)->Arg(LastLine)->Arg(NotFound)->Unit(benchmark::kMicrosecond);
 
 void BM_StartUp(benchmark::State &state)
 {

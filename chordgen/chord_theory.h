@@ -4,6 +4,7 @@
 // with their tones, the selectable chords, standard tuning and the shape of
 // a fingering on the six strings.
 
+#include "chords/chord_id.h"
 #include "chords/vocabulary.h"
 
 #include <array>
@@ -39,13 +40,7 @@ const std::vector<KindInfo> &kinds();
 int kindCount();
 
 // One chord: root and bass are note indices, kind an index into kinds().
-struct ChordId {
-    int root = 0;
-    int kind = 0;
-    int bass = 0;
-    bool operator==(const ChordId &) const = default;
-    auto operator<=>(const ChordId &) const = default;
-};
+using ChordId = strunova::ChordId;
 
 // Every chord the window can select, in the order the base lists them:
 // first every chord with its root in the bass (root, then kind), then the

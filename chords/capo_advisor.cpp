@@ -8,37 +8,17 @@
 namespace strunova {
 namespace {
 
-QString chordKey(int root, const QString &kind, int bass)
-{
-    return QString::number(root) + u'@' + kind + u'@' + QString::number(bass);
-}
-
 // The highest fret of the first position.
 constexpr int FirstPositionFrets = 3;
 
 } // namespace
 
-FirstVariants::FirstVariants(const TChordBase &base)
-{
-    for (const TChordBase::Entry &entry : base.entries()) {
-        const TChordRecord &record = entry.record;
-        if (record.variantNumber != 1)
-            continue;
-        bool rootOk = false;
-        bool bassOk = false;
-        const int root = record.root.toInt(&rootOk);
-        const int bass = record.bass.toInt(&bassOk);
-        if (!rootOk || !bassOk)
-            continue;
-        const QString key = chordKey(root, record.kind, bass);
-        if (!m_lines.contains(key))
-            m_lines.insert(key, &record);
-    }
-}
-
 const TChordRecord *FirstVariants::find(int root, const QString &kind, int bass) const
 {
-    return m_lines.value(chordKey(root, kind, bass), nullptr);
+    const int kindNumber = kindIndex(kind);
+    if (kindNumber < 0)
+        return nullptr;
+    return m_base.variantLine(ChordId{root, kindNumber, bass}, 1, TChordBase::Occurrence::First);
 }
 
 bool isOpenShape(const TChordRecord &record)

@@ -16,15 +16,15 @@ class TChordBase;
 struct TChordRecord;
 
 // Variant 1 of each chord of the base (the first such line in file order,
-// as "Найти" shows it), by root, kind and bass.
+// as "Найти" shows it), by root, kind and bass: the base's own query.
 class FirstVariants {
 public:
-    explicit FirstVariants(const TChordBase &base);
+    explicit FirstVariants(const TChordBase &base) : m_base(base) {}
     const TChordRecord *find(int root, const QString &kind, int bass) const;
     const TChordRecord *find(const SongChord &chord) const { return find(chord.root, chord.kind, chord.bass); }
 
 private:
-    QHash<QString, const TChordRecord *> m_lines;
+    const TChordBase &m_base;
 };
 
 // A shape a chord book shows in the first position: at least one open

@@ -92,6 +92,67 @@ void TChordBase::clear()
     m_lines.clear();
     m_entries.clear();
     m_problems.clear();
+    m_byChord.clear();
+    m_byTab.clear();
+}
+
+void TChordBase::buildIndexes()
+{
+    m_byTab.reserve(static_cast<qsizetype>(m_entries.size()));
+    for (int i = 0; i < static_cast<int>(m_entries.size()); ++i) {
+        const TChordRecord &record = m_entries[static_cast<size_t>(i)].record;
+        m_byTab[record.tab].push_back(i);
+        if (const std::optional<ChordId> chord = chordIdOf(record))
+            m_byChord[*chord].push_back(i);
+    }
+}
+
+namespace {
+
+// The first or last of the entries listed that pass the test.
+template <typename Test>
+const TChordRecord *pick(const std::vector<TChordBase::Entry> &entries, const std::vector<int> &listed,
+                         TChordBase::Occurrence which, Test test)
+{
+    const auto record = [&](int i) -> const TChordRecord & { return entries[static_cast<size_t>(i)].record; };
+    if (which == TChordBase::Occurrence::First) {
+        for (auto it = listed.begin(); it != listed.end(); ++it)
+            if (test(record(*it)))
+                return &record(*it);
+    } else {
+        for (auto it = listed.rbegin(); it != listed.rend(); ++it)
+            if (test(record(*it)))
+                return &record(*it);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const TChordRecord *TChordBase::variantLine(const ChordId &chord, int variantNumber, Occurrence which) const
+{
+    const auto found = m_byChord.find(chord);
+    if (found == m_byChord.end())
+        return nullptr;
+    return pick(m_entries, found->second, which,
+                [variantNumber](const TChordRecord &record) { return record.variantNumber == variantNumber; });
+}
+
+const TChordRecord *TChordBase::lineWithTab(const QString &tab, Occurrence which) const
+{
+    const auto found = m_byTab.constFind(tab);
+    if (found == m_byTab.cend())
+        return nullptr;
+    return pick(m_entries, found.value(), which, [](const TChordRecord &) { return true; });
+}
+
+const TChordRecord *TChordBase::chordLineWithTab(const ChordId &chord, const QString &tab) const
+{
+    const auto found = m_byChord.find(chord);
+    if (found == m_byChord.end())
+        return nullptr;
+    return pick(m_entries, found->second, Occurrence::First,
+                [&tab](const TChordRecord &record) { return record.tab == tab; });
 }
 
 void TChordBase::setLines(const QStringList &lines)
@@ -113,6 +174,7 @@ void TChordBase::setLines(const QStringList &lines, const LineFilter &wanted)
         else
             m_entries.push_back({i, std::move(record)});
     }
+    buildIndexes();
 }
 
 void TChordBase::setBytes(const QByteArray &windows1251)

@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QHash>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -46,6 +48,17 @@ public:
     const QStringList &lines() const { return m_lines; }
 
     const std::vector<Entry> &entries() const { return m_entries; }
+
+    // Questions every reader but the window's own scan asks, answered from
+    // indexes built once when the lines are set. Only parsed lines count;
+    // a line whose kind is not in the kind list has no chord to be found by.
+    enum class Occurrence { First, Last };
+    // The line of a chord's variant, the first or the last in file order.
+    const TChordRecord *variantLine(const ChordId &chord, int variantNumber, Occurrence which) const;
+    // A line with this tablature (base order, string 1 first).
+    const TChordRecord *lineWithTab(const QString &tab, Occurrence which) const;
+    // The first line of a chord with this tablature.
+    const TChordRecord *chordLineWithTab(const ChordId &chord, const QString &tab) const;
     const std::vector<BaseProblem> &problems() const { return m_problems; }
 
     // A message listing the first few problems, or empty when there are none.
@@ -58,10 +71,16 @@ public:
 
 private:
     void setLines(const QStringList &lines, const LineFilter &wanted);
+    void buildIndexes();
+
+    // Entry indexes in file order.
+    using EntryIndexes = std::vector<int>;
 
     QStringList m_lines;
     std::vector<Entry> m_entries;
     std::vector<BaseProblem> m_problems;
+    std::map<ChordId, EntryIndexes> m_byChord;
+    QHash<QString, EntryIndexes> m_byTab;
 };
 
 // Splits text at CR LF, lone CR or lone LF; a final empty line is not counted.

@@ -16,6 +16,23 @@ const QStringList &chordKinds()
     return kinds;
 }
 
+int kindIndex(const QString &kind)
+{
+    return static_cast<int>(chordKinds().indexOf(kind));
+}
+
+std::optional<ChordId> chordIdOf(const TChordRecord &record)
+{
+    bool rootOk = false, bassOk = false;
+    const int root = record.root.toInt(&rootOk);
+    const int bass = record.bass.toInt(&bassOk);
+    const int kind = kindIndex(record.kind);
+    const auto isNote = [](bool ok, int note) { return ok && note >= 0 && note < vocabulary::NoteCount; };
+    if (!isNote(rootOk, root) || !isNote(bassOk, bass) || kind < 0)
+        return std::nullopt;
+    return ChordId{root, kind, bass};
+}
+
 const QStringList &sharpNoteNames()
 {
     static const QStringList names = [] {

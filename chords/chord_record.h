@@ -1,10 +1,12 @@
 #pragma once
 
+#include "chords/chord_id.h"
 #include "chords/vocabulary.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace strunova {
 
@@ -38,6 +40,13 @@ struct TChordRecord {
 // Splits a base line at "@". Missing separators give empty fields; field 5 is
 // converted strictly and a failure throws "'TEXT' is not a valid integer value".
 TChordRecord ParseChordLine(const QString &line);
+
+// The index of a kind text in the kind list, -1 for a text that is none of them.
+int kindIndex(const QString &kind);
+
+// A line's chord as indexes; nothing when its root or bass is no note index
+// 0..11 or its kind is not one of the kind list's.
+std::optional<ChordId> chordIdOf(const TChordRecord &record);
 
 // The resource name of a line's diagram: "D" root "D" kind "D" bass "D" count
 // "D" number, a slash in the kind written as "-" ("D0D6-9D0D8D1").

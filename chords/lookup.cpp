@@ -50,14 +50,16 @@ QString variantDescription(const QString &chordName, const TChordRecord &line)
 
 const TChordRecord *findVariantLine(const TChordBase &base, const TChordSelection &chord, int variantNumber)
 {
-    const TChordRecord *found = nullptr;
-    for (const TChordBase::Entry &entry : base.entries()) {
-        const TChordRecord &record = entry.record;
-        if (record.variantNumber == variantNumber && record.root == chord.root && record.kind == chord.kind
-            && record.bass == chord.bass)
-            found = &record;
-    }
-    return found;
+    // The selection holds texts as base lines do; as a chord it is the same
+    // record's identity.
+    TChordRecord asLine;
+    asLine.root = chord.root;
+    asLine.kind = chord.kind;
+    asLine.bass = chord.bass;
+    const std::optional<ChordId> id = chordIdOf(asLine);
+    if (!id || chord.root != QString::number(id->root) || chord.bass != QString::number(id->bass))
+        return nullptr;
+    return base.variantLine(*id, variantNumber, TChordBase::Occurrence::Last);
 }
 
 namespace {
@@ -77,29 +79,47 @@ void showMatch(const TChordRecord &record, bool asFirstVariant, TChordSelection 
 
 } // namespace
 
-void scanChordBase(const TChordBase &base, TChordSelection &selection, quint8 variant,
-                   const QString &tabKey, LookupView &view)
+LookupResult scanChordBase(const TChordBase &base, const TChordSelection &selection, quint8 variant,
+                           const QString &tabKey)
 {
+    LookupResult result;
+    TChordSelection chord = selection;
     for (const TChordBase::Entry &entry : base.entries()) {
         const TChordRecord &record = entry.record;
         int lineVariant = record.variantNumber;
         if (variant == 0) {
             if (record.tab == tabKey) {
-                selection = {record.root, record.kind, record.bass};
+                chord = {record.root, record.kind, record.bass};
                 variant = 1;
                 lineVariant = 1;
             } else {
-                view.hideVariantButtons();
-                view.showFailure(NoTabText);
+                result.failureText = NoTabText;
             }
         }
-        const bool matches = selection.root == record.root && selection.kind == record.kind
-                             && lineVariant == variant && selection.bass == record.bass;
-        if (!matches)
-            continue;
-        showMatch(record, lineVariant == 1, selection, view);
-        view.strumChord(record);
+        const bool matches = chord.root == record.root && chord.kind == record.kind && lineVariant == variant
+                             && chord.bass == record.bass;
+        if (matches)
+            result.matches.push_back({record, lineVariant == 1});
     }
+    return result;
+}
+
+void showLookupResult(const LookupResult &result, TChordSelection &selection, LookupView &view)
+{
+    if (!result.failureText.isEmpty()) {
+        view.hideVariantButtons();
+        view.showFailure(result.failureText);
+    }
+    for (const LookupMatch &match : result.matches) {
+        showMatch(match.record, match.rebuildsButtons, selection, view);
+        view.strumChord(match.record);
+    }
+}
+
+void lookUp(const TChordBase &base, TChordSelection &selection, quint8 variant, const QString &tabKey,
+            LookupView &view)
+{
+    showLookupResult(scanChordBase(base, selection, variant, tabKey), selection, view);
 }
 
 } // namespace strunova

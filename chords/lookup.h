@@ -3,6 +3,7 @@
 #include "chords/chord_record.h"
 
 #include <QString>
+#include <vector>
 
 namespace strunova {
 
@@ -19,8 +20,26 @@ inline const QString NoChordText = QStringLiteral("Такого аккорда �
 inline const QString NoTabText = QStringLiteral("Такого таба нет!");
 inline constexpr int VariantButtonCount = 8;
 
+// One line the lookup found: shown and strummed in this order. A line found
+// by its tablature is shown as variant 1 whatever its number, so it rebuilds
+// the variant buttons.
+struct LookupMatch {
+    TChordRecord record;
+    bool rebuildsButtons = false;
+};
+
+// What a scan of the base found, computed without touching any window.
+// failureText, when not empty, is what the chord-name label says (with the
+// variant buttons hidden) before the first match is shown, and all it says
+// when there is none.
+struct LookupResult {
+    QString failureText;
+    std::vector<LookupMatch> matches;
+};
+
 // What the lookup shows and plays. The main window implements it over its
-// controls; the chord-base tool implements it over the terminal.
+// controls; the chord-base tool implements it over the terminal. It is told
+// once per result and once per match, never once per base line.
 class LookupView {
 public:
     virtual ~LookupView() = default;
@@ -54,8 +73,18 @@ const TChordRecord *findVariantLine(const TChordBase &base, const TChordSelectio
 
 // The scan over every base line, first to last, without stopping at a match.
 // variant 0 searches by tabKey (base order, string 1 first); 1..8 by name.
-// Every matching line is shown and strummed in file order.
-void scanChordBase(const TChordBase &base, TChordSelection &selection, quint8 variant,
-                   const QString &tabKey, LookupView &view);
+// The result lists every matching line in file order.
+LookupResult scanChordBase(const TChordBase &base, const TChordSelection &selection, quint8 variant,
+                           const QString &tabKey);
+
+// Shows a result on a view: the failure text, then each match (name,
+// tablature, the variant buttons when it rebuilds them) followed by its
+// strum. The selection takes each match's chord as it is shown, so an error
+// from a picture or a strum leaves it on the chord being shown.
+void showLookupResult(const LookupResult &result, TChordSelection &selection, LookupView &view);
+
+// Both steps: what the window does for one lookup.
+void lookUp(const TChordBase &base, TChordSelection &selection, quint8 variant, const QString &tabKey,
+            LookupView &view);
 
 } // namespace strunova

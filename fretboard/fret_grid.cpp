@@ -1,7 +1,7 @@
 #include "fretboard/fret_grid.h"
 
 #include "fretboard/glow_label.h"
-#include "fretboard/note_names.h"
+#include "chords/note_names.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

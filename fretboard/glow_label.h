@@ -31,7 +31,6 @@ public:
     void setText(const QString &text);
 
     void setAutoSize(bool on);
-    bool autoSize() const { return m_autoSize; }
 
     // Room above the text when the size follows the text; by default as
     // much as around it. Lets a caller put the letters on a line of its own.

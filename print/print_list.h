@@ -1,13 +1,14 @@
 #pragma once
 
+#include "print/sheet_layout.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace strunova {
 
-// The print list holds at most one sheet's worth of chords: 11 columns by
-// 12 rows of cells.
-inline constexpr int MaxPrintItems = 132;
+// The print list holds at most one sheet's worth of chords: one per cell.
+inline constexpr int MaxPrintItems = Sheet::CellCount;
 
 // An empty cell, inserted only in the preview list.
 inline const QString GapItem = QStringLiteral("---[Пробел]---");

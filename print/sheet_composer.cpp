@@ -6,35 +6,9 @@
 #include "print/sheet_layout.h"
 
 #include <QPainter>
-#include <QProgressBar>
 #include <QScopeGuard>
 
 namespace strunova {
-
-void ProgressBarGauge::begin(int maximum)
-{
-    m_bar->setRange(0, maximum);
-    m_bar->setValue(0);
-    m_bar->show();
-}
-
-void ProgressBarGauge::setPosition(int position)
-{
-    // Items added while the preview composes would run past the maximum,
-    // where the bar would ignore them.
-    if (position > m_bar->maximum())
-        m_bar->setMaximum(position);
-    const QString before = m_bar->text();
-    m_bar->setValue(position);
-    // A composition that processes no events still shows each new percentage.
-    if (m_bar->isVisible() && m_bar->text() != before)
-        m_bar->repaint();
-}
-
-void ProgressBarGauge::end()
-{
-    m_bar->hide();
-}
 
 namespace {
 
@@ -96,15 +70,6 @@ SheetComposer::SheetComposer(const ResourceLibrary &resources, const TChordBase 
 {
 }
 
-void SheetComposer::indexBase()
-{
-    m_lastEntryByTab.clear();
-    const auto &entries = m_base.entries();
-    m_lastEntryByTab.reserve(static_cast<qsizetype>(entries.size()));
-    for (size_t i = 0; i < entries.size(); ++i)
-        m_lastEntryByTab.insert(entries[i].record.tab, static_cast<int>(i));
-}
-
 void SheetComposer::ComposeSheet(const ItemList &items, SheetProgress *gauge, bool inPreview)
 {
     const quint64 generation = ++m_generation;
@@ -122,7 +87,6 @@ void SheetComposer::ComposeSheet(const ItemList &items, SheetProgress *gauge, bo
         QPainter painter(&m_page);
         drawSheetText(painter, Sheet::HeadingPlace, Sheet::HeadingText, m_headingFont);
     }
-    indexBase();
 
     int n = 0;
     for (int row = 0; row < Sheet::Rows; ++row) {
@@ -158,12 +122,9 @@ void SheetComposer::chacha(quint8 row, quint8 column, const PrintItem &item)
     // The base line that decides the cell: the last one with this tablature.
     // Its picture is loaded before anything is drawn, so a missing picture
     // leaves the cell untouched.
-    const auto found = m_lastEntryByTab.constFind(item.lookupKey);
-    const TChordRecord *record = nullptr;
-    if (found != m_lastEntryByTab.cend()) {
-        record = &m_base.entries().at(static_cast<size_t>(found.value())).record;
+    const TChordRecord *record = m_base.lineWithTab(item.lookupKey, TChordBase::Occurrence::Last);
+    if (record)
         m_predvar = m_resources.picture(diagramName(*record));
-    }
 
     QPainter painter(&m_page);
     painter.setFont(m_captionFont);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QString>
 #include "print/print_item.h"
@@ -11,7 +10,6 @@
 #include <vector>
 
 class QPainter;
-class QProgressBar;
 
 namespace strunova {
 
@@ -26,18 +24,6 @@ public:
     virtual void begin(int maximum) = 0; // position 0, shown
     virtual void setPosition(int position) = 0;
     virtual void end() = 0; // hidden
-};
-
-// A window's progress gauge as composition progress.
-class ProgressBarGauge : public SheetProgress {
-public:
-    explicit ProgressBarGauge(QProgressBar *bar) : m_bar(bar) {}
-    void begin(int maximum) override;
-    void setPosition(int position) override;
-    void end() override;
-
-private:
-    QProgressBar *m_bar;
 };
 
 // Draws chord sheets. The page it keeps is what the preview shows and what
@@ -57,8 +43,6 @@ public:
     const QImage &page() const { return m_page; }
     // The items of the cells on the page, in cell order, gaps included.
     const std::vector<PrintItem> &cellItems() const { return m_cellItems; }
-    // The diagram buffer: the picture last loaded for a cell.
-    const QImage &predvar() const { return m_predvar; }
 
     // What "let the window process its pending events" means to the caller.
     void setEventPump(std::function<void()> pump) { m_eventPump = std::move(pump); }
@@ -71,7 +55,6 @@ public:
 private:
     // Draws one cell: caption, diagram, fingers line, tablature line.
     void chacha(quint8 row, quint8 column, const PrintItem &item);
-    void indexBase();
 
     const ResourceLibrary &m_resources;
     const TChordBase &m_base;
@@ -83,9 +66,6 @@ private:
     std::vector<PrintItem> m_cellItems;
     QImage m_predvar;
     std::function<void()> m_eventPump;
-    // Base tablature -> the last entry in file order that has it: the line
-    // that decides a cell, found without scanning the base for every item.
-    QHash<QString, int> m_lastEntryByTab;
     // A composition started while another one pumps events supersedes it.
     quint64 m_generation = 0;
 };

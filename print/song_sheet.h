@@ -8,7 +8,7 @@
 
 #include "chords/capo_advisor.h"
 #include "chords/chordpro.h"
-#include "fretboard/note_names.h"
+#include "chords/note_names.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,10 +6,11 @@
 #include "chords/chord_base.h"
 #include "chords/chord_base_preload.h"
 #include "chords/error.h"
-#include "print/preview_window.h"
+#include "preview/preview_window.h"
 #include "shell/about_window.h"
 #include "shell/application.h"
 #include "shell/logo.h"
+#include "sound/fluidsynth_output.h"
 #include "ui/form1.h"
 
 #include <QApplication>
@@ -49,9 +50,13 @@ int main(int argc, char *argv[])
     // created in this order and destroyed in the reverse one; the settings
     // are written when the event loop ends, the font unregistered last.
     strunova::TChordBase base;
+    // The built-in synthesiser; it opens its SoundFont and audio driver on
+    // first use, in the background.
+    strunova::FluidSynthOutput synthesiser;
+    environment.midiOutput = &synthesiser;
     std::unique_ptr<TLLL> logo;
     try {
-        logo = std::make_unique<TLLL>(resources, environment.programDir, base);
+        logo = std::make_unique<TLLL>(resources, environment.programDir);
     } catch (const strunova::Error &error) {
         QMessageBox::critical(nullptr, strunova::ApplicationTitle, error.message());
         return 1;
@@ -76,7 +81,7 @@ int main(int argc, char *argv[])
     // window's set-up takes it at its own step.
     strunova::ChordBasePreload basePreload(environment.filePath(QStringLiteral("base.zarnik")));
     environment.basePreload = &basePreload;
-    auto form1 = std::make_unique<TForm1>(*logo, resources, environment);
+    auto form1 = std::make_unique<TForm1>(*logo, resources, base, environment);
     auto form2 = std::make_unique<TForm2>();
     auto form3 = std::make_unique<TForm3>(resources, base);
     form1->setAboutWindow(form2.get());

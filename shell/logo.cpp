@@ -13,9 +13,8 @@
 #include <QScreen>
 #include <QTimer>
 
-TLLL::TLLL(const strunova::ResourceLibrary &resources, const QString &programDir, strunova::TChordBase &chordBase,
-           QWidget *parent)
-    : QWidget(parent), base(chordBase), m_programDir(programDir)
+TLLL::TLLL(const strunova::ResourceLibrary &resources, const QString &programDir, QWidget *parent)
+    : QWidget(parent), m_programDir(programDir)
 {
     setObjectName(QStringLiteral("TLLL"));
     Image1 = new QLabel(this);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "chords/chord_base.h"
-
 #include <QWidget>
 
 class QLabel;
@@ -13,17 +11,14 @@ class ResourceLibrary;
 }
 
 // The splash window. It is the application's main window for the whole run:
-// it stays alive, hidden, after the splash, holds the chord base, and
-// closing it ends the program.
+// it stays alive, hidden, after the splash, and closing it ends the program.
 class TLLL : public QWidget {
     Q_OBJECT
 public:
     static constexpr int GaugeMax = 2000;
     static constexpr int GaugeStep = 10;
 
-    // The chord base belongs to the caller (main) and outlives the window.
-    TLLL(const strunova::ResourceLibrary &resources, const QString &programDir, strunova::TChordBase &base,
-         QWidget *parent = nullptr);
+    TLLL(const strunova::ResourceLibrary &resources, const QString &programDir, QWidget *parent = nullptr);
     ~TLLL() override;
 
     // The window shown when the gauge is full. The gauge runs only while
@@ -31,16 +26,11 @@ public:
     // (during the main window's set-up) cannot run it out unseen.
     void setMainWindow(QWidget *mainWindow);
 
-    // The chord base's lines: the main window loads them, the lookups and
-    // the sheet composition read them.
-    strunova::TChordBase &base;
-
     QLabel *Image1 = nullptr;
     QProgressBar *Gauge1 = nullptr;
     QTimer *Timer1 = nullptr;
 
     void Timer1Timer();
-    bool fontRegistered() const { return m_fontId >= 0; }
 
     // Top-left corner that centres a window of this size on the screen.
     static QPoint centredOnScreen(QSize size);

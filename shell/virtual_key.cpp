@@ -44,6 +44,12 @@ std::optional<int> physicalDigit(const QKeyEvent *event)
 
 int virtualKey(const QKeyEvent *event)
 {
+    // The physical digit keys come first: on some layouts they type what
+    // other keys mean ("+" on the Czech 1, "-" on the French 6), and a
+    // string key must stay a string key.
+    const std::optional<int> digit = physicalDigit(event);
+    if (digit && *digit != 0)
+        return *digit;
     const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
     const int key = event->key();
     switch (key) {
@@ -61,8 +67,8 @@ int virtualKey(const QKeyEvent *event)
     default:
         break;
     }
-    if (const auto digit = physicalDigit(event))
-        return *digit;
+    if (digit)
+        return 0; // a native code that names no digit key
     if (key >= Qt::Key_1 && key <= Qt::Key_6)
         return keypad ? VirtualKey::NumPad1 + (key - Qt::Key_1) : VirtualKey::Digit1 + (key - Qt::Key_1);
     return 0;

@@ -10,7 +10,6 @@ inline constexpr int VolumeMinimum = -127; // loudest
 inline constexpr int VolumeMaximum = 0;    // silent
 inline constexpr int SpeedMinimum = 0;     // milliseconds per step
 inline constexpr int SpeedMaximum = 1000;
-inline constexpr int SpeedDefault = 200;
 inline constexpr int SpeedStep = 5;
 
 // The sound on/off click: muting remembers the volume position and returns

@@ -6,6 +6,7 @@
 #include "chords/chord_base.h"
 #include "chords/chord_base_preload.h"
 #include "chords/clock.h"
+#include "chords/strum.h"
 #include "chords/variant_help.h"
 #include "chords/vocabulary.h"
 #include "fretboard/fret_grid.h"
@@ -39,9 +40,9 @@ const QSize DiagramSize(135, 130);
 
 } // namespace
 
-TForm1::TForm1(TLLL &logo, strunova::ResourceLibrary &resources, const strunova::AppEnvironment &environment,
-               QWidget *parent)
-    : QMainWindow(parent), resLibrary(resources), m_logo(logo), m_environment(environment)
+TForm1::TForm1(TLLL &logo, strunova::ResourceLibrary &resources, strunova::TChordBase &base,
+               const strunova::AppEnvironment &environment, QWidget *parent)
+    : QMainWindow(parent), resLibrary(resources), m_logo(logo), m_base(base), m_environment(environment)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Strunova.v5.5"));
@@ -85,7 +86,12 @@ TForm1::~TForm1() = default;
 // error has been shown), so the window never stays half built.
 void TForm1::FormCreate()
 {
-    runHandler([this] { resLibrary.load(m_environment.filePath(QStringLiteral("res.rcc"))); });
+    // The program opens res.rcc before the splash; a library given unopened
+    // is opened here.
+    runHandler([this] {
+        if (!resLibrary.isLoaded())
+            resLibrary.load(m_environment.filePath(QStringLiteral("res.rcc")));
+    });
     runHandler([this] { loadHintPictures(); });
     runHandler([this] { FillInstrumentList(); });
     runHandler([this] { LoadSettings(); });
@@ -94,10 +100,10 @@ void TForm1::FormCreate()
         const QString baseFile = QStringLiteral("base.zarnik");
         const QString basePath = m_environment.filePath(baseFile);
         if (m_environment.basePreload && m_environment.basePreload->path() == basePath)
-            m_environment.basePreload->takeInto(m_logo.base);
+            m_environment.basePreload->takeInto(m_base);
         else
-            m_logo.base.load(basePath);
-        const QString problems = m_logo.base.problemsReport(baseFile);
+            m_base.load(basePath);
+        const QString problems = m_base.problemsReport(baseFile);
         if (!problems.isEmpty())
             strunova::reportError(problems);
     });
@@ -179,17 +185,6 @@ void TForm1::createVariantGroup()
     }
 }
 
-void TForm1::loadHintPictures()
-{
-    for (int k = 1; k <= strunova::VariantButtonCount; ++k) {
-        loadVariantPicture(k, QStringLiteral("HINT%1").arg(k));
-        // The help picture's own words, on one line.
-        variantButtons.at(static_cast<size_t>(k - 1))
-            ->setAccessibleDescription(QString::fromUtf8(strunova::HelpStepTexts.at(static_cast<size_t>(k - 1)))
-                                           .replace(u'\n', u' '));
-    }
-}
-
 void TForm1::sButton1Click()
 {
     penie(1, false);
@@ -224,6 +219,7 @@ void TForm1::penie(quint8 variant, bool keepSelection)
     if (m_lookupRunning)
         return;
     m_lookupRunning = true;
+    Q_EMIT lookupStarted();
 
     std::vector<QWidget *> locked{sButton1, sButtonTAB};
     locked.insert(locked.end(), variantButtons.begin(), variantButtons.end());
@@ -252,7 +248,7 @@ void TForm1::penie(quint8 variant, bool keepSelection)
         selection = {QString::number(sComboBoxEx1->currentIndex()), Dopolnenye->currentText(),
                      QString::number(sComboBox1->currentIndex())};
     }
-    strunova::scanChordBase(m_logo.base, selection, variant, tabKey, *this);
+    strunova::lookUp(m_base, selection, variant, tabKey, *this);
 }
 
 QString TForm1::rootItemText(int index) const
@@ -274,6 +270,24 @@ void TForm1::hideVariantButtons()
 void TForm1::showFailure(const QString &text)
 {
     showChord(text, QStringLiteral(" "));
+}
+
+void TForm1::showChordRecord(const strunova::TChordRecord &record, const QString &name)
+{
+    showChord(name, strunova::reverseTab(record.tab));
+    if (!grid)
+        return;
+    grid->HideAllCells();
+    for (int string = 1; string <= strunova::StringCount; ++string) {
+        const QChar fingerChar = string <= record.fingers.size() ? record.fingers.at(string - 1) : u'0';
+        const int finger = fingerChar.digitValue();
+        if (finger < 0 || finger >= static_cast<int>(strunova::FingerColors.size()))
+            continue;
+        for (int fret = 0; fret < strunova::FretCount; ++fret) {
+            if (record.sounds(string, fret))
+                grid->ShowCell(string, fret, strunova::FingerColors[size_t(finger)], finger);
+        }
+    }
 }
 
 void TForm1::showChord(const QString &name, const QString &shownTab)
@@ -304,18 +318,10 @@ void TForm1::showVariantButton(int k, const QString &pictureName)
     loadVariantPicture(k, pictureName);
     // The lookup has taken the chord into the selection before it fills the
     // buttons, so each button finds the line of its own variant.
-    const strunova::TChordRecord *line = strunova::findVariantLine(m_logo.base, selection, k);
+    const strunova::TChordRecord *line = strunova::findVariantLine(m_base, selection, k);
     variantButtons.at(static_cast<size_t>(k - 1))
         ->setAccessibleDescription(line ? strunova::variantDescription(strunova::chordName(*line, *this), *line)
                                         : QString());
-}
-
-void TForm1::loadVariantPicture(int k, const QString &pictureName)
-{
-    QToolButton *button = variantButtons.at(static_cast<size_t>(k - 1));
-    button->setIcon(QIcon(resLibrary.pixmap(pictureName)));
-    button->setProperty("pictureName", pictureName);
-    button->setVisible(true);
 }
 
 void TForm1::strumChord(const strunova::TChordRecord &record)

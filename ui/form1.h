@@ -3,11 +3,13 @@
 #include "app/environment.h"
 #include "app/settings.h"
 #include "chords/lookup.h"
+#include "print/print_item.h"
 
 #include <QMainWindow>
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -30,6 +32,7 @@ class TLLL;
 
 namespace strunova {
 class Clock;
+class TChordBase;
 class GlowLabel;
 class MidiOutput;
 class ResourceLibrary;
@@ -43,6 +46,7 @@ class TMidiPlayer;
 // runs the start-up sequence; the work itself is done by the subsystems.
 // Each group of controls is built and wired in a file of its own:
 //   form1.cpp           construction order, chord group, variants, penie
+//   form1_pictures.cpp  the pictures on the variant buttons, help pictures
 //   form1_print.cpp     group "ПЕЧАТЬ"
 //   form1_tab.cpp       group "ВВЕДИТЕ ТАБУЛАТУРУ"
 //   form1_sound.cpp     group "НАСТРОЙКИ", the MIDI player, the strum
@@ -54,8 +58,11 @@ public:
     static constexpr int ClientWidth = 980;
     static constexpr int ClientHeight = 557;
 
-    TForm1(TLLL &logo, strunova::ResourceLibrary &resources, const strunova::AppEnvironment &environment,
-           QWidget *parent = nullptr);
+    // The chord base, the resource library and the sound output (in the
+    // environment) belong to the caller and outlive the window; the window
+    // loads the base's lines at its set-up step.
+    TForm1(TLLL &logo, strunova::ResourceLibrary &resources, strunova::TChordBase &base,
+           const strunova::AppEnvironment &environment, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // The About and preview windows are created after the main window.
@@ -144,8 +151,8 @@ public:
     // True while the board is shown Turned (so the next flip lays it out
     // Normal); the stored "turn" setting is its opposite.
     bool turnFlag = true;
-    // The synthesiser when no output is injected; declared before the
-    // player that borrows it, so it outlives the player.
+    // A silent output when none is given; declared before the player that
+    // borrows it, so it outlives the player.
     std::unique_ptr<strunova::MidiOutput> m_ownMidiOutput;
     std::unique_ptr<strunova::TMidiPlayer> midiPlayer;
     quint8 releaseTicks = 0;
@@ -156,6 +163,23 @@ public:
 
     // The lookup: variant 1..8 by name, 0 by tabKey.
     void penie(quint8 variant, bool keepSelection);
+
+    // For windows that work beside this one (practice): the print list's
+    // entries in list order, each split into caption and tablature; and a
+    // chord shown without sound, its name and tablature in the labels and
+    // its fingering marked on the board.
+    std::vector<strunova::PrintItem> printListEntries() const;
+    void showChordRecord(const strunova::TChordRecord &record, const QString &name);
+
+Q_SIGNALS:
+    // A lookup (Find, a variant button, a tablature search) begins.
+    void lookupStarted();
+    // The strum of a found line begins.
+    void strumStarted(const strunova::TChordRecord &record);
+    // A string sounds on its own, hovered or by its key (string 1..6).
+    void stringPlucked(int string);
+
+public:
     void sButton1Click();
     void sSpeedButtonVariantClick(int k);
     void sComboBoxEx1Change();
@@ -169,7 +193,9 @@ public:
     void sButton3Click(); // AddCurrentChord
     void sButton4Click(); // DeleteSelectedItem
     void ShowCount();
-    TForm3 *previewWindow() const { return m_preview; }
+    // The print list's keys, the same wherever they are routed: numeric-pad
+    // plus presses "+", numeric-pad minus and Delete press "-".
+    bool printListKeyDown(int key);
     // "Аккорды из песни…": asks for a ChordPro file and adds its chords to
     // the print list (importSong).
     void songChordsClick();
@@ -263,6 +289,7 @@ private:
     void strumChord(const strunova::TChordRecord &record) override;
 
     TLLL &m_logo;
+    strunova::TChordBase &m_base;
     strunova::AppEnvironment m_environment;
     std::unique_ptr<strunova::Clock> m_ownClock;
     strunova::Clock *m_clock = nullptr;

@@ -7,7 +7,7 @@
 #include "fretboard/board_layout.h"
 #include "fretboard/fret_grid.h"
 #include "fretboard/glow_label.h"
-#include "fretboard/note_names.h"
+#include "chords/note_names.h"
 #include "fretboard/string_strip.h"
 #include "sound/midi_player.h"
 #include "shell/widget_helpers.h"
@@ -219,6 +219,7 @@ void TForm1::RefillNoteSelector(QComboBox *selector, strunova::Spelling spelling
 
 void TForm1::StringMouseMove(int string)
 {
+    Q_EMIT stringPlucked(string);
     if (midiPlayer)
         midiPlayer->NoteOn(midiPlayer->currentNotes[size_t(string - 1)]);
     releaseTicks = 0;
@@ -258,15 +259,12 @@ void TForm1::FormKeyDown(QKeyEvent *event)
         const size_t s = size_t(key - Key::Digit1);
         // The keyboard's auto-repeat finds the flag set: a held key sounds once.
         if (!keyHeld[s]) {
+            Q_EMIT stringPlucked(static_cast<int>(s) + 1);
             if (midiPlayer)
                 midiPlayer->NoteOn(midiPlayer->currentNotes[s]);
             keyHeld[s] = true;
         }
-    } else if (key == Key::NumPadPlus) {
-        sButton3->click();
-    } else if (key == Key::NumPadMinus || key == Key::Delete) {
-        sButton4->click();
-    } else {
+    } else if (!printListKeyDown(key)) {
         event->ignore();
         return;
     }

@@ -153,20 +153,10 @@ bool TForm1::chordListKeyDown(int key)
 // pad's plus and minus and Delete work the print list.
 bool TForm1::findButtonKeyDown(QPushButton *findButton, int key)
 {
-    switch (key) {
-    case strunova::VirtualKey::Enter:
-        press(findButton);
-        return true;
-    case strunova::VirtualKey::NumPadPlus:
-        press(sButton3);
-        return true;
-    case strunova::VirtualKey::NumPadMinus:
-    case strunova::VirtualKey::Delete:
-        press(sButton4);
-        return true;
-    default:
-        return false;
-    }
+    if (key != strunova::VirtualKey::Enter)
+        return printListKeyDown(key);
+    press(findButton);
+    return true;
 }
 
 bool TForm1::sButton1KeyDown(int key)

@@ -6,8 +6,9 @@
 #include "shell/key_route.h"
 #include "shell/logo.h"
 #include "chords/chordpro.h"
-#include "print/list_box_items.h"
-#include "print/preview_window.h"
+#include "preview/list_box_items.h"
+#include "preview/preview_window.h"
+#include "preview/progress_bar_gauge.h"
 #include "print/print_list.h"
 #include "print/sheet_composer.h"
 #include "print/song_sheet.h"
@@ -77,20 +78,24 @@ void TForm1::createPrintGroup()
 
     // The group's one key rule: numeric-pad plus adds, numeric-pad minus and
     // Delete remove, whichever of its four controls has the focus.
-    for (QWidget *control : std::initializer_list<QWidget *>{sButton2, sButton3, sButton4, sListBox1}) {
-        strunova::KeyRoute::install(control, [this](int key) {
-            switch (key) {
-            case strunova::VirtualKey::NumPadPlus:
-                sButton3->click();
-                return true;
-            case strunova::VirtualKey::NumPadMinus:
-            case strunova::VirtualKey::Delete:
-                sButton4->click();
-                return true;
-            default:
-                return false;
-            }
-        });
+    for (QWidget *control : std::initializer_list<QWidget *>{sButton2, sButton3, sButton4, sListBox1})
+        strunova::KeyRoute::install(control, [this](int key) { return printListKeyDown(key); });
+}
+
+bool TForm1::printListKeyDown(int key)
+{
+    switch (key) {
+    case strunova::VirtualKey::NumPadPlus:
+        if (sButton3)
+            sButton3->click();
+        return true;
+    case strunova::VirtualKey::NumPadMinus:
+    case strunova::VirtualKey::Delete:
+        if (sButton4)
+            sButton4->click();
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -119,6 +124,14 @@ void TForm1::sButton4Click()
     strunova::ListBoxItems printList(sListBox1);
     strunova::DeleteSelectedItem(printList);
     ShowCount();
+}
+
+std::vector<strunova::PrintItem> TForm1::printListEntries() const
+{
+    std::vector<strunova::PrintItem> entries;
+    for (int i = 0; i < sListBox1->count(); ++i)
+        entries.push_back(strunova::PrintItem::parse(sListBox1->item(i)->text()));
+    return entries;
 }
 
 void TForm1::ShowCount()
@@ -158,7 +171,7 @@ void TForm1::importSong(const QString &path)
     const strunova::ChordProSong song = strunova::ChordProSong::load(path);
     strunova::SongSheet sheet;
     if (!song.chordNames().isEmpty()) {
-        SongDialog dialog(song, m_logo.base, options, QFileInfo(path).fileName(), this);
+        SongDialog dialog(song, m_base, options, QFileInfo(path).fileName(), this);
         if (!m_runSongDialog)
             m_runSongDialog = [](SongDialog &shown) { return shown.exec() == QDialog::Accepted; };
         if (!m_runSongDialog(dialog))

@@ -8,7 +8,6 @@
 #include "chords/lookup.h"
 #include "chords/strum.h"
 #include "fretboard/fret_grid.h"
-#include "sound/fluidsynth_output.h"
 #include "sound/instruments.h"
 #include "sound/midi_output.h"
 #include "sound/midi_player.h"
@@ -130,12 +129,12 @@ void TForm1::createSettingsGroup()
                            QStringLiteral("Список инструментов"));
     sComboBox7->setEditable(true);
     sComboBox7->setInsertPolicy(QComboBox::NoInsert);
-    sComboBox7->setEditText(QStringLiteral("24.AcousticNylonGuitar"));
+    sComboBox7->setEditText(strunova::instrumentItemTexts().value(strunova::SettingsValues().inst));
 
     sRadioButton1 = new QRadioButton(QStringLiteral("Играть с 1 по 6 стр"), sGroupBox2);
     sRadioButton1->setObjectName(QStringLiteral("sRadioButton1"));
     sRadioButton1->setGeometry(10, 61, 190, 19);
-    sRadioButton1->setChecked(true);
+    sRadioButton1->setChecked(!strunova::SettingsValues().play);
     sRadioButton2 = new QRadioButton(QStringLiteral("Играть с 6 по 1 стр"), sGroupBox2);
     sRadioButton2->setObjectName(QStringLiteral("sRadioButton2"));
     sRadioButton2->setGeometry(10, 81, 190, 19);
@@ -146,13 +145,13 @@ void TForm1::createSettingsGroup()
     sLabel5->setCursor(Qt::PointingHandCursor);
 
     sTrackBar1 = makeVerticalBar(sGroupBox2, QStringLiteral("sTrackBar1"), {214, 16, 26, 84}, strunova::VolumeMinimum,
-                                 strunova::VolumeMaximum, strunova::VolumeMinimum,
+                                 strunova::VolumeMaximum, strunova::SettingsValues().volume,
                                  QStringLiteral("Регулятор громкости"), true);
     sSpeedButton12 = makeToolButton(sGroupBox2, QStringLiteral("sSpeedButton12"), {214, 102, 26, 24},
                                     QStringLiteral("Вкл/Выкл звука"));
 
     sTrackBar2 = makeVerticalBar(sGroupBox2, QStringLiteral("sTrackBar2"), {248, 16, 26, 110}, strunova::SpeedMinimum,
-                                 strunova::SpeedMaximum, strunova::SpeedDefault, QStringLiteral("Регулятор скорости"));
+                                 strunova::SpeedMaximum, strunova::SettingsValues().speed, QStringLiteral("Регулятор скорости"));
     sSpeedButton11 = makeToolButton(sGroupBox2, QStringLiteral("sSpeedButton11"), {280, 30, 26, 26},
                                     QStringLiteral("Увеличить скорость"));
     sSpeedButton13 = makeToolButton(sGroupBox2, QStringLiteral("sSpeedButton13"), {280, 86, 26, 26},
@@ -211,7 +210,7 @@ void TForm1::FillInstrumentList()
     {
         const QSignalBlocker quiet(sComboBox7);
         sComboBox7->addItems(strunova::instrumentItemTexts());
-        sComboBox7->setCurrentIndex(24);
+        sComboBox7->setCurrentIndex(strunova::SettingsValues().inst);
     }
 
     // The resource library is open by now; the group's glyphs come from it.
@@ -234,7 +233,7 @@ void TForm1::OpenOutput()
 {
     strunova::MidiOutput *output = m_environment.midiOutput;
     if (!output) {
-        m_ownMidiOutput = std::make_unique<strunova::FluidSynthOutput>();
+        m_ownMidiOutput = std::make_unique<strunova::SilentMidiOutput>();
         output = m_ownMidiOutput.get();
     }
     output->whenSettled([](strunova::OutputState state, const QString &reason) {
@@ -282,6 +281,7 @@ void TForm1::sLabel5Click()
 
 void TForm1::StrumChord(const strunova::TChordRecord &record)
 {
+    Q_EMIT strumStarted(record);
     if (grid)
         grid->setShownChord(QStringLiteral("Аккорд %1 (%2), вариант %3 из %4")
                                 .arg(strunova::chordName(record, *this), strunova::reverseTab(record.tab))

@@ -228,6 +228,84 @@ TEST(ChordBase, AFilteredLoadParsesOnlyTheWantedLinesAndKeepsTheirNumbers)
     }()) << "the last line with the tablature is still the one that decides";
 }
 
+// The questions readers ask the base, against a base where chords and
+// tablatures repeat, a kind outside the kind list and a malformed line.
+TEST(ChordBase, QueriesFindTheFirstOrLastLineByChordAndByTablature)
+{
+    const QString mask = QString(96, u'0');
+    auto line = [&](const char *chord, const char *tab, const char *variant) {
+        return QString::fromUtf8(chord) + u'@' + QString::fromUtf8(tab) + u'@' + QString::fromUtf8(variant)
+               + QStringLiteral("@013200@") + mask;
+    };
+    TChordBase base;
+    base.setLines({
+        line("9@m@9", "0 1 2 2 0 X", "2.1"),             // 0: Am 1
+        line("9@m@9", "5 5 5 7 7 5", "2.2"),             // 1: Am 2
+        line("0@\u041C@0", "0 1 0 2 3 X", "1.1"),      // 2: C 1
+        QStringLiteral("broken line"),                     // 3: left out
+        line("9@m@9", "0 1 2 2 0 X", "2.1"),             // 4: Am 1 again
+        line("9@maj9@9", "0 1 2 2 0 X", "1.1"),          // 5: a kind the lists do not hold
+        line("0@m@7", "0 1 2 2 0 X", "1.1"),             // 6: another chord, Am's tablature
+    });
+    ASSERT_EQ(base.problems().size(), 1u);
+    const auto lineNumber = [&](const TChordRecord *record) {
+        for (const TChordBase::Entry &entry : base.entries())
+            if (&entry.record == record)
+                return entry.lineIndex;
+        return -1;
+    };
+    using O = TChordBase::Occurrence;
+    const ChordId am{9, 3, 9};
+    struct Case {
+        const char *what;
+        const TChordRecord *found;
+        int line;
+    } cases[] = {
+        {"Am variant 1, first", base.variantLine(am, 1, O::First), 0},
+        {"Am variant 1, last", base.variantLine(am, 1, O::Last), 4},
+        {"Am variant 2", base.variantLine(am, 2, O::Last), 1},
+        {"Am variant 3", base.variantLine(am, 3, O::First), -1},
+        {"A major is not in it", base.variantLine({9, 0, 9}, 1, O::First), -1},
+        {"Am's tablature, first", base.lineWithTab(QStringLiteral("0 1 2 2 0 X"), O::First), 0},
+        {"Am's tablature, last: another chord's line", base.lineWithTab(QStringLiteral("0 1 2 2 0 X"), O::Last), 6},
+        {"a tablature no line has", base.lineWithTab(QStringLiteral("0 2 2 2 0 X"), O::First), -1},
+        {"Am with its barre tablature", base.chordLineWithTab(am, QStringLiteral("5 5 5 7 7 5")), 1},
+        {"Cm/G with Am's tablature", base.chordLineWithTab({0, 3, 7}, QStringLiteral("0 1 2 2 0 X")), 6},
+        {"Am with C's tablature", base.chordLineWithTab(am, QStringLiteral("0 1 0 2 3 X")), -1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(lineNumber(c.found), c.line) << c.what;
+
+    // Loading other lines replaces the indexes with theirs.
+    base.setLines({line("9@m@9", "5 5 5 7 7 5", "1.1")});
+    EXPECT_EQ(lineNumber(base.variantLine(am, 1, O::First)), 0);
+    EXPECT_EQ(base.lineWithTab(QStringLiteral("0 1 2 2 0 X"), O::First), nullptr);
+    EXPECT_EQ(base.variantLine(am, 2, O::First), nullptr);
+}
+
+TEST(ChordIdOf, TakesNoteIndexesAndKindsOfTheListOnly)
+{
+    struct Case {
+        const char *root, *kind, *bass;
+        std::optional<ChordId> id;
+    } cases[] = {
+        {"9", "m", "9", ChordId{9, 3, 9}},
+        {"0", "\u041C", "4", ChordId{0, 0, 4}},
+        {"11", "5", "11", ChordId{11, 12, 11}},
+        {"0", "M", "0", std::nullopt}, // the Latin M is no kind
+        {"12", "m", "0", std::nullopt},
+        {"0", "m", "-1", std::nullopt},
+        {"x", "m", "0", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        TChordRecord record;
+        record.root = QString::fromUtf8(c.root);
+        record.kind = QString::fromUtf8(c.kind);
+        record.bass = QString::fromUtf8(c.bass);
+        EXPECT_EQ(chordIdOf(record), c.id) << c.root << ' ' << c.kind << ' ' << c.bass;
+    }
+}
+
 TEST(StrictToInt, AcceptsDecimalAndHexadecimalOnly)
 {
     EXPECT_EQ(strictToInt(QStringLiteral("-127")), -127);

@@ -55,7 +55,7 @@ protected:
         view.hideVariantButtons();
         view.showFailure(NoChordText);
         selection = {QString::number(root), kind, QString::number(bass)};
-        scanChordBase(base, selection, variant, QString(), view);
+        lookUp(base, selection, variant, QString(), view);
     }
 
     TChordBase base;
@@ -78,7 +78,7 @@ TEST_F(LookupTest, VariantClickShowsThatVariantAndLeavesTheButtons)
 {
     find(9, QStringLiteral("m"), 9);
     view.events.clear();
-    scanChordBase(base, selection, 2, QString(), view);
+    lookUp(base, selection, 2, QString(), view);
     EXPECT_EQ(view.label, "Am");
     EXPECT_EQ(view.tab, "5 7 7 5 5 5");
     EXPECT_EQ(view.visibleButtons().size(), 3);
@@ -114,7 +114,7 @@ TEST_F(LookupTest, NamesLeaveOutTheMajorKindAndAnEqualBass)
 TEST_F(LookupTest, TablatureSearchShowsTheFirstLineWithThatTablatureAsVariantOne)
 {
     view.showFailure(NoChordText);
-    scanChordBase(base, selection, 0, reverseTab(QStringLiteral("X 0 2 2 2 0")), view);
+    lookUp(base, selection, 0, reverseTab(QStringLiteral("X 0 2 2 2 0")), view);
     EXPECT_EQ(view.label, "A");
     EXPECT_EQ(view.tab, "X 0 2 2 2 0");
     EXPECT_EQ(view.visibleButtons(), (QStringList{"D9D\u041CD9D1D1"}));
@@ -127,7 +127,7 @@ TEST_F(LookupTest, TablatureSearchForASecondVariantBuildsButtonsFromIt)
     // The Am barre line is variant 2; found by its tablature it is shown as
     // variant 1 would be, and the real variant-1 line is not strummed again
     // because it comes earlier in the base.
-    scanChordBase(base, selection, 0, QStringLiteral("5 5 5 7 7 5"), view);
+    lookUp(base, selection, 0, QStringLiteral("5 5 5 7 7 5"), view);
     EXPECT_EQ(view.events, (QStringList{"show Am | 5 7 7 5 5 5", "strum 5 5 5 7 7 5"}));
     EXPECT_EQ(view.visibleButtons().size(), 3);
 }
@@ -137,7 +137,7 @@ TEST_F(LookupTest, TablatureThatMatchesNothingShowsTheTabFailure)
     for (const char *typed : {"X 0 2 2 2 0 ", "x 0 2 2 2 0", "0 2 2", "", "X  0 2 2 2 0"}) {
         SCOPED_TRACE(typed);
         view = RecordingView();
-        scanChordBase(base, selection, 0, reverseTab(QString::fromUtf8(typed)), view);
+        lookUp(base, selection, 0, reverseTab(QString::fromUtf8(typed)), view);
         const bool trailingBlankDropped = QByteArray(typed) == "X 0 2 2 2 0 ";
         EXPECT_EQ(view.label, trailingBlankDropped ? QStringLiteral("A") : NoTabText);
     }
@@ -157,11 +157,72 @@ TEST_F(LookupTest, EmptyBaseAndEmptySelectionFindNothing)
     TChordBase empty;
     selection = {};
     view.showFailure(NoChordText);
-    scanChordBase(empty, selection, 1, QString(), view);
-    scanChordBase(base, selection, 3, QString(), view); // a variant button before any lookup
-    scanChordBase(empty, selection, 0, QStringLiteral("0 2 2 2 0 X"), view);
+    lookUp(empty, selection, 1, QString(), view);
+    lookUp(base, selection, 3, QString(), view); // a variant button before any lookup
+    lookUp(empty, selection, 0, QStringLiteral("0 2 2 2 0 X"), view);
     EXPECT_TRUE(view.events.isEmpty());
     EXPECT_EQ(view.label, NoChordText);
+}
+
+// The scan alone: what it found, in file order, with no view at all.
+TEST_F(LookupTest, ScanReturnsTheMatchesInFileOrderAndTheFailureText)
+{
+    QStringList lines = base.lines();
+    lines.append(lines.at(1)); // Am variant 2 again, after every other line
+    base.setLines(lines);
+    struct Case {
+        const char *name;
+        TChordSelection chord;
+        quint8 variant;
+        QString tabKey;
+        QString failureText;
+        QStringList matchedTabs;
+        std::vector<bool> rebuilds;
+    } cases[] = {
+        {"Am by name", {"9", "m", "9"}, 1, {}, {}, {"0 1 2 2 0 X"}, {true}},
+        {"Am variant 2, twice in the base", {"9", "m", "9"}, 2, {}, {}, {"5 5 5 7 7 5", "5 5 5 7 7 5"}, {false, false}},
+        {"tablature on line 1, then its chord's later lines do not match variant 1", {}, 0, "0 1 2 2 0 X", {},
+         {"0 1 2 2 0 X"}, {true}},
+        {"tablature of a variant 2 found on line 2", {}, 0, "5 5 5 7 7 5", NoTabText, {"5 5 5 7 7 5"}, {true}},
+        {"tablature on the last original line", {}, 0, "0 0 1 2 2 0", NoTabText, {"0 0 1 2 2 0"}, {true}},
+        {"tablature nowhere", {"9", "m", "9"}, 0, "9 9 9 9 9 9", NoTabText, {}, {}},
+        {"chord not in the base", {"1", "m", "1"}, 1, {}, {}, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const LookupResult result = scanChordBase(base, c.chord, c.variant, c.tabKey);
+        EXPECT_EQ(result.failureText, c.failureText);
+        QStringList tabs;
+        std::vector<bool> rebuilds;
+        for (const LookupMatch &match : result.matches) {
+            tabs << match.record.tab;
+            rebuilds.push_back(match.rebuildsButtons);
+        }
+        EXPECT_EQ(tabs, c.matchedTabs);
+        EXPECT_EQ(rebuilds, c.rebuilds);
+    }
+}
+
+// The window is told once per lookup and once per match, however long the base.
+TEST_F(LookupTest, ATablatureSearchTellsTheViewOnceNotOncePerLine)
+{
+    struct CountingView : RecordingView {
+        int hides = 0, failures = 0;
+        void hideVariantButtons() override { ++hides; RecordingView::hideVariantButtons(); }
+        void showFailure(const QString &text) override { ++failures; RecordingView::showFailure(text); }
+    };
+    // 500 lines, E major (the ninth) only once among them.
+    QStringList lines = base.lines();
+    while (lines.size() < 500)
+        lines.append(lines.at(lines.size() % 8));
+    base.setLines(lines);
+    for (const char *typed : {"9 9 9 9 9 9", "0 2 2 1 0 0"}) { // nowhere; E major, on line 9
+        SCOPED_TRACE(typed);
+        CountingView counting;
+        lookUp(base, selection, 0, reverseTab(QString::fromUtf8(typed)), counting);
+        EXPECT_EQ(counting.failures, 1);
+        EXPECT_LE(counting.hides, 2); // before the failure text, and before the found chord's buttons
+    }
 }
 
 TEST(ReverseTab, ReversesSixTokensAndDropsTheRest)

@@ -6,7 +6,7 @@
 #include "fretboard/board_layout.h"
 #include "fretboard/fret_grid.h"
 #include "fretboard/glow_label.h"
-#include "fretboard/note_names.h"
+#include "chords/note_names.h"
 #include "fretboard/string_strip.h"
 
 #include <QComboBox>
@@ -433,6 +433,8 @@ TEST_F(FretboardWindowTest, DigitKeysAreKnownByThePhysicalKeyWhateverTheShiftAnd
         {"Shift+3 on the US layout", {Qt::Key_NumberSign, "#", 12, 0x23, Qt::ShiftModifier},
          {Qt::Key_NumberSign, "#", 12, 0x23, Qt::ShiftModifier}, false, 3},
         {"French layout: the 1 key types &", {Qt::Key_Ampersand, "&", 10, 0x26}, {Qt::Key_Ampersand, "&", 10, 0x26}, false, 1},
+        {"Czech layout: the 1 key types +", {Qt::Key_Plus, "+", 10, 0x2b}, {Qt::Key_Plus, "+", 10, 0x2b}, false, 1},
+        {"French layout: the 6 key types -", {Qt::Key_Minus, "-", 15, 0x2d}, {Qt::Key_Minus, "-", 15, 0x2d}, false, 6},
         {"Russian layout, Shift+6 types a colon", {Qt::Key_6, "6", 15, 0x36}, {Qt::Key_Colon, ":", 15, 0x3a, Qt::ShiftModifier}, true, 6},
         {"the numeric pad's 1 is another key", {Qt::Key_1, "1", 87, 0xffb1, Qt::KeypadModifier},
          {Qt::Key_1, "1", 87, 0xffb1, Qt::KeypadModifier}, false, 0},

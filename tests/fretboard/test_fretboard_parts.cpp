@@ -3,7 +3,7 @@
 #include "fretboard/board_layout.h"
 #include "fretboard/fret_grid.h"
 #include "fretboard/glow_label.h"
-#include "fretboard/note_names.h"
+#include "chords/note_names.h"
 #include "fretboard/string_strip.h"
 
 #include <QAccessible>

@@ -6,12 +6,13 @@
 // main.png, preview.png (as it first opens, scrolled down the page),
 // preview_top.png (scrolled to the top), sheet.png (the page itself) and
 // screen.png (the whole screen with the preview).
+#include "chords/chord_base.h"
 #include "shell/logo.h"
 #include "app/resource_library.h"
 #include "chords/clock.h"
 #include "app/error_report.h"
-#include "print/page_view.h"
-#include "print/preview_window.h"
+#include "preview/page_view.h"
+#include "preview/preview_window.h"
 #include "sound/midi_output.h"
 #include "ui/form1.h"
 #include "ui/song_dialog.h"
@@ -60,7 +61,7 @@ int main(int argc, char *argv[])
     strunova::ResourceLibrary resources;
     resources.load(QDir(programDir).filePath(QStringLiteral("res.rcc")));
     strunova::TChordBase base;
-    TLLL logo(resources, programDir, base);
+    TLLL logo(resources, programDir);
     logo.Timer1->stop();
     strunova::SilentMidiOutput midi;
     strunova::InstantClock clock;
@@ -68,8 +69,8 @@ int main(int argc, char *argv[])
     environment.programDir = programDir;
     environment.midiOutput = &midi;
     environment.clock = &clock;
-    TForm1 form(logo, resources, environment);
-    TForm3 preview(resources, logo.base);
+    TForm1 form(logo, resources, base, environment);
+    TForm3 preview(resources, base);
     form.setPreviewWindow(&preview);
 
     const bool adviseCapo = argc > 4 && QString::fromLocal8Bit(argv[4]) == QStringLiteral("auto");

@@ -2,10 +2,10 @@
 // and the sheet command that fills and shows the preview.
 #include "window_fixture.h"
 
-#include "print/list_box_items.h"
+#include "preview/list_box_items.h"
 #include "app/error_report.h"
-#include "print/page_view.h"
-#include "print/preview_window.h"
+#include "preview/page_view.h"
+#include "preview/preview_window.h"
 #include "print/print_list.h"
 #include "print/sheet_layout.h"
 #include "print/song_sheet.h"
@@ -51,7 +51,7 @@ protected:
     }
     void startPreview()
     {
-        preview = std::make_unique<TForm3>(*resources, logo->base);
+        preview = std::make_unique<TForm3>(*resources, *base);
         form->setPreviewWindow(preview.get());
     }
     void lookUp(int root, int kind, int bass)

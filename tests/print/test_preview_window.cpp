@@ -1,5 +1,5 @@
 // The preview window: its layout, list editing, keys, recomposing and printing.
-#include "print/preview_window.h"
+#include "preview/preview_window.h"
 
 #include "app/error_report.h"
 #include "app/resource_library.h"
@@ -7,7 +7,7 @@
 #include "chords/error.h"
 #include "app/error_report.h"
 #include "print/page_printer.h"
-#include "print/page_view.h"
+#include "preview/page_view.h"
 #include "print/print_list.h"
 #include "print/sheet_layout.h"
 #include "print_test_support.h"

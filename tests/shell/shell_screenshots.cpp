@@ -1,6 +1,7 @@
 // Pictures of the main window in every shipped skin and of the About
 // window, for looking at the skins: shell_screenshots PROGRAM_DIR OUT_DIR
 #include "shell/about_window.h"
+#include "chords/chord_base.h"
 #include "shell/logo.h"
 #include "app/resource_library.h"
 #include "shell/skins.h"
@@ -26,7 +27,7 @@ int main(int argc, char *argv[])
     strunova::ResourceLibrary resources;
     resources.load(QDir(programDir).filePath(QStringLiteral("res.rcc")));
     strunova::TChordBase base;
-    TLLL logo(resources, programDir, base);
+    TLLL logo(resources, programDir);
     logo.Timer1->stop();
     strunova::SilentMidiOutput midi;
     strunova::InstantClock clock;
@@ -34,7 +35,7 @@ int main(int argc, char *argv[])
     environment.programDir = programDir;
     environment.midiOutput = &midi;
     environment.clock = &clock;
-    TForm1 form(logo, resources, environment);
+    TForm1 form(logo, resources, base, environment);
     TForm2 about;
     form.setAboutWindow(&about);
 

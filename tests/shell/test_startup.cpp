@@ -20,7 +20,7 @@ protected:
     {
         strunova::testing::ensureApplication();
         resources.load(QStringLiteral(STRUNOVA_TEST_PROGRAM_DIR "/res.rcc"));
-        logo = std::make_unique<TLLL>(resources, QStringLiteral(STRUNOVA_TEST_PROGRAM_DIR), base);
+        logo = std::make_unique<TLLL>(resources, QStringLiteral(STRUNOVA_TEST_PROGRAM_DIR));
         mainWindow = std::make_unique<QWidget>();
         mainWindow->resize(640, 480);
     }
@@ -49,7 +49,6 @@ protected:
     }
 
     strunova::ResourceLibrary resources;
-    strunova::TChordBase base;
     std::unique_ptr<TLLL> logo;
     std::unique_ptr<QWidget> mainWindow;
 };

@@ -7,7 +7,7 @@
 #include "shell/application.h"
 #include "app/error_report.h"
 #include "shell/message_boxes.h"
-#include "print/preview_window.h"
+#include "preview/preview_window.h"
 #include "window_fixture.h"
 
 #include <QDialog>
@@ -58,7 +58,7 @@ protected:
 TEST_F(WindowTitles, EachWindowShowsExactlyItsCaption)
 {
     TForm2 about;
-    TForm3 preview(*resources, logo->base);
+    TForm3 preview(*resources, *base);
     struct Case {
         QWidget *window;
         const char *caption;

@@ -1,6 +1,8 @@
 #include "window_fixture.h"
 
 #include "chords/lookup.h"
+#include "fretboard/fret_grid.h"
+#include "fretboard/glow_label.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,6 +10,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
+#include <QSignalSpy>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -47,7 +50,7 @@ TEST_F(Form1Lookup, StartsWithTheFrameAndTheHelpPictures)
               (QStringList{"HINT1", "HINT2", "HINT3", "HINT4", "HINT5", "HINT6", "HINT7", "HINT8"}));
     EXPECT_EQ(form->sComboBoxEx1->currentIndex(), 0);
     EXPECT_EQ(form->Dopolnenye->currentText(), MajorKind);
-    EXPECT_EQ(logo->base.lineCount(), 9);
+    EXPECT_EQ(base->lineCount(), 9);
 }
 
 TEST_F(Form1Lookup, FindShowsTheChordAndItsVariants)
@@ -206,4 +209,38 @@ TEST_F(Form1Lookup, MissingDiagramEndsTheLookupWithItsNameAndUnlocksTheControls)
     EXPECT_TRUE(form->sButton1->isEnabled());
     for (QToolButton *button : form->variantButtons)
         EXPECT_TRUE(button->isEnabled());
+}
+
+// What a window working beside this one sees: the lookup, its strum and a
+// plucked string announce themselves, and a chord can be shown without sound.
+TEST_F(Form1Lookup, AnnouncesLookupsStrumsAndPlucksAndShowsAChordSilently)
+{
+    QSignalSpy lookups(form.get(), &TForm1::lookupStarted);
+    QSignalSpy strums(form.get(), &TForm1::strumStarted);
+    QSignalSpy plucks(form.get(), &TForm1::stringPlucked);
+    chooseChord(9, KindMinor, 9);
+    QTest::mouseClick(form->sButton1, Qt::LeftButton);
+    EXPECT_EQ(lookups.count(), 1);
+    ASSERT_EQ(strums.count(), 1);
+    EXPECT_EQ(strums.at(0).at(0).value<TChordRecord>().tab, "0 1 2 2 0 X");
+    form->setFocus();
+    QTest::keyClick(form.get(), Qt::Key_5);
+    ASSERT_EQ(plucks.count(), 1);
+    EXPECT_EQ(plucks.at(0).at(0).toInt(), 5);
+
+    // C major from the base, shown as a practice window would: no sound.
+    TChordRecord c;
+    for (const TChordBase::Entry &entry : base->entries())
+        if (entry.record.root == "0" && entry.record.bass == "0" && entry.record.variantNumber == 1)
+            c = entry.record;
+    ASSERT_FALSE(c.tab.isEmpty());
+    midi.words.clear();
+    form->showChordRecord(c, QStringLiteral("C"));
+    EXPECT_EQ(form->sLabel2->text(), "C");
+    EXPECT_EQ(form->Tabulatura->text(), reverseTab(c.tab));
+    EXPECT_TRUE(midi.words.empty());
+    for (int string = 1; string <= 6; ++string)
+        for (int fret = 0; fret < 16; ++fret)
+            EXPECT_EQ(form->grid->cell(string, fret)->isVisibleTo(form.get()), c.sounds(string, fret))
+                << "string " << string << " fret " << fret;
 }

@@ -137,7 +137,7 @@ void WindowTest::startWindows(const ProgramFolder &folder)
         resources->load(programFile(QStringLiteral("res.rcc")));
     }
     base = std::make_unique<TChordBase>();
-    logo = std::make_unique<TLLL>(*splashLibrary, m_dir->path(), *base);
+    logo = std::make_unique<TLLL>(*splashLibrary, m_dir->path());
     if (logo->Timer1)
         logo->Timer1->stop(); // the splash never hands over by itself in a test
     AppEnvironment environment;
@@ -148,7 +148,7 @@ void WindowTest::startWindows(const ProgramFolder &folder)
         environment.settings = settingsLocation(strunova::ProgramFolder{m_dir->path(), false},
                                                 QFileInfo(userSettingsFile()).path(),
                                                 [](const QString &) { return false; });
-    form = std::make_unique<TForm1>(*logo, *resources, environment);
+    form = std::make_unique<TForm1>(*logo, *resources, *base, environment);
     mainWindowMade();
     logo->setMainWindow(form.get());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chords/chord_base.h"
 #include "shell/logo.h"
 #include "app/resource_library.h"
 #include "chords/clock.h"

@@ -95,9 +95,9 @@ int runFind(const QStringList &given)
     try {
         // "Найти" first, then the variant button, as a user gets there.
         resetDisplay(view);
-        strunova::scanChordBase(base, selection, 1, QString(), view);
+        strunova::lookUp(base, selection, 1, QString(), view);
         if (variant != 1)
-            strunova::scanChordBase(base, selection, static_cast<quint8>(variant), QString(), view);
+            strunova::lookUp(base, selection, static_cast<quint8>(variant), QString(), view);
     } catch (const strunova::Error &error) {
         printError(QStringLiteral("chordbase find: %1\n").arg(error.message()));
     }
@@ -120,7 +120,7 @@ int runTab(const QStringList &given)
     strunova::TChordSelection selection;
     try {
         resetDisplay(view);
-        strunova::scanChordBase(base, selection, 0, strunova::reverseTab(arguments[0]), view);
+        strunova::lookUp(base, selection, 0, strunova::reverseTab(arguments[0]), view);
     } catch (const strunova::Error &error) {
         printError(QStringLiteral("chordbase tab: %1\n").arg(error.message()));
     }

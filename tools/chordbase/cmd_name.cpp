@@ -51,14 +51,8 @@ QString whereInBase(const strunova::TChordBase &base, const ChordId &chord, cons
 {
     if (chord.bass != chord.root && !kinds()[chord.kind].takesBass)
         return QStringLiteral("окно не выбирает бас у вида %1").arg(QString::fromUtf8(kinds()[chord.kind].text));
-    const QString root = QString::number(chord.root);
-    const QString kind = QString::fromUtf8(kinds()[chord.kind].text);
-    const QString bass = QString::number(chord.bass);
-    for (const auto &entry : base.entries()) {
-        const strunova::TChordRecord &record = entry.record;
-        if (record.root == root && record.kind == kind && record.bass == bass && record.tab == tab)
-            return QStringLiteral("в базе: вариант %1 из %2").arg(record.variantNumber).arg(record.variantCount);
-    }
+    if (const strunova::TChordRecord *record = base.chordLineWithTab(chord, tab))
+        return QStringLiteral("в базе: вариант %1 из %2").arg(record->variantNumber).arg(record->variantCount);
     return QStringLiteral("в базе нет");
 }
 

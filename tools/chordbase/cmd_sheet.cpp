@@ -4,8 +4,8 @@
 #include "chords/chord_base.h"
 #include "chords/chordpro.h"
 #include "chords/error.h"
+#include "chords/note_names.h"
 #include "chords/plural.h"
-#include "fretboard/note_names.h"
 #include "print/page_printer.h"
 #include "print/print_item.h"
 #include "print/print_list.h"
@@ -277,11 +277,9 @@ int runSheet(const QStringList &arguments)
     if (song && !readSongItems(args, base, items, source))
         return noSheet(ExitUsage);
 
-    QSet<QString> tabs;
-    for (const auto &entry : base.entries())
-        tabs.insert(entry.record.tab);
     for (int i = 0; i < items.size(); ++i) {
-        if (items[i] != strunova::GapItem && !tabs.contains(strunova::PrintItem::parse(items[i]).lookupKey))
+        if (items[i] != strunova::GapItem
+            && !base.lineWithTab(strunova::PrintItem::parse(items[i]).lookupKey, strunova::TChordBase::Occurrence::First))
             printError(QStringLiteral("%1: элемент %2 «%3»: такой табулатуры в базе нет, клетка останется без рисунка\n")
                            .arg(args.list)
                            .arg(i + 1)

@@ -1,12 +1,13 @@
-#include "print/preview_window.h"
+#include "preview/preview_window.h"
+#include "preview/progress_bar_gauge.h"
 
 #include "app/error_report.h"
 #include "shell/virtual_key.h"
 #include "shell/key_route.h"
 #include "shell/widget_helpers.h"
-#include "print/list_box_items.h"
+#include "preview/list_box_items.h"
 #include "print/page_printer.h"
-#include "print/page_view.h"
+#include "preview/page_view.h"
 #include "print/print_list.h"
 #include "print/sheet_layout.h"
 

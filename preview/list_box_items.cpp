@@ -1,4 +1,4 @@
-#include "print/list_box_items.h"
+#include "preview/list_box_items.h"
 
 #include <QListWidget>
 

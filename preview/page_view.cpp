@@ -1,4 +1,4 @@
-#include "print/page_view.h"
+#include "preview/page_view.h"
 
 #include <QImage>
 #include <QPainter>
