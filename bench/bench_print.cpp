@@ -109,7 +109,7 @@ void composeAndPrint(const char *title, const strunova::ResourceLibrary &resourc
     const double print = medianMs([&] {
         QPrinter printer(QPrinter::HighResolution);
         strunova::usePdfOutput(printer, pdf);
-        strunova::printSheet(printer, composer.page());
+        strunova::printSheet(printer, composer.drawing());
     });
     std::printf("%s\n", title);
     std::printf("  base lines                 %d (%zu parsed)\n", base.lineCount(), base.entries().size());

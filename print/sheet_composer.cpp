@@ -84,10 +84,7 @@ QFont SheetComposer::tabFont()
 void drawSheetText(QPainter &painter, const QPoint &topLeft, const QString &text, const QFont &font)
 {
     painter.setFont(font);
-    const QFontMetrics metrics = painter.fontMetrics();
-    painter.fillRect(QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())), Qt::white);
-    painter.setPen(Qt::black);
-    painter.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    paintSheetMark(painter, sheetText(topLeft, text, font, painter.fontMetrics()), DiagramArt::Pictures);
 }
 
 SheetComposer::SheetComposer(const ResourceLibrary &resources, const TChordBase &base)
@@ -105,6 +102,20 @@ void SheetComposer::indexBase()
         m_lastEntryByTab.insert(entries[i].record.tab, static_cast<int>(i));
 }
 
+void SheetComposer::place(QPainter &painter, SheetMark mark)
+{
+    paintSheetMark(painter, mark, DiagramArt::Pictures);
+    m_drawing.append(std::move(mark));
+}
+
+void SheetComposer::placeText(QPainter &painter, const QPoint &topLeft, const QString &text, const QFont &font)
+{
+    // Measured on the page itself: a printer paints the same boxes and
+    // baselines at its own resolution.
+    painter.setFont(font);
+    place(painter, sheetText(topLeft, text, font, painter.fontMetrics()));
+}
+
 void SheetComposer::ComposeSheet(const ItemList &items, SheetProgress *gauge, bool inPreview)
 {
     const quint64 generation = ++m_generation;
@@ -117,10 +128,11 @@ void SheetComposer::ComposeSheet(const ItemList &items, SheetProgress *gauge, bo
 
     m_page = QImage(Sheet::Width, Sheet::Height, QImage::Format_RGB32);
     m_page.fill(Qt::white);
+    m_drawing.clear();
     m_cellItems.clear();
     {
         QPainter painter(&m_page);
-        drawSheetText(painter, Sheet::HeadingPlace, Sheet::HeadingText, m_headingFont);
+        placeText(painter, Sheet::HeadingPlace, Sheet::HeadingText, m_headingFont);
     }
     indexBase();
 
@@ -148,7 +160,7 @@ void SheetComposer::ComposeSheet(const ItemList &items, SheetProgress *gauge, bo
     }
 
     QPainter painter(&m_page);
-    drawSheetText(painter, Sheet::ContactPlace, Sheet::ContactText, m_headingFont);
+    placeText(painter, Sheet::ContactPlace, Sheet::ContactText, m_headingFont);
 }
 
 void SheetComposer::chacha(quint8 row, quint8 column, const PrintItem &item)
@@ -167,26 +179,17 @@ void SheetComposer::chacha(quint8 row, quint8 column, const PrintItem &item)
 
     QPainter painter(&m_page);
     painter.setFont(m_captionFont);
-    drawSheetText(painter, cell.captionPlace(painter.fontMetrics().horizontalAdvance(item.name)), item.name,
-                  m_captionFont);
+    placeText(painter, cell.captionPlace(painter.fontMetrics().horizontalAdvance(item.name)), item.name,
+              m_captionFont);
 
     if (record) {
-        // The picture's top-left 135 x 130 pixels on white, shrunk by plain
-        // pixel picking: the page keeps the diagram's crisp lines.
-        QImage source(Sheet::DiagramSource.size(), QImage::Format_RGB32);
-        source.fill(Qt::white);
-        {
-            QPainter sourcePainter(&source);
-            sourcePainter.drawImage(QPoint(0, 0), m_predvar, Sheet::DiagramSource);
-        }
-        painter.drawImage(cell.diagram.topLeft(),
-                          source.scaled(cell.diagram.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
-        drawSheetText(painter, cell.fingersPlace, fingersLineText(record->fingers), m_fingersFont);
+        place(painter, sheetDiagram(cell.diagram, m_predvar, *record));
+        placeText(painter, cell.fingersPlace, fingersLineText(record->fingers), m_fingersFont);
     } else {
         // No base line has this tablature: an empty diagram, no fingers.
-        painter.fillRect(cell.diagram, Qt::white);
+        place(painter, sheetBlank(cell.diagram));
     }
-    drawSheetText(painter, cell.tabPlace, tabLineText(item.shownTab), m_tabFont);
+    placeText(painter, cell.tabPlace, tabLineText(item.shownTab), m_tabFont);
 }
 
 QString sheetDescription(const std::vector<PrintItem> &cellItems)

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 #include "print/print_item.h"
+#include "print/sheet_drawing.h"
 
 #include <QStringList>
 #include <functional>
@@ -40,8 +41,9 @@ private:
     QProgressBar *m_bar;
 };
 
-// Draws chord sheets. The page it keeps is what the preview shows and what
-// is printed; each composition starts it afresh from white.
+// Draws chord sheets. Each composition starts afresh from white and keeps
+// the sheet twice: as the marks it is painted from, which printers paint at
+// their own resolution, and as the 800 x 1120 page the preview shows.
 class SheetComposer {
 public:
     SheetComposer(const ResourceLibrary &resources, const TChordBase &base);
@@ -55,6 +57,8 @@ public:
     void ComposeSheet(const ItemList &items, SheetProgress *gauge, bool inPreview);
 
     const QImage &page() const { return m_page; }
+    // The marks the page was painted from, in sheet pixels, for any device.
+    const SheetDrawing &drawing() const { return m_drawing; }
     // The items of the cells on the page, in cell order, gaps included.
     const std::vector<PrintItem> &cellItems() const { return m_cellItems; }
     // The diagram buffer: the picture last loaded for a cell.
@@ -72,6 +76,9 @@ private:
     // Draws one cell: caption, diagram, fingers line, tablature line.
     void chacha(quint8 row, quint8 column, const PrintItem &item);
     void indexBase();
+    // Paints mark on the page and keeps it in the drawing.
+    void place(QPainter &painter, SheetMark mark);
+    void placeText(QPainter &painter, const QPoint &topLeft, const QString &text, const QFont &font);
 
     const ResourceLibrary &m_resources;
     const TChordBase &m_base;
@@ -80,6 +87,7 @@ private:
     const QFont m_fingersFont;
     const QFont m_tabFont;
     QImage m_page;
+    SheetDrawing m_drawing;
     std::vector<PrintItem> m_cellItems;
     QImage m_predvar;
     std::function<void()> m_eventPump;

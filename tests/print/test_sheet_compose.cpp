@@ -294,5 +294,22 @@ TEST_F(ComposeTest, CompositionStartedMeanwhileReplacesThePage)
     EXPECT_FALSE(gauge.visible);
 }
 
+// The preview's page of a known list, pixel for pixel as it was composed
+// before printing learned to draw the sheet on its own.
+TEST_F(ComposeTest, KnownListPageIsUnchangedPixelForPixel)
+{
+    base.load(QStringLiteral(STRUNOVA_TEST_DATA "/small_base.zarnik"));
+    usePictures(testing::drawnBasePictures(base));
+    const QImage &page = compose(testing::knownSheetList());
+    const QImage reference = QImage(QStringLiteral(STRUNOVA_TEST_DATA "/sheet_known_list.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(reference.size(), page.size());
+    int differing = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            differing += page.pixel(x, y) != reference.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(page == reference);
+}
+
 } // namespace
 } // namespace strunova
