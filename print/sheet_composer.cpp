@@ -102,18 +102,25 @@ void SheetComposer::indexBase()
         m_lastEntryByTab.insert(entries[i].record.tab, static_cast<int>(i));
 }
 
-void SheetComposer::place(QPainter &painter, SheetMark mark)
+void SheetComposer::place(SheetMark mark)
 {
-    paintSheetMark(painter, mark, DiagramArt::Pictures);
+    if (m_paintsPage) {
+        QPainter painter(&m_page);
+        paintSheetMark(painter, mark, DiagramArt::Pictures);
+    }
     m_drawing.append(std::move(mark));
 }
 
-void SheetComposer::placeText(QPainter &painter, const QPoint &topLeft, const QString &text, const QFont &font)
+QFontMetrics SheetComposer::sheetMetrics(const QFont &font) const
 {
-    // Measured on the page itself: a printer paints the same boxes and
-    // baselines at its own resolution.
-    painter.setFont(font);
-    place(painter, sheetText(topLeft, text, font, painter.fontMetrics()));
+    // Measured on a picture like the page, with or without the page: a
+    // printer paints the very boxes and baselines the preview shows.
+    return QFontMetrics(font, &m_metricsDevice);
+}
+
+void SheetComposer::placeText(const QPoint &topLeft, const QString &text, const QFont &font)
+{
+    place(sheetText(topLeft, text, font, sheetMetrics(font)));
 }
 
 void SheetComposer::ComposeSheet(const ItemList &items, SheetProgress *gauge, bool inPreview)
@@ -126,14 +133,15 @@ void SheetComposer::ComposeSheet(const ItemList &items, SheetProgress *gauge, bo
             gauge->end();
     });
 
-    m_page = QImage(Sheet::Width, Sheet::Height, QImage::Format_RGB32);
-    m_page.fill(Qt::white);
+    if (m_paintsPage) {
+        m_page = QImage(Sheet::Width, Sheet::Height, QImage::Format_RGB32);
+        m_page.fill(Qt::white);
+    } else {
+        m_page = QImage();
+    }
     m_drawing.clear();
     m_cellItems.clear();
-    {
-        QPainter painter(&m_page);
-        placeText(painter, Sheet::HeadingPlace, Sheet::HeadingText, m_headingFont);
-    }
+    placeText(Sheet::HeadingPlace, Sheet::HeadingText, m_headingFont);
     indexBase();
 
     int n = 0;
@@ -159,8 +167,7 @@ void SheetComposer::ComposeSheet(const ItemList &items, SheetProgress *gauge, bo
         }
     }
 
-    QPainter painter(&m_page);
-    placeText(painter, Sheet::ContactPlace, Sheet::ContactText, m_headingFont);
+    placeText(Sheet::ContactPlace, Sheet::ContactText, m_headingFont);
 }
 
 void SheetComposer::chacha(quint8 row, quint8 column, const PrintItem &item)
@@ -174,22 +181,23 @@ void SheetComposer::chacha(quint8 row, quint8 column, const PrintItem &item)
     const TChordRecord *record = nullptr;
     if (found != m_lastEntryByTab.cend()) {
         record = &m_base.entries().at(static_cast<size_t>(found.value())).record;
-        m_predvar = m_resources.picture(diagramName(*record));
+        // Without the page the picture is only looked for: printers draw
+        // the diagram from its base line.
+        if (m_paintsPage)
+            m_predvar = m_resources.picture(diagramName(*record));
+        else
+            m_resources.require(diagramName(*record));
     }
 
-    QPainter painter(&m_page);
-    painter.setFont(m_captionFont);
-    placeText(painter, cell.captionPlace(painter.fontMetrics().horizontalAdvance(item.name)), item.name,
-              m_captionFont);
-
+    placeText(cell.captionPlace(sheetMetrics(m_captionFont).horizontalAdvance(item.name)), item.name, m_captionFont);
     if (record) {
-        place(painter, sheetDiagram(cell.diagram, m_predvar, *record));
-        placeText(painter, cell.fingersPlace, fingersLineText(record->fingers), m_fingersFont);
+        place(sheetDiagram(cell.diagram, m_predvar, *record));
+        placeText(cell.fingersPlace, fingersLineText(record->fingers), m_fingersFont);
     } else {
         // No base line has this tablature: an empty diagram, no fingers.
-        place(painter, sheetBlank(cell.diagram));
+        place(sheetBlank(cell.diagram));
     }
-    placeText(painter, cell.tabPlace, tabLineText(item.shownTab), m_tabFont);
+    placeText(cell.tabPlace, tabLineText(item.shownTab), m_tabFont);
 }
 
 QString sheetDescription(const std::vector<PrintItem> &cellItems)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QHash>
 #include <QImage>
 #include <QString>
@@ -57,6 +58,12 @@ public:
     void ComposeSheet(const ItemList &items, SheetProgress *gauge, bool inPreview);
 
     const QImage &page() const { return m_page; }
+    // Whether compositions paint the page as well as the drawing (they do
+    // unless told otherwise). A sheet that only goes to a printer or a PDF
+    // needs no page: its diagram pictures are then only looked for, not
+    // loaded, and page() stays empty.
+    void setPagePainted(bool painted) { m_paintsPage = painted; }
+
     // The marks the page was painted from, in sheet pixels, for any device.
     const SheetDrawing &drawing() const { return m_drawing; }
     // The items of the cells on the page, in cell order, gaps included.
@@ -76,9 +83,10 @@ private:
     // Draws one cell: caption, diagram, fingers line, tablature line.
     void chacha(quint8 row, quint8 column, const PrintItem &item);
     void indexBase();
-    // Paints mark on the page and keeps it in the drawing.
-    void place(QPainter &painter, SheetMark mark);
-    void placeText(QPainter &painter, const QPoint &topLeft, const QString &text, const QFont &font);
+    // Paints mark on the page, when there is one, and keeps it in the drawing.
+    void place(SheetMark mark);
+    void placeText(const QPoint &topLeft, const QString &text, const QFont &font);
+    QFontMetrics sheetMetrics(const QFont &font) const;
 
     const ResourceLibrary &m_resources;
     const TChordBase &m_base;
@@ -87,6 +95,9 @@ private:
     const QFont m_fingersFont;
     const QFont m_tabFont;
     QImage m_page;
+    bool m_paintsPage = true;
+    // Texts are measured on a picture of the page's kind.
+    QImage m_metricsDevice{1, 1, QImage::Format_RGB32};
     SheetDrawing m_drawing;
     std::vector<PrintItem> m_cellItems;
     QImage m_predvar;

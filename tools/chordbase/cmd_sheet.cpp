@@ -246,6 +246,8 @@ int runSheet(const QStringList &arguments)
 
     try {
         strunova::SheetComposer composer(resources, base);
+        // A PDF is painted from the drawing alone.
+        composer.setPagePainted(format == QStringLiteral("png"));
         composer.ComposeSheet(strunova::PlainItemList(items), nullptr, false);
         if (format == QStringLiteral("png"))
             writePng(composer.page(), args.output);
