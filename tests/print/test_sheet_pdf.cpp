@@ -167,8 +167,10 @@ TEST_F(SheetPdf, InkAtOnePixelPerPagePixelLiesWhereThePageHasIt)
     const double printedInkOnPage = inkFoundNearby(printed, page, 1);
     RecordProperty("page_ink_printed_within_1px", QString::number(pageInkPrinted, 'f', 4).toStdString());
     RecordProperty("printed_ink_on_page_within_1px", QString::number(printedInkOnPage, 'f', 4).toStdString());
-    std::printf("ink agreement within one pixel: %.2f%% of the page's ink printed, %.2f%% of the printed ink on the page\n",
-                100 * pageInkPrinted, 100 * printedInkOnPage);
+    std::printf("ink agreement within one pixel: %.2f%% of the page's ink printed, %.2f%% of the printed ink on the page"
+                " (on the very pixel: %.2f%%, %.2f%%)\n",
+                100 * pageInkPrinted, 100 * printedInkOnPage, 100 * inkFoundNearby(page, printed, 0),
+                100 * inkFoundNearby(printed, page, 0));
     EXPECT_GE(pageInkPrinted, 0.97);
     EXPECT_GE(printedInkOnPage, 0.97);
 
