@@ -114,6 +114,32 @@ QRect printedNutDots(const QRect &diagramBox)
                  QPoint(int(std::floor(right)) - 3, int(std::floor(bottom)) - 3));
 }
 
+namespace {
+bool isInk(QRgb pixel)
+{
+    return qGray(pixel) < 200;
+}
+} // namespace
+
+double inkFoundNearby(const QImage &from, const QImage &in, int reach)
+{
+    int ink = 0;
+    int found = 0;
+    for (int y = 0; y < from.height(); ++y) {
+        for (int x = 0; x < from.width(); ++x) {
+            if (!isInk(from.pixel(x, y)))
+                continue;
+            ++ink;
+            bool near = false;
+            for (int dy = -reach; dy <= reach && !near; ++dy)
+                for (int dx = -reach; dx <= reach && !near; ++dx)
+                    near = in.valid(x + dx, y + dy) && isInk(in.pixel(x + dx, y + dy));
+            found += near ? 1 : 0;
+        }
+    }
+    return ink == 0 ? 1.0 : double(found) / ink;
+}
+
 QList<QRgb> coloursIn(const QImage &image, const QRect &rect)
 {
     QSet<QRgb> colours;

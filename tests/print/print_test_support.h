@@ -45,6 +45,10 @@ QStringList knownSheetList();
 // printable corner, two dots inside the nut's edges.
 QRect printedNutDots(const QRect &diagramBox);
 
+// The share of the ink pixels of one picture (pixels darker than paper: any
+// line, dot or letter) that have ink of the other within reach pixels.
+double inkFoundNearby(const QImage &from, const QImage &in, int reach);
+
 // The distinct colours inside rect of image.
 QList<QRgb> coloursIn(const QImage &image, const QRect &rect);
 // Whether every pixel of rect is white.

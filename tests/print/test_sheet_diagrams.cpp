@@ -21,31 +21,6 @@ namespace {
 using pictures::DiagramHeight;
 using pictures::DiagramWidth;
 
-bool isInk(QRgb pixel)
-{
-    return qGray(pixel) < 200;
-}
-
-// The share of one picture's ink pixels that have ink of the other within reach.
-double inkFoundNearby(const QImage &from, const QImage &in, int reach)
-{
-    int ink = 0;
-    int found = 0;
-    for (int y = 0; y < from.height(); ++y) {
-        for (int x = 0; x < from.width(); ++x) {
-            if (!isInk(from.pixel(x, y)))
-                continue;
-            ++ink;
-            bool near = false;
-            for (int dy = -reach; dy <= reach && !near; ++dy)
-                for (int dx = -reach; dx <= reach && !near; ++dx)
-                    near = in.valid(x + dx, y + dy) && isInk(in.pixel(x + dx, y + dy));
-            found += near ? 1 : 0;
-        }
-    }
-    return ink == 0 ? 1.0 : double(found) / ink;
-}
-
 // The shipped base and pictures, loaded once for the whole suite.
 class ShippedDiagrams : public ::testing::Test {
 protected:
@@ -139,8 +114,8 @@ TEST_F(ShippedDiagrams, PrintedAtSixDotsPerPagePixelTheInkIsThePictures)
         const QImage enlarged = picture.convertToFormat(QImage::Format_RGB32)
                                     .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         // Three dots are a little more than one picture pixel at this scale.
-        const double drawnInk = inkFoundNearby(dots, enlarged, 3);
-        const double pictureInk = inkFoundNearby(enlarged, dots, 3);
+        const double drawnInk = testing::inkFoundNearby(dots, enlarged, 3);
+        const double pictureInk = testing::inkFoundNearby(enlarged, dots, 3);
         worst = std::min({worst, drawnInk, pictureInk});
         EXPECT_GE(drawnInk, 0.98) << qPrintable(diagramName(record));
         EXPECT_GE(pictureInk, 0.98) << qPrintable(diagramName(record));

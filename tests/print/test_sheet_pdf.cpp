@@ -49,33 +49,6 @@ std::vector<QStringList> listingRows(const QString &listing)
     return rows;
 }
 
-// Pixels darker than paper: any line, dot or letter.
-bool isInk(QRgb pixel)
-{
-    return qGray(pixel) < 200;
-}
-
-// The share of the ink pixels of one picture that have ink of the other
-// within reach pixels.
-double inkFoundNearby(const QImage &from, const QImage &in, int reach)
-{
-    int ink = 0;
-    int found = 0;
-    for (int y = 0; y < from.height(); ++y) {
-        for (int x = 0; x < from.width(); ++x) {
-            if (!isInk(from.pixel(x, y)))
-                continue;
-            ++ink;
-            bool near = false;
-            for (int dy = -reach; dy <= reach && !near; ++dy)
-                for (int dx = -reach; dx <= reach && !near; ++dx)
-                    near = in.valid(x + dx, y + dy) && isInk(in.pixel(x + dx, y + dy));
-            found += near ? 1 : 0;
-        }
-    }
-    return ink == 0 ? 1.0 : double(found) / ink;
-}
-
 class SheetPdf : public ::testing::Test {
 protected:
     void SetUp() override
@@ -163,14 +136,14 @@ TEST_F(SheetPdf, InkAtOnePixelPerPagePixelLiesWhereThePageHasIt)
     const QImage &page = composer.page();
     const QImage printed = testing::renderPdfRegion(pdf, 100, QRect(CornerAt100Dpi, page.size()));
     ASSERT_EQ(printed.size(), page.size());
-    const double pageInkPrinted = inkFoundNearby(page, printed, 1);
-    const double printedInkOnPage = inkFoundNearby(printed, page, 1);
+    const double pageInkPrinted = testing::inkFoundNearby(page, printed, 1);
+    const double printedInkOnPage = testing::inkFoundNearby(printed, page, 1);
     RecordProperty("page_ink_printed_within_1px", QString::number(pageInkPrinted, 'f', 4).toStdString());
     RecordProperty("printed_ink_on_page_within_1px", QString::number(printedInkOnPage, 'f', 4).toStdString());
     std::printf("ink agreement within one pixel: %.2f%% of the page's ink printed, %.2f%% of the printed ink on the page"
                 " (on the very pixel: %.2f%%, %.2f%%)\n",
-                100 * pageInkPrinted, 100 * printedInkOnPage, 100 * inkFoundNearby(page, printed, 0),
-                100 * inkFoundNearby(printed, page, 0));
+                100 * pageInkPrinted, 100 * printedInkOnPage, 100 * testing::inkFoundNearby(page, printed, 0),
+                100 * testing::inkFoundNearby(printed, page, 0));
     EXPECT_GE(pageInkPrinted, 0.97);
     EXPECT_GE(printedInkOnPage, 0.97);
 
