@@ -3,6 +3,7 @@
 #include "chords/chord_base.h"
 #include "chords/chord_record.h"
 #include "chords/error.h"
+#include "chords/vocabulary.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -50,28 +51,22 @@ int readNote(QStringView text, qsizetype &pos)
     return (note + 12) % 12;
 }
 
-// The kind suffixes songs use, each mapped to the base's kind text.
+// The kind suffixes songs use, each mapped to the base's kind text: every
+// kind's text and the spellings its vocabulary row lists.
 const QHash<QString, QString> &kindSuffixes()
 {
     static const QHash<QString, QString> suffixes = [] {
         QHash<QString, QString> table;
-        const auto add = [&table](const QString &kind, std::initializer_list<const char *> spellings) {
-            for (const char *spelling : spellings)
-                table.insert(QString::fromUtf8(spelling), kind);
-        };
-        add(MajorKind, {"", "maj", "M"});
-        add(QStringLiteral("7"), {"7"});
-        add(QStringLiteral("6"), {"6"});
-        add(QStringLiteral("m"), {"m", "min", "mi", "-"});
-        add(QStringLiteral("m7"), {"m7", "min7", "mi7", "-7"});
-        add(QStringLiteral("m6"), {"m6", "min6", "mi6", "-6"});
-        add(QStringLiteral("sus2"), {"sus2"});
-        add(QStringLiteral("sus4"), {"sus4", "sus"});
-        add(QStringLiteral("7sus2"), {"7sus2"});
-        add(QStringLiteral("7sus4"), {"7sus4", "7sus"});
-        add(QStringLiteral("dim"), {"dim", "o", "\u00B0"});
-        add(QStringLiteral("aug"), {"aug", "+"});
-        add(QStringLiteral("5"), {"5"});
+        for (const vocabulary::ChordKind &kind : vocabulary::ChordKinds) {
+            const QString text = QString::fromUtf8(kind.text.data(), static_cast<qsizetype>(kind.text.size()));
+            table.insert(text, text);
+            if (kind.spellings.empty())
+                continue;
+            const QString spellings =
+                QString::fromUtf8(kind.spellings.data(), static_cast<qsizetype>(kind.spellings.size()));
+            for (const QString &spelling : spellings.split(u'|'))
+                table.insert(spelling, text);
+        }
         return table;
     }();
     return suffixes;
@@ -109,8 +104,13 @@ std::optional<SongChord> parseSongChord(const QString &name)
     const int root = readNote(text, pos);
     if (root < 0)
         return std::nullopt;
-    const qsizetype slash = text.indexOf(u'/', pos);
-    const QString suffix = text.mid(pos, slash < 0 ? -1 : slash - pos);
+    // A kind may hold a slash of its own ("6/9"): the whole rest is tried
+    // as a kind first, else the last slash sets off the bass.
+    const QString rest = text.mid(pos);
+    qsizetype slash = -1;
+    if (!kindSuffixes().contains(rest) && rest.contains(u'/'))
+        slash = pos + rest.lastIndexOf(u'/');
+    const QString suffix = slash < 0 ? rest : text.mid(pos, slash - pos);
     const auto kind = kindSuffixes().constFind(suffix);
     if (kind == kindSuffixes().constEnd())
         return std::nullopt;

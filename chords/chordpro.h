@@ -21,11 +21,10 @@ struct SongChord {
 };
 
 // Reads a chord name as songs write it: a root C D E F G A B (or H for B)
-// with "#" or "b", a kind suffix ("", "maj", "m", "7", "m7", "6", "m6",
-// "sus2", "sus4", "7sus2", "7sus4", "dim", "aug" or "+", "5" and the common
-// variants of these), and an optional "/" and bass note. Nothing when the
-// name is none of these: a kind the base has no place for (Cmaj7, Cadd9,
-// C9) or no chord name at all.
+// with "#" or "b", a kind suffix (a kind's text or one of the spellings its
+// vocabulary row lists: "maj7", "M7", "m7b5", "ø", "dim7", "2" for sus2),
+// and an optional "/" and bass note. Nothing when the name is none of
+// these: a kind the base has no place for (C11) or no chord name at all.
 std::optional<SongChord> parseSongChord(const QString &name);
 
 class ChordProSong {

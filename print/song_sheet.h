@@ -38,7 +38,7 @@ SongAddition addSongToList(ItemList &list, const SongSheet &sheet);
 
 // "В песне 140 аккордов, а в список печати поместится ещё 132 …".
 QString songTooLongMessage(int chords, int room);
-// "Этих аккордов нет в базе, они пропущены: Cmaj7, Cadd9."
+// "Этих аккордов нет в базе, они пропущены: C11, G."
 QString leftOutMessage(const QStringList &leftOut);
 inline const QString SongWithoutChordsMessage = QStringLiteral("В песне нет аккордов в квадратных скобках.");
 

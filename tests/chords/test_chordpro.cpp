@@ -52,6 +52,34 @@ const Spelling Spellings[] = {
     {"Aaug", 9, "aug", 9},
     {"A+", 9, "aug", 9},
     {"A5", 9, "5", 9},
+    {"A2", 9, "sus2", 9},
+    {"D4", 2, "sus4", 2},
+    {"Cmaj7", 0, "maj7", 0},
+    {"CM7", 0, "maj7", 0},
+    {"C\u0394", 0, "maj7", 0},
+    {"Cma7", 0, "maj7", 0},
+    {"Bm7b5", 11, "m7b5", 11},
+    {"Bm7-5", 11, "m7b5", 11},
+    {"B\u00F8", 11, "m7b5", 11},
+    {"C#dim7", 1, "dim7", 1},
+    {"C#o7", 1, "dim7", 1},
+    {"C#\u00B07", 1, "dim7", 1},
+    {"Cadd9", 0, "add9", 0},
+    {"Cadd2", 0, "add9", 0},
+    {"C6/9", 0, "6/9", 0},
+    {"C69", 0, "6/9", 0},
+    {"Am(maj7)", 9, "m(maj7)", 9},
+    {"AmM7", 9, "m(maj7)", 9},
+    {"Ammaj7", 9, "m(maj7)", 9},
+    {"E7#5", 4, "7#5", 4},
+    {"E7+5", 4, "7#5", 4},
+    {"Eaug7", 4, "7#5", 4},
+    {"E7b9", 4, "7b9", 4},
+    {"E7#9", 4, "7#9", 4},
+    {"A9", 9, "9", 9},
+    {"Am9", 9, "m9", 9},
+    {"Cmaj9", 0, "maj9", 0},
+    {"G13", 7, "13", 7},
     {"C/E", 0, "М", 4},
     {"Am/G", 9, "m", 7},
     {"D/F#", 2, "М", 6},
@@ -81,9 +109,23 @@ TEST(ChordPro, MajorIsTheCyrillicKindNeverTheLatinLetter)
     EXPECT_NE(parseSongChord(QStringLiteral("A"))->kind, QStringLiteral("M"));
 }
 
+TEST(ChordPro, EveryKindOfTheListReadsBackFromItsOwnText)
+{
+    // The window writes root + kind (+ "/" + bass); a song may copy that.
+    for (const QString &kind : chordKinds()) {
+        SCOPED_TRACE(kind.toStdString());
+        const std::optional<SongChord> plain = parseSongChord(QStringLiteral("F#") + kind);
+        ASSERT_TRUE(plain.has_value());
+        EXPECT_EQ(*plain, (SongChord{6, kind, 6}));
+        const std::optional<SongChord> overBass = parseSongChord(QStringLiteral("Bb") + kind + QStringLiteral("/G#"));
+        ASSERT_TRUE(overBass.has_value());
+        EXPECT_EQ(*overBass, (SongChord{10, kind, 8}));
+    }
+}
+
 TEST(ChordPro, KindsTheBaseHasNoPlaceForAreRefused)
 {
-    for (const char *name : {"Cmaj7", "Cadd9", "C9", "Cm7b5", "Cdim7", "C7b9", "Cmaj9", "C11", "Csus24", "CM7",
+    for (const char *name : {"C11", "Csus24", "Cmaj11", "C7b13", "C6/", "C6/9/", "C6/10",
                              "c", "am", "X", "", "N.C.", "C/", "C/X", "C/E7", "C##", "Am/", "/E", "Cm/E/G"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(parseSongChord(QString::fromUtf8(name)).has_value());
