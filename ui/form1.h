@@ -25,6 +25,7 @@ class QTimer;
 class QToolButton;
 class TForm2;
 class TForm3;
+class SongDialog;
 class TLLL;
 
 namespace strunova {
@@ -176,6 +177,10 @@ public:
     // Asks the user for a song file; empty when cancelled. Tests replace it.
     using SongFileChooser = std::function<QString()>;
     void setSongFileChooser(SongFileChooser chooser) { m_chooseSongFile = std::move(chooser); }
+    // Shows the song dialog and says whether the user chose to add the
+    // chords; by default it runs the dialog modally. Tests replace it.
+    using SongDialogRunner = std::function<bool(SongDialog &)>;
+    void setSongDialogRunner(SongDialogRunner runner) { m_runSongDialog = std::move(runner); }
 
     // form1_sound.cpp
     void StrumChord(const strunova::TChordRecord &record);
@@ -265,4 +270,5 @@ private:
     TForm3 *m_preview = nullptr;
     bool m_lookupRunning = false;
     SongFileChooser m_chooseSongFile;
+    SongDialogRunner m_runSongDialog;
 };
