@@ -81,6 +81,12 @@ bool ResourceLibrary::contains(const QString &name) const
     return !findFile(name).isEmpty();
 }
 
+void ResourceLibrary::require(const QString &name) const
+{
+    if (findFile(name).isEmpty())
+        throw Error(QStringLiteral("Resource %1 not found").arg(name));
+}
+
 QImage ResourceLibrary::picture(const QString &name) const
 {
     const QString file = findFile(name);

@@ -23,6 +23,9 @@ public:
     bool isLoaded() const { return !m_path.isEmpty(); }
 
     bool contains(const QString &name) const;
+    // Throws Error "Resource NAME not found" when the bundle lacks the
+    // picture; nothing is decoded.
+    void require(const QString &name) const;
     // Throws Error "Resource NAME not found".
     QImage picture(const QString &name) const;
     QPixmap pixmap(const QString &name) const;

@@ -109,12 +109,16 @@ void composeAndPrint(const char *title, const strunova::ResourceLibrary &resourc
     const double print = medianMs([&] {
         QPrinter printer(QPrinter::HighResolution);
         strunova::usePdfOutput(printer, pdf);
-        strunova::printSheet(printer, composer.page());
+        strunova::printSheet(printer, composer.drawing());
     });
+    // What "chordbase sheet -o FILE.pdf" does: no 800 x 1120 page.
+    composer.setPagePainted(false);
+    const double composeForPdf = medianMs([&] { composer.ComposeSheet(list, nullptr, false); });
     std::printf("%s\n", title);
     std::printf("  base lines                 %d (%zu parsed)\n", base.lineCount(), base.entries().size());
     std::printf("  items                      %lld\n", static_cast<long long>(items.size()));
     std::printf("  compose full sheet         %8.1f ms (median of %d)\n", compose, Runs);
+    std::printf("  compose without the page   %8.1f ms (median of %d)\n", composeForPdf, Runs);
     std::printf("  print to PDF at 600 dpi    %8.1f ms (median of %d)\n", print, Runs);
     std::printf("  PDF size                   %8.1f KiB\n", static_cast<double>(QFileInfo(pdf).size()) / 1024.0);
 }

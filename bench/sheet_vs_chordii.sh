@@ -102,3 +102,5 @@ echo "132 chords to PDF, medians of $RUNS alternating runs:"
 echo "  chordbase sheet        $OURS ms  (one page, 132 cells)"
 echo "  chordii + ps2pdf       $THEIRS ms  ($PAGES pages of PostScript)"
 awk -v a="$OURS" -v b="$THEIRS" 'BEGIN { printf "  ratio ours / theirs   %.2f\n", a / b }'
+kib() { wc -c < "$1" | awk '{ printf "%.1f", $1 / 1024 }'; }
+echo "  PDF size               ours $(kib "$WORK/ours.pdf") KiB, theirs $(kib "$WORK/theirs.pdf") KiB"

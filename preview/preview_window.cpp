@@ -270,7 +270,7 @@ void TForm3::sButton2Click()
     QPrinter &target = printer();
     if (!m_printDialog(target))
         return;
-    strunova::printSheet(target, m_composer.page());
+    strunova::printSheet(target, m_composer.drawing());
 }
 
 void TForm3::sButton3Click()

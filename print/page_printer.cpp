@@ -1,25 +1,14 @@
 #include "print/page_printer.h"
 
 #include "chords/error.h"
+#include "print/sheet_drawing.h"
 
-#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 
 namespace strunova {
-
-void PrintPageBitmap(QPainter &painter, const QRect &target, const QImage &picture)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    // Without it the PDF engine may store the picture as JPEG and shift colours.
-    painter.setRenderHint(QPainter::LosslessImageRendering, true);
-    painter.drawImage(target, picture, picture.rect());
-    painter.restore();
-}
 
 QString printerDisplayName(const QPrinter &printer)
 {
@@ -28,7 +17,7 @@ QString printerDisplayName(const QPrinter &printer)
     return printer.printerName();
 }
 
-void printSheet(QPrinter &printer, const QImage &picture)
+void printSheet(QPrinter &printer, const SheetDrawing &sheet)
 {
     printer.setFullPage(false);
     printer.setDocName(QString());
@@ -36,8 +25,8 @@ void printSheet(QPrinter &printer, const QImage &picture)
     if (!painter.begin(&printer))
         throw Error(QStringLiteral("Не удалось начать печать на принтере «%1».").arg(printerDisplayName(printer)));
     // With full-page off the painter's origin is the printable area's corner.
-    const QRect target(0, 0, picture.width() * PrintScale, picture.height() * PrintScale);
-    PrintPageBitmap(painter, target, picture);
+    painter.scale(PrintScale, PrintScale);
+    sheet.paint(painter, DiagramArt::Drawings);
     const bool ended = painter.end();
     if (!ended || printer.printerState() == QPrinter::Error)
         throw Error(QStringLiteral("Печать на принтере «%1» не удалась.").arg(printerDisplayName(printer)));

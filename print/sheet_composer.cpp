@@ -58,16 +58,34 @@ QFont SheetComposer::tabFont()
 void drawSheetText(QPainter &painter, const QPoint &topLeft, const QString &text, const QFont &font)
 {
     painter.setFont(font);
-    const QFontMetrics metrics = painter.fontMetrics();
-    painter.fillRect(QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())), Qt::white);
-    painter.setPen(Qt::black);
-    painter.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    paintSheetMark(painter, sheetText(topLeft, text, font, painter.fontMetrics()), DiagramArt::Pictures);
 }
 
 SheetComposer::SheetComposer(const ResourceLibrary &resources, const TChordBase &base)
     : m_resources(resources), m_base(base), m_headingFont(headingFont()), m_captionFont(captionFont()),
       m_fingersFont(fingersFont()), m_tabFont(tabFont())
 {
+}
+
+void SheetComposer::place(SheetMark mark)
+{
+    if (m_paintsPage) {
+        QPainter painter(&m_page);
+        paintSheetMark(painter, mark, DiagramArt::Pictures);
+    }
+    m_drawing.append(std::move(mark));
+}
+
+QFontMetrics SheetComposer::sheetMetrics(const QFont &font) const
+{
+    // Measured on a picture like the page, with or without the page: a
+    // printer paints the very boxes and baselines the preview shows.
+    return QFontMetrics(font, &m_metricsDevice);
+}
+
+void SheetComposer::placeText(const QPoint &topLeft, const QString &text, const QFont &font)
+{
+    place(sheetText(topLeft, text, font, sheetMetrics(font)));
 }
 
 void SheetComposer::ComposeSheet(const ItemList &items, SheetProgress *gauge, bool inPreview)
@@ -80,13 +98,15 @@ void SheetComposer::ComposeSheet(const ItemList &items, SheetProgress *gauge, bo
             gauge->end();
     });
 
-    m_page = QImage(Sheet::Width, Sheet::Height, QImage::Format_RGB32);
-    m_page.fill(Qt::white);
-    m_cellItems.clear();
-    {
-        QPainter painter(&m_page);
-        drawSheetText(painter, Sheet::HeadingPlace, Sheet::HeadingText, m_headingFont);
+    if (m_paintsPage) {
+        m_page = QImage(Sheet::Width, Sheet::Height, QImage::Format_RGB32);
+        m_page.fill(Qt::white);
+    } else {
+        m_page = QImage();
     }
+    m_drawing.clear();
+    m_cellItems.clear();
+    placeText(Sheet::HeadingPlace, Sheet::HeadingText, m_headingFont);
 
     int n = 0;
     for (int row = 0; row < Sheet::Rows; ++row) {
@@ -111,8 +131,7 @@ void SheetComposer::ComposeSheet(const ItemList &items, SheetProgress *gauge, bo
         }
     }
 
-    QPainter painter(&m_page);
-    drawSheetText(painter, Sheet::ContactPlace, Sheet::ContactText, m_headingFont);
+    placeText(Sheet::ContactPlace, Sheet::ContactText, m_headingFont);
 }
 
 void SheetComposer::chacha(quint8 row, quint8 column, const PrintItem &item)
@@ -123,31 +142,24 @@ void SheetComposer::chacha(quint8 row, quint8 column, const PrintItem &item)
     // Its picture is loaded before anything is drawn, so a missing picture
     // leaves the cell untouched.
     const TChordRecord *record = m_base.lineWithTab(item.lookupKey, TChordBase::Occurrence::Last);
-    if (record)
-        m_predvar = m_resources.picture(diagramName(*record));
-
-    QPainter painter(&m_page);
-    painter.setFont(m_captionFont);
-    drawSheetText(painter, cell.captionPlace(painter.fontMetrics().horizontalAdvance(item.name)), item.name,
-                  m_captionFont);
-
     if (record) {
-        // The picture's top-left 135 x 130 pixels on white, shrunk by plain
-        // pixel picking: the page keeps the diagram's crisp lines.
-        QImage source(Sheet::DiagramSource.size(), QImage::Format_RGB32);
-        source.fill(Qt::white);
-        {
-            QPainter sourcePainter(&source);
-            sourcePainter.drawImage(QPoint(0, 0), m_predvar, Sheet::DiagramSource);
-        }
-        painter.drawImage(cell.diagram.topLeft(),
-                          source.scaled(cell.diagram.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
-        drawSheetText(painter, cell.fingersPlace, fingersLineText(record->fingers), m_fingersFont);
+        // Without the page the picture is only looked for: printers draw
+        // the diagram from its base line.
+        if (m_paintsPage)
+            m_predvar = m_resources.picture(diagramName(*record));
+        else
+            m_resources.require(diagramName(*record));
+    }
+
+    placeText(cell.captionPlace(sheetMetrics(m_captionFont).horizontalAdvance(item.name)), item.name, m_captionFont);
+    if (record) {
+        place(sheetDiagram(cell.diagram, m_predvar, *record));
+        placeText(cell.fingersPlace, fingersLineText(record->fingers), m_fingersFont);
     } else {
         // No base line has this tablature: an empty diagram, no fingers.
-        painter.fillRect(cell.diagram, Qt::white);
+        place(sheetBlank(cell.diagram));
     }
-    drawSheetText(painter, cell.tabPlace, tabLineText(item.shownTab), m_tabFont);
+    placeText(cell.tabPlace, tabLineText(item.shownTab), m_tabFont);
 }
 
 QString sheetDescription(const std::vector<PrintItem> &cellItems)

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
+
 #include <QImage>
 #include <QString>
 #include "print/print_item.h"
+#include "print/sheet_drawing.h"
 
 #include <QStringList>
 #include <functional>
@@ -26,8 +29,9 @@ public:
     virtual void end() = 0; // hidden
 };
 
-// Draws chord sheets. The page it keeps is what the preview shows and what
-// is printed; each composition starts it afresh from white.
+// Draws chord sheets. Each composition starts afresh from white and keeps
+// the sheet twice: as the marks it is painted from, which printers paint at
+// their own resolution, and as the 800 x 1120 page the preview shows.
 class SheetComposer {
 public:
     SheetComposer(const ResourceLibrary &resources, const TChordBase &base);
@@ -41,6 +45,14 @@ public:
     void ComposeSheet(const ItemList &items, SheetProgress *gauge, bool inPreview);
 
     const QImage &page() const { return m_page; }
+    // Whether compositions paint the page as well as the drawing (they do
+    // unless told otherwise). A sheet that only goes to a printer or a PDF
+    // needs no page: its diagram pictures are then only looked for, not
+    // loaded, and page() stays empty.
+    void setPagePainted(bool painted) { m_paintsPage = painted; }
+
+    // The marks the page was painted from, in sheet pixels, for any device.
+    const SheetDrawing &drawing() const { return m_drawing; }
     // The items of the cells on the page, in cell order, gaps included.
     const std::vector<PrintItem> &cellItems() const { return m_cellItems; }
 
@@ -55,6 +67,11 @@ public:
 private:
     // Draws one cell: caption, diagram, fingers line, tablature line.
     void chacha(quint8 row, quint8 column, const PrintItem &item);
+    void indexBase();
+    // Paints mark on the page, when there is one, and keeps it in the drawing.
+    void place(SheetMark mark);
+    void placeText(const QPoint &topLeft, const QString &text, const QFont &font);
+    QFontMetrics sheetMetrics(const QFont &font) const;
 
     const ResourceLibrary &m_resources;
     const TChordBase &m_base;
@@ -63,6 +80,10 @@ private:
     const QFont m_fingersFont;
     const QFont m_tabFont;
     QImage m_page;
+    bool m_paintsPage = true;
+    // Texts are measured on a picture of the page's kind.
+    QImage m_metricsDevice{1, 1, QImage::Format_RGB32};
+    SheetDrawing m_drawing;
     std::vector<PrintItem> m_cellItems;
     QImage m_predvar;
     std::function<void()> m_eventPump;

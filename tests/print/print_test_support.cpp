@@ -1,6 +1,9 @@
 #include "print_test_support.h"
 
 #include "chords/chord_base.h"
+#include "print/print_list.h"
+#include "diagram/chord_diagram.h"
+#include "print/page_printer.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +12,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +70,74 @@ QMap<QString, QImage> basePictures(const TChordBase &base)
     }
     pictures.insert(QStringLiteral("D9DmD9D3D1"), quarteredDiagram(Red, Green, Blue, Yellow));
     return pictures;
+}
+
+QMap<QString, QImage> drawnBasePictures(const TChordBase &base)
+{
+    QMap<QString, QImage> pictures;
+    for (const auto &entry : base.entries())
+        pictures.insert(diagramName(entry.record), pictures::drawChordDiagram(entry.record));
+    return pictures;
+}
+
+QStringList knownSheetList()
+{
+    QStringList items{
+        QStringLiteral("Am (X 0 2 2 1 0)"),      QStringLiteral("Am (5 7 7 5 5 5)"),
+        QStringLiteral("Am (X 12 14 14 13 12)"), QStringLiteral("C (X 3 2 0 1 0)"),
+        QStringLiteral("C (X 3 5 5 5 3)"),       QStringLiteral("C/E (0 3 2 0 1 0)"),
+        QStringLiteral("D/F# (2 X 0 2 3 2)"),    QStringLiteral("A (X 0 2 2 2 0)"),
+        QStringLiteral("E (0 2 2 1 0 0)"),       GapItem,
+        QStringLiteral("F (1 3 3 2 1 1)"),       QStringLiteral("Cmaj7add9sus4/G# (X 3 2 0 1 0)"),
+        QStringLiteral("E (0 2 2 1 0 0)"),
+    };
+    while (items.size() < MaxPrintItems - 1)
+        items << GapItem;
+    items << QStringLiteral("Am (5 7 7 5 5 5)");
+    return items;
+}
+
+QRect printedNutDots(const QRect &diagramBox)
+{
+    const pictures::DiagramGeometry &g = pictures::diagramGeometry();
+    // The nut in picture pixels, as the diagram drawing fills it.
+    const QRectF nut(QPointF(g.stringX(6) - 1, g.fretLineY(0) + 1 - g.nutHeight()),
+                     QPointF(g.stringX(1) + 2, g.fretLineY(0) + 1));
+    const qreal sx = qreal(diagramBox.width()) / pictures::DiagramWidth;
+    const qreal sy = qreal(diagramBox.height()) / pictures::DiagramHeight;
+    const qreal left = PrintScale * (diagramBox.x() + nut.left() * sx);
+    const qreal right = PrintScale * (diagramBox.x() + nut.right() * sx);
+    const qreal top = PrintScale * (diagramBox.y() + nut.top() * sy);
+    const qreal bottom = PrintScale * (diagramBox.y() + nut.bottom() * sy);
+    // Dot i covers [i, i + 1): the dots wholly inside, less two on each side.
+    return QRect(QPoint(int(std::ceil(left)) + 2, int(std::ceil(top)) + 2),
+                 QPoint(int(std::floor(right)) - 3, int(std::floor(bottom)) - 3));
+}
+
+namespace {
+bool isInk(QRgb pixel)
+{
+    return qGray(pixel) < 200;
+}
+} // namespace
+
+double inkFoundNearby(const QImage &from, const QImage &in, int reach)
+{
+    int ink = 0;
+    int found = 0;
+    for (int y = 0; y < from.height(); ++y) {
+        for (int x = 0; x < from.width(); ++x) {
+            if (!isInk(from.pixel(x, y)))
+                continue;
+            ++ink;
+            bool near = false;
+            for (int dy = -reach; dy <= reach && !near; ++dy)
+                for (int dx = -reach; dx <= reach && !near; ++dx)
+                    near = in.valid(x + dx, y + dy) && isInk(in.pixel(x + dx, y + dy));
+            found += near ? 1 : 0;
+        }
+    }
+    return ink == 0 ? 1.0 : double(found) / ink;
 }
 
 QList<QRgb> coloursIn(const QImage &image, const QRect &rect)

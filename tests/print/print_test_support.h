@@ -31,6 +31,24 @@ inline const QColor OutsideColour(255, 0, 255);
 inline const QColor Red(220, 0, 0), Green(0, 160, 0), Blue(0, 0, 230), Yellow(240, 220, 0);
 QMap<QString, QImage> basePictures(const TChordBase &base);
 
+// Pictures for every line of base as the build draws them.
+QMap<QString, QImage> drawnBasePictures(const TChordBase &base);
+
+// A list over small_base.zarnik that reaches every kind of cell: chords in
+// the nut and higher up the neck, a barre, a two-digit fret, a gap, a
+// tablature that no line has, a caption wider than its cell, and the last
+// cell of the sheet.
+QStringList knownSheetList();
+
+// The dots that the nut of a chord diagram drawn into diagramBox (page
+// pixels) fills when printed at six dots per page pixel, counted from the
+// printable corner, two dots inside the nut's edges.
+QRect printedNutDots(const QRect &diagramBox);
+
+// The share of the ink pixels of one picture (pixels darker than paper: any
+// line, dot or letter) that have ink of the other within reach pixels.
+double inkFoundNearby(const QImage &from, const QImage &in, int reach);
+
 // The distinct colours inside rect of image.
 QList<QRgb> coloursIn(const QImage &image, const QRect &rect);
 // Whether every pixel of rect is white.

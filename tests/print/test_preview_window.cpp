@@ -5,9 +5,10 @@
 #include "app/resource_library.h"
 #include "chords/chord_base.h"
 #include "chords/error.h"
-#include "app/error_report.h"
+#include "diagram/chord_diagram.h"
 #include "print/page_printer.h"
 #include "preview/page_view.h"
+#include "print/sheet_drawing.h"
 #include "print/print_list.h"
 #include "print/sheet_layout.h"
 #include "print_test_support.h"
@@ -291,16 +292,14 @@ TEST_F(PreviewTest, PrintPutsTheLastComposedPageOnThePrinter)
     ASSERT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
     ASSERT_TRUE(QFile::exists(pdfPath));
 
-    // The diagram's top-left pixel of cell 0 at page (25, 63) is red; at six
-    // dots per page pixel from the printable corner it covers dots 150..155
-    // and 378..383 counted from there.
-    const QImage dots = testing::renderPdfRegion(pdfPath, 600, QRect(PrintableCorner, QSize(170, 400)));
-    ASSERT_EQ(dots.size(), QSize(170, 400));
-    for (int y = 378; y < 384; ++y)
-        for (int x = 150; x < 156; ++x)
-            EXPECT_EQ(dots.pixel(x, y), testing::Red.rgb()) << x << "," << y;
-    EXPECT_EQ(dots.pixel(149, 380), qRgb(255, 255, 255));
-    EXPECT_EQ(dots.pixel(152, 377), qRgb(255, 255, 255));
+    // Cell 0's diagram (the Am line's) is drawn at six dots per page pixel
+    // from the printable corner: its nut fills these dots in the nut's ink,
+    // and the page left of the diagram stays white.
+    const QImage dots = testing::renderPdfRegion(pdfPath, 600, QRect(PrintableCorner, QSize(480, 720)));
+    ASSERT_EQ(dots.size(), QSize(480, 720));
+    EXPECT_EQ(coloursIn(dots, testing::printedNutDots(cellLayout(0).diagram)),
+              QList<QRgb>{pictures::diagramNutInk().rgb()});
+    EXPECT_TRUE(allWhite(dots, QRect(0, 6 * 63, 6 * 25 - 6, 6 * 54)));
 }
 
 TEST_F(PreviewTest, CancelledDialogPrintsNothing)
@@ -315,18 +314,16 @@ TEST_F(PreviewTest, CancelledDialogPrintsNothing)
     EXPECT_EQ(items(), QStringList{Am});
 }
 
-// The transfer on its own: each page pixel becomes a 6 x 6 block of its own
-// exact colour, counted from the printable area's corner.
-TEST(PrintTransfer, EveryPagePixelBecomesSixBySixDots)
+// The printer path on its own: the sheet is painted at six dots per page
+// pixel from the printable area's corner, as far as its last cell.
+TEST(PrintTransfer, SheetLandsAtSixDotsPerPagePixelFromThePrintableCorner)
 {
     testing::ensureApplication();
-    QImage page(Sheet::Width, Sheet::Height, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(17, 34, 51)};
-    page.setPixel(100, 200, colours[0]);
-    page.setPixel(101, 200, colours[1]);
-    page.setPixel(100, 201, colours[2]);
-    page.setPixel(799, 201, colours[3]);
+    const TChordRecord am = ParseChordLine(testing::baseLine(9, QStringLiteral("m"), 9, QStringLiteral("0 1 2 2 0 X"), 3, 1,
+                                                             QStringLiteral("013200")));
+    SheetDrawing sheet;
+    for (const int k : {0, Sheet::CellCount - 1})
+        sheet.append(sheetDiagram(cellLayout(k).diagram, QImage(), am));
 
     QTemporaryDir dir;
     const QString pdf = QDir(dir.path()).filePath(QStringLiteral("page.pdf"));
@@ -334,21 +331,23 @@ TEST(PrintTransfer, EveryPagePixelBecomesSixBySixDots)
     usePdfOutput(printer, pdf);
     printer.setPageMargins(PrintMargins, QPageLayout::Point);
     EXPECT_EQ(printer.pageLayout().paintRectPixels(600).topLeft(), PrintableCorner);
-    printSheet(printer, page);
+    printSheet(printer, sheet);
 
-    const QImage dots = testing::renderPdfRegion(pdf, 600, QRect(PrintableCorner, QSize(4800, 1212)));
-    ASSERT_EQ(dots.size(), QSize(4800, 1212));
-    const auto expectBlocks = [&](int left, int top, int columns, int rows) {
-        for (int y = 6 * top; y < 6 * (top + rows); ++y) {
-            for (int x = 6 * left; x < 6 * (left + columns); ++x) {
-                const QRgb expected = page.pixel(x / 6, y / 6);
-                ASSERT_EQ(dots.pixel(x, y), expected) << "dot " << x << "," << y << " of page pixel " << x / 6 << ","
-                                                      << y / 6;
-            }
-        }
-    };
-    expectBlocks(98, 198, 5, 4);
-    expectBlocks(797, 199, 3, 3); // the last column, 4794..4799
+    for (const int k : {0, Sheet::CellCount - 1}) {
+        SCOPED_TRACE(k);
+        const QRect box = cellLayout(k).diagram;
+        // The diagram's square and a margin of two page pixels round it.
+        const QRect region(PrintScale * (box.topLeft() - QPoint(2, 2)), PrintScale * (box.size() + QSize(4, 4)));
+        const QImage dots = testing::renderPdfRegion(pdf, 600, region.translated(PrintableCorner));
+        ASSERT_EQ(dots.size(), region.size());
+        EXPECT_EQ(coloursIn(dots, testing::printedNutDots(box).translated(-region.topLeft())),
+                  QList<QRgb>{pictures::diagramNutInk().rgb()});
+        // Nothing reaches out of the square.
+        EXPECT_TRUE(allWhite(dots, QRect(0, 0, region.width(), 10)));
+        EXPECT_TRUE(allWhite(dots, QRect(0, 0, 10, region.height())));
+        EXPECT_TRUE(allWhite(dots, QRect(0, region.height() - 10, region.width(), 10)));
+        EXPECT_TRUE(allWhite(dots, QRect(region.width() - 10, 0, 10, region.height())));
+    }
 }
 
 TEST(PrintTransfer, PrinterThatCannotBeginSaysSo)
@@ -356,10 +355,8 @@ TEST(PrintTransfer, PrinterThatCannotBeginSaysSo)
     testing::ensureApplication();
     QPrinter printer(QPrinter::HighResolution);
     usePdfOutput(printer, QStringLiteral("/nonexistent-folder/sheet.pdf"));
-    QImage page(Sheet::Width, Sheet::Height, QImage::Format_RGB32);
-    page.fill(Qt::white);
     try {
-        printSheet(printer, page);
+        printSheet(printer, SheetDrawing());
         FAIL() << "printed";
     } catch (const Error &error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("/nonexistent-folder/sheet.pdf"))) << qPrintable(error.message());

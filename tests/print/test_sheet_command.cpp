@@ -2,6 +2,7 @@
 // and clear refusals for lists that cannot make a sheet.
 #include "app/resource_library.h"
 #include "chords/chord_base.h"
+#include "diagram/chord_diagram.h"
 #include "print/page_printer.h"
 #include "print/print_list.h"
 #include "print/sheet_composer.h"
@@ -102,19 +103,17 @@ TEST_F(SheetCommand, PdfGoesThroughThePrinterPath)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
 
-    // Cell 0's diagram corner, page (25, 63), at six dots per page pixel
-    // from the printable corner of the same printer set-up. The default
-    // margins are not whole dots, so the block's edges are left to the
-    // transfer test that sets its own.
+    // Cell 0's diagram, drawn at six dots per page pixel from the printable
+    // corner of the same printer set-up: its nut in the nut's ink. The
+    // default margins are not whole dots, so one more dot is left round it.
     QPrinter printer(QPrinter::HighResolution);
     usePdfOutput(printer, file(QStringLiteral("unused.pdf")));
     const QPoint corner = printer.pageLayout().paintRectPixels(600).topLeft();
-    const QImage dots = testing::renderPdfRegion(output, 600, QRect(corner, QSize(160, 390)));
-    ASSERT_EQ(dots.size(), QSize(160, 390));
-    EXPECT_EQ(dots.pixel(152, 380), testing::Red.rgb());
-    EXPECT_EQ(dots.pixel(153, 381), testing::Red.rgb());
-    EXPECT_EQ(dots.pixel(140, 380), qRgb(255, 255, 255));
-    EXPECT_EQ(dots.pixel(152, 370), qRgb(255, 255, 255));
+    const QImage dots = testing::renderPdfRegion(output, 600, QRect(corner, QSize(480, 720)));
+    ASSERT_EQ(dots.size(), QSize(480, 720));
+    EXPECT_EQ(testing::coloursIn(dots, testing::printedNutDots(cellLayout(0).diagram).adjusted(1, 1, -1, -1)),
+              QList<QRgb>{pictures::diagramNutInk().rgb()});
+    EXPECT_TRUE(testing::allWhite(dots, QRect(0, 6 * 63, 6 * 25 - 7, 6 * 54)));
 }
 
 TEST_F(SheetCommand, ListsThatMakeNoSheetAreRefused)

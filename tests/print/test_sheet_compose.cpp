@@ -294,5 +294,53 @@ TEST_F(ComposeTest, CompositionStartedMeanwhileReplacesThePage)
     EXPECT_FALSE(gauge.visible);
 }
 
+// The preview's page of a known list, pixel for pixel as it was composed
+// before printing learned to draw the sheet on its own.
+TEST_F(ComposeTest, KnownListPageIsUnchangedPixelForPixel)
+{
+    base.load(QStringLiteral(STRUNOVA_TEST_DATA "/small_base.zarnik"));
+    usePictures(testing::drawnBasePictures(base));
+    const QImage &page = compose(testing::knownSheetList());
+    const QImage reference = QImage(QStringLiteral(STRUNOVA_TEST_DATA "/sheet_known_list.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(reference.size(), page.size());
+    int differing = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            differing += page.pixel(x, y) != reference.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(page == reference);
+}
+
+// A sheet meant only for a printer skips the page, not the layout: the same
+// marks in the same places, and the same refusal of a missing picture.
+TEST_F(ComposeTest, WithoutThePageTheDrawingIsTheSame)
+{
+    base.load(QStringLiteral(STRUNOVA_TEST_DATA "/small_base.zarnik"));
+    usePictures(testing::drawnBasePictures(base));
+    compose(testing::knownSheetList());
+    const std::vector<SheetMark> withPage = composer.drawing().marks();
+
+    composer.setPagePainted(false);
+    EXPECT_TRUE(compose(testing::knownSheetList()).isNull());
+    const std::vector<SheetMark> &withoutPage = composer.drawing().marks();
+    ASSERT_EQ(withoutPage.size(), withPage.size());
+    for (size_t i = 0; i < withPage.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(withoutPage[i].kind, withPage[i].kind);
+        EXPECT_EQ(withoutPage[i].box, withPage[i].box);
+        EXPECT_EQ(withoutPage[i].text, withPage[i].text);
+        EXPECT_EQ(withoutPage[i].baseline, withPage[i].baseline);
+        EXPECT_EQ(withoutPage[i].record.tab, withPage[i].record.tab);
+    }
+
+    base.setLines({testing::baseLine(4, QStringLiteral("m"), 4, QStringLiteral("0 0 0 2 2 0"), 1, 1, QStringLiteral("000230"))});
+    try {
+        compose({QStringLiteral("Em (0 2 2 0 0 0)")});
+        FAIL() << "no error";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Resource D4DmD4D1D1 not found"));
+    }
+}
+
 } // namespace
 } // namespace strunova

@@ -155,8 +155,9 @@ bool readItems(const QString &path, QStringList &items)
 }
 
 // Writes the PDF beside its final place first, so a failed print never
-// leaves a half-written file under the asked name.
-void writePdf(const QImage &page, const QString &path)
+// leaves a half-written file under the asked name. The printer path paints
+// the sheet at 600 dots per inch: text as text, diagrams as drawing.
+void writePdf(const strunova::SheetDrawing &sheet, const QString &path)
 {
     QTemporaryFile partial(QDir(QFileInfo(path).absolutePath()).filePath(QStringLiteral(".sheet-XXXXXX.pdf")));
     if (!partial.open())
@@ -164,7 +165,7 @@ void writePdf(const QImage &page, const QString &path)
     partial.close();
     QPrinter printer(QPrinter::HighResolution);
     strunova::usePdfOutput(printer, partial.fileName());
-    strunova::printSheet(printer, page);
+    strunova::printSheet(printer, sheet);
     QFile::remove(path);
     if (!QFile::rename(partial.fileName(), path))
         throw strunova::Error(QStringLiteral("не удалось записать %1").arg(path));
@@ -288,11 +289,13 @@ int runSheet(const QStringList &arguments)
 
     try {
         strunova::SheetComposer composer(resources, base);
+        // A PDF is painted from the drawing alone.
+        composer.setPagePainted(format == QStringLiteral("png"));
         composer.ComposeSheet(strunova::PlainItemList(items), nullptr, false);
         if (format == QStringLiteral("png"))
             writePng(composer.page(), args.output);
         else
-            writePdf(composer.page(), args.output);
+            writePdf(composer.drawing(), args.output);
     } catch (const strunova::Error &error) {
         printError(QStringLiteral("chordbase sheet: %1\n").arg(error.message()));
         return noSheet(ExitProblems);

@@ -4,6 +4,8 @@
 // palette is the cool "Winter" look of the default skin: navy ink, steel and
 // sky blues, ice and snow whites.
 
+#include "diagram/picture_fonts.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -22,24 +24,6 @@ inline const QColor Ice(222, 236, 248);
 inline const QColor Snow(246, 250, 254);
 inline const QColor Ink(28, 40, 58);
 inline const QColor MutedInk(96, 112, 132);
-
-// Typefaces installed with the build's font packages.
-inline const QString Sans = QStringLiteral("Carlito");
-inline const QString SansBold = QStringLiteral("DejaVu Sans");
-inline const QString Condensed = QStringLiteral("DejaVu Sans Condensed");
-inline const QString Script = QStringLiteral("Z003");
-inline const QString Serif = QStringLiteral("P052");
-
-inline QFont font(const QString &family, int pixelSize, int weight = QFont::Normal, bool italic = false)
-{
-    QFont f(family);
-    f.setPixelSize(pixelSize);
-    f.setWeight(static_cast<QFont::Weight>(weight));
-    f.setItalic(italic);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    f.setHintingPreference(QFont::PreferFullHinting);
-    return f;
-}
 
 // A transparent canvas for glyphs and icons.
 inline QImage transparentCanvas(int width, int height)

@@ -3,6 +3,8 @@
 // The program's pictures, drawn with QPainter. The generator writes them into
 // res.rcc; the tests call the same functions and look at the pixels.
 
+#include "diagram/chord_diagram.h"
+
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -11,40 +13,11 @@
 #include <vector>
 
 namespace strunova {
-
-struct TChordRecord;
-
 namespace pictures {
 
 // ---- Chord diagrams ---------------------------------------------------------
-
-inline constexpr int DiagramWidth = 135;
-inline constexpr int DiagramHeight = 130;
-inline constexpr int DiagramRows = 5; // fret rows in the chord box
-
-// Where the parts of a chord box lie, so tests can find them.
-struct DiagramGeometry {
-    int stringX(int string) const;       // string 1..6; string 6 is the leftmost
-    int fretLineY(int line) const;       // line 0 (nut or top line) .. DiagramRows
-    int rowCentreY(int row) const;       // row 1..DiagramRows, centre of the fret space
-    int markerY() const;                 // centre of the X / O markers above the box
-    int fretNumberRight() const;         // right edge of the start-fret number
-};
-const DiagramGeometry &diagramGeometry();
-
-// What the box shows for one record: the fret of its top row (1 with the nut),
-// and which rows and strings carry dots.
-struct DiagramLayout {
-    int startFret = 1;
-    bool nut = true;
-};
-DiagramLayout layoutDiagram(const TChordRecord &record);
-
-// The finger colours: 0 (open string) black, 1 red, 2 blue, 3 green, 4 orange.
-QColor fingerColour(int finger);
-
-// The 135 x 130 diagram of a well-formed record.
-QImage drawChordDiagram(const TChordRecord &record);
+// DiagramWidth, DiagramHeight, drawChordDiagram and fingerColour come from
+// diagram/chord_diagram.h, shared with printing.
 
 // ---- Fretboard --------------------------------------------------------------
 

@@ -1,12 +1,12 @@
-// Chord diagrams: a chord-book box with string 6 on the left, five fret rows,
-// finger dots in the finger colours, barres, and X / O above the strings.
-// The print sheet shrinks the picture to 54 x 54 without smoothing (one source
-// pixel in about 2.5 survives), so every line is at least 3 pixels thick and
-// lies on whole pixels.
-#include "tools/resgen/pictures.h"
-#include "tools/resgen/paint_kit.h"
+// The sheet preview shrinks the picture to 54 x 54 without smoothing (one
+// source pixel in about 2.5 survives), so every line is at least 3 pixels
+// thick and lies on whole pixels. A printer gets the same drawing scaled.
+#include "diagram/chord_diagram.h"
+#include "diagram/picture_fonts.h"
 
 #include "chords/chord_record.h"
+
+#include <QPainter>
 
 #include <algorithm>
 #include <map>
@@ -156,6 +156,7 @@ int DiagramGeometry::fretLineY(int line) const { return BoxTop + line * RowHeigh
 int DiagramGeometry::rowCentreY(int row) const { return BoxTop + (row - 1) * RowHeight + RowHeight / 2; }
 int DiagramGeometry::markerY() const { return MarkerCentreY; }
 int DiagramGeometry::fretNumberRight() const { return String6X - DotRadius - 3; }
+int DiagramGeometry::nutHeight() const { return NutHeight; }
 
 const DiagramGeometry &diagramGeometry()
 {
@@ -174,6 +175,9 @@ QColor fingerColour(int finger)
     }
 }
 
+QColor diagramBoxInk() { return BoxInk; }
+QColor diagramNutInk() { return NutInk; }
+
 DiagramLayout layoutDiagram(const TChordRecord &record)
 {
     int lowest = FretCount;
@@ -189,10 +193,10 @@ DiagramLayout layoutDiagram(const TChordRecord &record)
     return {lowest, false};
 }
 
-QImage drawChordDiagram(const TChordRecord &record)
+void paintChordDiagram(QPainter &painter, const TChordRecord &record)
 {
-    QImage image = kit::opaqueCanvas(DiagramWidth, DiagramHeight, Qt::white);
-    QPainter painter(&image);
+    painter.save();
+    painter.fillRect(QRect(0, 0, DiagramWidth, DiagramHeight), Qt::white);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     const DiagramLayout layout = layoutDiagram(record);
     drawBox(painter, layout);
@@ -200,6 +204,15 @@ QImage drawChordDiagram(const TChordRecord &record)
         drawStartFret(painter, layout.startFret);
     drawMarkers(painter, record);
     drawDots(painter, frettedDots(record), layout);
+    painter.restore();
+}
+
+QImage drawChordDiagram(const TChordRecord &record)
+{
+    QImage image(DiagramWidth, DiagramHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintChordDiagram(painter, record);
     return image;
 }
 

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "chords/chord_record.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class QFontMetrics;
+class QPainter;
+
+namespace strunova {
+
+// How a sheet's chord diagrams reach a device.
+enum class DiagramArt {
+    // The built pictures shrunk by plain pixel picking: the 800 x 1120 page
+    // the preview shows and PNG output keeps.
+    Pictures,
+    // Drawn afresh by the diagram drawing at the device's own resolution, as
+    // lines, shapes and text: printers and PDF.
+    Drawings,
+};
+
+// One thing on the sheet, placed in sheet pixels.
+struct SheetMark {
+    enum class Kind { Text, Diagram, Blank };
+    Kind kind = Kind::Text;
+    // A text's opaque white box (as wide as the text, as high as its font),
+    // a diagram's square, or a square left white.
+    QRect box;
+    QString text;
+    QFont font;
+    int baseline = 0;
+    // A diagram: the picture the page shows, and the base line it draws.
+    QImage picture;
+    TChordRecord record;
+};
+
+// Text with the top-left corner of its character cell at topLeft, measured
+// with metrics of font at the sheet's resolution.
+SheetMark sheetText(const QPoint &topLeft, const QString &text, const QFont &font, const QFontMetrics &metrics);
+// A chord diagram in box: picture for the page, record for printers.
+SheetMark sheetDiagram(const QRect &box, const QImage &picture, const TChordRecord &record);
+// A square painted white.
+SheetMark sheetBlank(const QRect &box);
+
+// Paints one mark with painter, whose coordinates are sheet pixels: the
+// painter may be scaled to any device resolution.
+void paintSheetMark(QPainter &painter, const SheetMark &mark, DiagramArt art);
+
+// A composed sheet as the marks it is painted from, in painting order: later
+// marks cover earlier ones, as on the page. The preview's page and a
+// printer's page are both painted from it.
+class SheetDrawing {
+public:
+    void clear() { m_marks.clear(); }
+    void append(SheetMark mark) { m_marks.push_back(std::move(mark)); }
+    const std::vector<SheetMark> &marks() const { return m_marks; }
+
+    void paint(QPainter &painter, DiagramArt art) const;
+
+private:
+    std::vector<SheetMark> m_marks;
+};
+
+} // namespace strunova
