@@ -9,6 +9,8 @@
 #include "chords/variant_help.h"
 #include "fretboard/fret_grid.h"
 #include "fretboard/string_strip.h"
+#include "practice/practice_host.h"
+#include "ui/practice_window.h"
 #include "sound/midi_player.h"
 #include "sound/midi_output.h"
 #include "shell/widget_helpers.h"
@@ -222,6 +224,7 @@ void TForm1::penie(quint8 variant, bool keepSelection)
     if (m_lookupRunning)
         return;
     m_lookupRunning = true;
+    Q_EMIT soundStarting();
 
     std::vector<QWidget *> locked{sButton1, sButtonTAB};
     locked.insert(locked.end(), variantButtons.begin(), variantButtons.end());

@@ -23,6 +23,7 @@ class QRadioButton;
 class QSlider;
 class QTimer;
 class QToolButton;
+class PracticeWindow;
 class TForm2;
 class TForm3;
 class TLLL;
@@ -30,6 +31,8 @@ class TLLL;
 namespace strunova {
 class Clock;
 class GlowLabel;
+class IniFile;
+class PracticeHost;
 class MidiOutput;
 class ResourceLibrary;
 enum class Spelling;
@@ -177,6 +180,10 @@ public:
     using SongFileChooser = std::function<QString()>;
     void setSongFileChooser(SongFileChooser chooser) { m_chooseSongFile = std::move(chooser); }
 
+    // form1_practice.cpp: Файл / "Практика…" opens the practice window.
+    void practiceClick();
+    PracticeWindow *practiceWindow() const { return m_practiceWindow.get(); }
+
     // form1_sound.cpp
     void StrumChord(const strunova::TChordRecord &record);
     void sComboBox7Change();
@@ -218,6 +225,10 @@ public:
     bool sButton1KeyDown(int key);
     bool sEdit1KeyDown(int key);
     bool sButtonTABKeyDown(int key);
+
+Q_SIGNALS:
+    // A lookup, a strum or a pluck is about to sound: practice stops first.
+    void soundStarting();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -265,4 +276,12 @@ private:
     TForm3 *m_preview = nullptr;
     bool m_lookupRunning = false;
     SongFileChooser m_chooseSongFile;
+
+    // The practice window reaches the main window only through its host.
+    friend class Form1PracticeHost;
+    void writePracticeSettings(strunova::IniFile &file) const;
+    // Made on first use; the window goes before its host, and both before
+    // the MIDI output they play through.
+    std::unique_ptr<strunova::PracticeHost> m_practiceHost;
+    std::unique_ptr<PracticeWindow> m_practiceWindow;
 };

@@ -219,6 +219,7 @@ void TForm1::RefillNoteSelector(QComboBox *selector, strunova::Spelling spelling
 
 void TForm1::StringMouseMove(int string)
 {
+    Q_EMIT soundStarting();
     if (midiPlayer)
         midiPlayer->NoteOn(midiPlayer->currentNotes[size_t(string - 1)]);
     releaseTicks = 0;
@@ -258,6 +259,7 @@ void TForm1::FormKeyDown(QKeyEvent *event)
         const size_t s = size_t(key - Key::Digit1);
         // The keyboard's auto-repeat finds the flag set: a held key sounds once.
         if (!keyHeld[s]) {
+            Q_EMIT soundStarting();
             if (midiPlayer)
                 midiPlayer->NoteOn(midiPlayer->currentNotes[s]);
             keyHeld[s] = true;
