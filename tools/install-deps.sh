@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the program need,
 # but only those that are missing: quick and quiet when everything is there.
 set -e
-PACKAGES="cmake ninja-build g++ make pkg-config
+PACKAGES="cmake ninja-build g++ make pkg-config ccache
 qt6-base-dev qt6-base-dev-tools libgl-dev
 libfluidsynth-dev timgm6mb-soundfont
 libgtest-dev libgmock-dev libbenchmark-dev
