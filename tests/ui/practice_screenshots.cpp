@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 
