@@ -68,7 +68,11 @@ void addChord(TForm1 &form, int root, const QString &kind, int bass)
 
 // Where strums begin: the moments at which the sound's edge (its second
 // difference, the strike rather than what rings) jumps well above the 10 ms
-// before it, at least a third of a beat apart. In ms from the recording's start.
+// before it, at least a third of a beat apart. In ms from the recording's
+// start; the first LeadInMs are left out: the recording begins in the middle
+// of the lookups' last notes, which would count as an onset.
+constexpr int LeadInMs = 400;
+
 std::vector<double> findOnsets(const std::vector<qint16> &samples)
 {
     const size_t frames = samples.size() / 2;
@@ -89,7 +93,7 @@ std::vector<double> findOnsets(const std::vector<qint16> &samples)
     for (size_t i = 0; i + window <= frames; i += window)
         loudest = std::max(loudest, level(i, i + window));
     std::vector<double> onsets;
-    for (size_t i = history; i + window <= frames; i += step) {
+    for (size_t i = size_t(LeadInMs) * bench::SampleRate / 1000; i + window <= frames; i += step) {
         const double now = level(i, i + window);
         if (now > loudest * 0.002 && now > 9 * level(i - history, i)) { // 3 times in amplitude
             onsets.push_back(double(i) * 1000 / bench::SampleRate);
@@ -137,7 +141,7 @@ int main(int argc, char **argv)
     addChord(form, 4, QStringLiteral("m"), 4); // Em
     bench::waitFor([] { return false; }, 1500); // the lookups' strums die away
     sink.startRecording();
-    bench::waitFor([] { return false; }, 500);
+    bench::waitFor([] { return false; }, LeadInMs + 100);
 
     child<QAction>(&form, "practice")->trigger();
     auto *practice = form.findChild<PracticeWindow *>(QStringLiteral("Practice"));
