@@ -133,13 +133,6 @@ void FluidSynthOutput::load()
                 break;
             }
         }
-        // Without the audio device nothing renders to move a sample-timed
-        // sequencer; one on the system clock keeps timed playback going.
-        // Offline rendering (no drivers asked for) keeps the rendered clock.
-        if (!driver && !m_options.audioDrivers.isEmpty()) {
-            sequencer.reset();
-            sequencer = makeSequencer(true, synth.get(), sequencerClient);
-        }
         if (!fontLoaded) {
             state = OutputState::NoSoundFont;
             detail = m_options.soundFont;
@@ -148,6 +141,15 @@ void FluidSynthOutput::load()
             detail = lastEngineMessage;
         } else {
             state = OutputState::Ready;
+        }
+        // Without the audio device nothing renders to move a sample-timed
+        // sequencer; one on the system clock keeps timed playback going.
+        // Offline rendering (no drivers asked for) keeps the rendered clock.
+        // Made after the reason is kept: FluidSynth warns that the system
+        // timer is deprecated, which says nothing about the missing sound.
+        if (!driver && !m_options.audioDrivers.isEmpty()) {
+            sequencer.reset();
+            sequencer = makeSequencer(true, synth.get(), sequencerClient);
         }
     }
 
