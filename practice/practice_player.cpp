@@ -8,7 +8,7 @@ namespace strunova {
 
 namespace {
 
-// The note of a word with its velocity taken off, and its note-off form.
+// A note-on word's channel and key: stop() makes the note-off from it.
 quint32 noteKey(quint32 word)
 {
     return word & 0xFF0F;

@@ -14,6 +14,7 @@
 #include "print/print_list.h"
 #include "shell/logo.h"
 #include "sound/midi_output.h"
+#include "sound/midi_player.h"
 #include "ui/practice_window.h"
 
 #include <QHash>
@@ -68,6 +69,14 @@ public:
             if (finger < 0 || finger >= int(strunova::FingerColors.size()))
                 finger = 0;
             grid->ShowCell(string, fret, strunova::FingerColors[size_t(finger)], finger);
+        }
+        // As after a lookup's strum, a string plucked now plays the chord shown.
+        if (strunova::TMidiPlayer *player = m_window.midiPlayer.get()) {
+            for (int string = 1; string <= 6; ++string) {
+                const int fret = chord.frets[size_t(string - 1)];
+                if (fret >= 0)
+                    player->currentNotes[size_t(string - 1)] = strunova::noteWord(player->openStringNotes, string, fret);
+            }
         }
         m_window.showChord(chord.name, chord.shownTab);
         if (grid)

@@ -6,6 +6,7 @@
 #include "app/ini_file.h"
 #include "fretboard/fret_grid.h"
 #include "fretboard/glow_label.h"
+#include "sound/midi_player.h"
 #include "ui/practice_window.h"
 
 #include <QAction>
@@ -193,6 +194,10 @@ TEST_F(PracticeWindowTest, PlaysThePrintListWithTheBoardFollowing)
         EXPECT_FALSE(label->isHidden()) << cell.string << "/" << cell.fret;
         EXPECT_EQ(label->glowColour(), cell.colour) << cell.string << "/" << cell.fret;
     }
+
+    // Plucking a string now plays C's note on it, as after a lookup of C.
+    EXPECT_EQ(form->midiPlayer->currentNotes[4], quint32(48 << 8 | 0x90));
+    EXPECT_EQ(form->midiPlayer->currentNotes[1], quint32(60 << 8 | 0x90));
 
     // The words went ahead of time, none to be sent at once.
     EXPECT_TRUE(midi.words.empty());
