@@ -51,22 +51,24 @@ test-asan: build
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$(CURDIR)/tests/ubsan.supp \
 		ctest --output-on-failure -j $(JOBS) -LE no-asan
 
-# libFuzzer runs of the settings reader and the chord line and tablature
-# parsing, in a clang build of its own, FUZZ_TIME seconds each.
+# libFuzzer runs of the settings reader, the chord line and tablature
+# parsing and the song reader, in a clang build of its own, FUZZ_TIME seconds each.
 BUILD_FUZZ ?= build-fuzz
 FUZZ_TIME  ?= 30
 fuzz: deps
 	@[ -f $(BUILD_FUZZ)/build.ninja ] || CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRUNOVA_FUZZ=ON -DBUILD_TESTING=OFF $(CMAKE_LAUNCHER)
-	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_settings fuzz_tablature
-	mkdir -p $(BUILD_FUZZ)/corpus/settings $(BUILD_FUZZ)/corpus/tablature
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_settings fuzz_tablature fuzz_song
+	mkdir -p $(BUILD_FUZZ)/corpus/settings $(BUILD_FUZZ)/corpus/tablature $(BUILD_FUZZ)/corpus/song
 	ASAN_OPTIONS=detect_leaks=0 $(BUILD_FUZZ)/fuzz/fuzz_settings -max_total_time=$(FUZZ_TIME) -max_len=4096 \
 		$(BUILD_FUZZ)/corpus/settings fuzz/corpus/settings
 	ASAN_OPTIONS=detect_leaks=0 $(BUILD_FUZZ)/fuzz/fuzz_tablature -max_total_time=$(FUZZ_TIME) -max_len=4096 \
 		$(BUILD_FUZZ)/corpus/tablature tests/data
+	ASAN_OPTIONS=detect_leaks=0 $(BUILD_FUZZ)/fuzz/fuzz_song -max_total_time=$(FUZZ_TIME) -max_len=4096 \
+		$(BUILD_FUZZ)/corpus/song fuzz/corpus/song
 
-BENCHES := strunova_bench strunova_bench_sound strunova_bench_fretboard strunova_bench_print strunova_bench_dropouts \
-           strunova_bench_practice
+BENCHES := strunova_bench strunova_bench_sound strunova_bench_fretboard strunova_bench_print strunova_bench_basegen \
+           strunova_bench_dropouts strunova_bench_practice
 # Start-up and the chord sheet measured from outside, against a bare Qt
 # window and against chordii + ps2pdf.
 BENCH_TOOLS := strunova_bench_minimal_window strunova_bench_window_map strunova chordbase
@@ -78,6 +80,7 @@ bench:
 	for b in $(BENCHES); do echo "== $$b"; QT_QPA_PLATFORM=offscreen $(BUILD)/bench/$$b || exit 1; done
 	@echo "== start-up"; ./bench/startup.sh $(BUILD)
 	@echo "== chord sheet"; ./bench/sheet_vs_chordii.sh $(BUILD)
+	@echo "== song to PDF"; ./bench/song_to_pdf.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)

@@ -31,6 +31,7 @@ struct ChordLines {
     std::vector<int> counts;
     std::vector<int> numbers;
     std::set<QString> tabs;
+    std::vector<Shape> shapes;
 };
 
 // Reads a line that passed the format check into chord, shape and fingers,
@@ -157,6 +158,7 @@ std::vector<RuleProblem> checkChordBaseLines(const QStringList &lines)
             problems.push_back({lineNumber, QStringLiteral("аппликатура %1 у аккорда %2 уже есть")
                                                 .arg(reverseTab(record.tab), chordDisplayName(chord))});
         group.lineNumbers.push_back(lineNumber);
+        group.shapes.push_back(shape);
         group.counts.push_back(record.variantCount);
         group.numbers.push_back(record.variantNumber);
     }
@@ -168,6 +170,10 @@ std::vector<RuleProblem> checkChordBaseLines(const QStringList &lines)
             if (group.counts[j] != n)
                 problems.push_back({group.lineNumbers[j], QStringLiteral("у аккорда %1 строк %2, а в строке число вариантов %3")
                                                               .arg(chordDisplayName(chord)).arg(n).arg(group.counts[j])});
+            for (size_t k = 0; k < group.shapes.size(); ++k)
+                if (withStringsLeftOut(group.shapes[j], group.shapes[k]))
+                    problems.push_back({group.lineNumbers[j], QStringLiteral("вариант %1 аккорда %2 — вариант %3 без части струн")
+                                                                  .arg(group.numbers[j]).arg(chordDisplayName(chord)).arg(group.numbers[k])});
             const int number = group.numbers[j];
             if (number >= 1 && number < static_cast<int>(seen.size()) && seen[static_cast<size_t>(number)]++)
                 problems.push_back({group.lineNumbers[j], QStringLiteral("вариант %1 аккорда %2 повторяется")

@@ -23,93 +23,172 @@ struct Template {
     bool main;    // the family's full shape rather than an alternative or a partial
     bool atNut;   // books print it at the nut
     bool movable; // books also print it slid up as a barre
+    // Books print it first, slid up a few frets, for a key with no open
+    // shape of the kind (Cm6 X 3 1 2 1 3 rather than an A-shape barre).
+    bool leads;
 };
 
-constexpr int C = 0, D = 2, E = 4, F = 5, G = 7, A = 9, B = 11;
+constexpr int C = 0, D = 2, Ds = 3, E = 4, F = 5, G = 7, A = 9, B = 11;
 
 // The lower of an E- and an A-shape barre never lies above this fret: their
 // roots sit five frets apart.
 constexpr int HighestStandardBarre = 6;
+// A leading shape leads only this close to the nut.
+constexpr int HighestLeadingShift = 3;
 
 // Per kind, the shape books print first comes first.
 const Template templates[]{
-    {"\u041C", E, "0 2 2 1 0 0", "0 2 3 1 0 0", Family::E, true, true, true},
-    {"\u041C", A, "X 0 2 2 2 0", "X 0 1 2 3 0", Family::A, true, true, true},
-    {"\u041C", C, "X 3 2 0 1 0", "X 3 2 0 1 0", Family::C, true, true, true},
-    {"\u041C", G, "3 2 0 0 0 3", "2 1 0 0 0 3", Family::G, true, true, true},
-    {"\u041C", D, "X X 0 2 3 2", "X X 0 1 3 2", Family::D, true, true, true},
-    {"\u041C", G, "3 2 0 0 3 3", "2 1 0 0 3 4", Family::G, false, true, false},
-    {"\u041C", E, "X X 2 1 0 0", nullptr, Family::E, false, false, true},
+    {"\u041C", E, "0 2 2 1 0 0", "0 2 3 1 0 0", Family::E, true, true, true, false},
+    {"\u041C", A, "X 0 2 2 2 0", "X 0 1 2 3 0", Family::A, true, true, true, false},
+    {"\u041C", C, "X 3 2 0 1 0", "X 3 2 0 1 0", Family::C, true, true, true, false},
+    {"\u041C", G, "3 2 0 0 0 3", "2 1 0 0 0 3", Family::G, true, true, true, false},
+    {"\u041C", D, "X X 0 2 3 2", "X X 0 1 3 2", Family::D, true, true, true, false},
+    {"\u041C", G, "3 2 0 0 3 3", "2 1 0 0 3 4", Family::G, false, true, false, false},
+    {"\u041C", E, "X X 2 1 0 0", nullptr, Family::E, false, false, true, false},
 
-    {"m", E, "0 2 2 0 0 0", "0 1 2 0 0 0", Family::E, true, true, true},
-    {"m", A, "X 0 2 2 1 0", "X 0 2 3 1 0", Family::A, true, true, true},
-    {"m", D, "X X 0 2 3 1", "X X 0 2 3 1", Family::D, true, true, true},
-    {"m", G, "3 1 0 0 3 3", "2 1 0 0 3 4", Family::G, false, true, false},
-    {"m", E, "X X 2 0 0 0", nullptr, Family::E, false, false, true},
+    {"m", E, "0 2 2 0 0 0", "0 1 2 0 0 0", Family::E, true, true, true, false},
+    {"m", A, "X 0 2 2 1 0", "X 0 2 3 1 0", Family::A, true, true, true, false},
+    {"m", D, "X X 0 2 3 1", "X X 0 2 3 1", Family::D, true, true, true, false},
+    {"m", G, "3 1 0 0 3 3", "2 1 0 0 3 4", Family::G, false, true, false, false},
+    {"m", E, "X X 2 0 0 0", nullptr, Family::E, false, false, true, false},
 
-    {"7", E, "0 2 0 1 0 0", "0 2 0 1 0 0", Family::E, true, true, true},
-    {"7", A, "X 0 2 0 2 0", "X 0 1 0 2 0", Family::A, true, true, true},
-    {"7", C, "X 3 2 3 1 0", "X 3 2 4 1 0", Family::C, true, true, true},
-    {"7", G, "3 2 0 0 0 1", "3 2 0 0 0 1", Family::G, true, true, true},
-    {"7", D, "X X 0 2 1 2", "X X 0 2 1 3", Family::D, true, true, true},
-    {"7", B, "X 2 1 2 0 2", "X 2 1 3 0 4", Family::Other, true, true, false},
-    {"7", E, "0 2 2 1 3 0", "0 2 3 1 4 0", Family::E, false, true, true},
-    {"7", A, "X 0 2 2 2 3", "X 0 1 2 3 4", Family::A, false, true, false},
+    {"7", E, "0 2 0 1 0 0", "0 2 0 1 0 0", Family::E, true, true, true, false},
+    {"7", A, "X 0 2 0 2 0", "X 0 1 0 2 0", Family::A, true, true, true, false},
+    {"7", C, "X 3 2 3 1 0", "X 3 2 4 1 0", Family::C, true, true, true, false},
+    {"7", G, "3 2 0 0 0 1", "3 2 0 0 0 1", Family::G, true, true, true, false},
+    {"7", D, "X X 0 2 1 2", "X X 0 2 1 3", Family::D, true, true, true, false},
+    {"7", B, "X 2 1 2 0 2", "X 2 1 3 0 4", Family::Other, true, true, false, false},
+    {"7", E, "0 2 2 1 3 0", "0 2 3 1 4 0", Family::E, false, true, true, false},
+    {"7", A, "X 0 2 2 2 3", "X 0 1 2 3 4", Family::A, false, true, false, false},
+    {"7", E, "0 2 0 1 3 0", "0 2 0 1 3 0", Family::E, false, true, false, false},
 
-    {"m7", E, "0 2 0 0 0 0", "0 1 0 0 0 0", Family::E, true, true, true},
-    {"m7", A, "X 0 2 0 1 0", "X 0 2 0 1 0", Family::A, true, true, true},
-    {"m7", D, "X X 0 2 1 1", "X X 0 2 1 1", Family::D, true, true, true},
-    {"m7", B, "X 2 0 2 0 2", "X 1 0 2 0 3", Family::Other, true, true, false},
-    {"m7", E, "0 2 2 0 3 0", "0 1 2 0 3 0", Family::E, false, true, false},
+    {"m7", E, "0 2 0 0 0 0", "0 1 0 0 0 0", Family::E, true, true, true, false},
+    {"m7", A, "X 0 2 0 1 0", "X 0 2 0 1 0", Family::A, true, true, true, false},
+    {"m7", D, "X X 0 2 1 1", "X X 0 2 1 1", Family::D, true, true, true, false},
+    {"m7", B, "X 2 0 2 0 2", "X 1 0 2 0 3", Family::Other, true, true, false, false},
+    {"m7", E, "0 2 2 0 3 0", "0 1 2 0 3 0", Family::E, false, true, false, false},
+    {"m7", E, "0 2 0 0 3 0", "0 2 0 0 3 0", Family::E, false, true, false, false},
+    {"m7", A, "X 0 2 2 1 3", "X 0 2 3 1 4", Family::A, false, true, false, false},
 
-    {"6", E, "0 2 2 1 2 0", "0 2 3 1 4 0", Family::E, true, true, true},
-    {"6", A, "X 0 2 2 2 2", "X 0 1 1 1 1", Family::A, true, true, true},
-    {"6", C, "X 3 2 2 1 0", "X 4 2 3 1 0", Family::C, true, true, true},
-    {"6", G, "3 2 0 0 0 0", "2 1 0 0 0 0", Family::G, true, true, true},
-    {"6", D, "X X 0 2 0 2", "X X 0 2 0 3", Family::D, true, true, true},
+    {"6", E, "0 2 2 1 2 0", "0 2 3 1 4 0", Family::E, true, true, true, false},
+    {"6", A, "X 0 2 2 2 2", "X 0 1 1 1 1", Family::A, true, true, true, false},
+    {"6", C, "X 3 2 2 1 0", "X 4 2 3 1 0", Family::C, true, true, true, false},
+    {"6", G, "3 2 0 0 0 0", "2 1 0 0 0 0", Family::G, true, true, true, false},
+    {"6", D, "X X 0 2 0 2", "X X 0 2 0 3", Family::D, true, true, true, false},
 
-    {"m6", E, "0 2 2 0 2 0", "0 2 3 0 4 0", Family::E, true, true, true},
-    {"m6", A, "X 0 2 2 1 2", "X 0 2 3 1 4", Family::A, true, true, true},
-    {"m6", D, "X X 0 2 0 1", "X X 0 2 0 1", Family::D, true, true, true},
+    {"m6", E, "0 2 2 0 2 0", "0 2 3 0 4 0", Family::E, true, true, true, false},
+    {"m6", A, "X 0 2 2 1 2", "X 0 2 3 1 4", Family::A, true, true, true, false},
+    {"m6", D, "X X 0 2 0 1", "X X 0 2 0 1", Family::D, true, true, true, false},
+    {"m6", B, "X 2 0 1 0 2", "X 2 0 1 0 3", Family::Other, true, true, true, true},
+    {"m6", G, "3 X 2 3 3 3", nullptr, Family::Other, false, true, true, false},
 
-    {"sus2", A, "X 0 2 2 0 0", "X 0 1 2 0 0", Family::A, true, true, true},
-    {"sus2", D, "X X 0 2 3 0", "X X 0 1 3 0", Family::D, true, true, true},
-    {"sus2", E, "0 2 4 4 0 0", "0 1 3 4 0 0", Family::E, true, true, false},
-    {"sus2", C, "X 3 0 0 1 3", "X 3 0 0 1 4", Family::C, true, true, false},
-    {"sus2", G, "3 0 0 0 3 3", "2 0 0 0 3 4", Family::G, true, true, false},
-    {"sus2", F, "X X 3 0 1 1", "X X 3 0 1 1", Family::Other, true, true, false},
-    {"sus2", C, "X 3 0 0 3 3", "X 2 0 0 3 4", Family::C, false, true, false},
+    {"sus2", A, "X 0 2 2 0 0", "X 0 1 2 0 0", Family::A, true, true, true, false},
+    {"sus2", D, "X X 0 2 3 0", "X X 0 1 3 0", Family::D, true, true, true, false},
+    {"sus2", E, "0 2 4 4 0 0", "0 1 3 4 0 0", Family::E, true, true, false, false},
+    {"sus2", C, "X 3 0 0 1 3", "X 3 0 0 1 4", Family::C, true, true, false, false},
+    {"sus2", G, "3 0 0 0 3 3", "2 0 0 0 3 4", Family::G, true, true, false, false},
+    {"sus2", F, "X X 3 0 1 1", "X X 3 0 1 1", Family::Other, true, true, false, false},
+    {"sus2", C, "X 3 0 0 3 3", "X 2 0 0 3 4", Family::C, false, true, false, false},
 
-    {"sus4", E, "0 2 2 2 0 0", "0 2 3 4 0 0", Family::E, true, true, true},
-    {"sus4", A, "X 0 2 2 3 0", "X 0 1 2 3 0", Family::A, true, true, true},
-    {"sus4", D, "X X 0 2 3 3", "X X 0 1 3 4", Family::D, true, true, true},
-    {"sus4", C, "X 3 3 0 1 1", "X 3 4 0 1 1", Family::C, true, true, false},
-    {"sus4", G, "3 3 0 0 1 3", "2 3 0 0 1 4", Family::G, true, true, false},
+    {"sus4", E, "0 2 2 2 0 0", "0 2 3 4 0 0", Family::E, true, true, true, false},
+    {"sus4", A, "X 0 2 2 3 0", "X 0 1 2 3 0", Family::A, true, true, true, false},
+    {"sus4", D, "X X 0 2 3 3", "X X 0 1 3 4", Family::D, true, true, true, false},
+    {"sus4", C, "X 3 3 0 1 1", "X 3 4 0 1 1", Family::C, true, true, false, false},
+    {"sus4", G, "3 3 0 0 1 3", "2 3 0 0 1 4", Family::G, true, true, false, false},
 
-    {"7sus2", A, "X 0 2 0 0 0", "X 0 2 0 0 0", Family::A, true, true, true},
-    {"7sus2", D, "X X 0 2 1 0", "X X 0 2 1 0", Family::D, true, true, true},
+    {"7sus2", A, "X 0 2 0 0 0", "X 0 2 0 0 0", Family::A, true, true, true, false},
+    {"7sus2", D, "X X 0 2 1 0", "X X 0 2 1 0", Family::D, true, true, true, false},
 
-    {"7sus4", E, "0 2 0 2 0 0", "0 2 0 3 0 0", Family::E, true, true, true},
-    {"7sus4", A, "X 0 2 0 3 0", "X 0 2 0 3 0", Family::A, true, true, true},
-    {"7sus4", D, "X X 0 2 1 3", "X X 0 2 1 3", Family::D, true, true, true},
-    {"7sus4", G, "3 3 0 0 1 1", "3 4 0 0 1 1", Family::G, true, true, false},
+    {"7sus4", E, "0 2 0 2 0 0", "0 2 0 3 0 0", Family::E, true, true, true, false},
+    {"7sus4", A, "X 0 2 0 3 0", "X 0 2 0 3 0", Family::A, true, true, true, false},
+    {"7sus4", D, "X X 0 2 1 3", "X X 0 2 1 3", Family::D, true, true, true, false},
+    {"7sus4", G, "3 3 0 0 1 1", "3 4 0 0 1 1", Family::G, true, true, false, false},
+    {"7sus4", C, "X 3 3 3 1 1", "X 2 3 4 1 1", Family::C, true, true, false, false},
 
-    {"dim", E, "0 1 2 0 X X", "0 1 2 0 X X", Family::E, true, true, true},
-    {"dim", A, "X 0 1 2 1 X", "X 0 1 3 2 X", Family::A, true, true, true},
-    {"dim", D, "X X 0 1 3 1", "X X 0 1 3 2", Family::D, true, true, true},
+    {"dim", E, "0 1 2 0 X X", "0 1 2 0 X X", Family::E, true, true, true, false},
+    {"dim", A, "X 0 1 2 1 X", "X 0 1 3 2 X", Family::A, true, true, true, false},
+    {"dim", D, "X X 0 1 3 1", "X X 0 1 3 2", Family::D, true, true, true, false},
 
-    {"aug", E, "0 3 2 1 1 0", "0 3 2 1 1 0", Family::E, true, true, true},
-    {"aug", A, "X 0 3 2 2 1", "X 0 4 2 3 1", Family::A, true, true, true},
-    {"aug", C, "X 3 2 1 1 0", "X 3 2 1 1 0", Family::C, true, true, true},
-    {"aug", D, "X X 0 3 3 2", "X X 0 2 3 1", Family::D, true, true, true},
-    {"aug", G, "3 2 1 0 0 3", "3 2 1 0 0 4", Family::G, true, true, true},
-    {"aug", E, "X X 2 1 1 0", nullptr, Family::E, false, false, true},
+    {"aug", E, "0 3 2 1 1 0", "0 3 2 1 1 0", Family::E, true, true, true, false},
+    {"aug", A, "X 0 3 2 2 1", "X 0 4 2 3 1", Family::A, true, true, true, false},
+    {"aug", C, "X 3 2 1 1 0", "X 3 2 1 1 0", Family::C, true, true, true, false},
+    {"aug", D, "X X 0 3 3 2", "X X 0 2 3 1", Family::D, true, true, true, false},
+    {"aug", G, "3 2 1 0 0 3", "3 2 1 0 0 4", Family::G, true, true, true, false},
+    {"aug", E, "X X 2 1 1 0", nullptr, Family::E, false, false, true, false},
+    {"aug", Ds, "X X 1 0 0 3", nullptr, Family::Other, true, true, false, false},
+    {"aug", B, "X 2 1 0 0 3", nullptr, Family::Other, true, true, false, false},
+    {"aug", C, "X 3 2 1 1 X", nullptr, Family::C, false, false, true, true},
 
-    {"5", E, "0 2 2 X X X", nullptr, Family::E, true, true, true},
-    {"5", A, "X 0 2 2 X X", nullptr, Family::A, true, true, true},
-    {"5", D, "X X 0 2 3 X", nullptr, Family::D, true, true, true},
-    {"5", E, "0 2 X X X X", nullptr, Family::E, false, true, true},
-    {"5", A, "X 0 2 X X X", nullptr, Family::A, false, true, true},
+    {"5", E, "0 2 2 X X X", nullptr, Family::E, true, true, true, false},
+    {"5", A, "X 0 2 2 X X", nullptr, Family::A, true, true, true, false},
+    {"5", D, "X X 0 2 3 X", nullptr, Family::D, true, true, true, false},
+    {"5", E, "0 2 X X X X", nullptr, Family::E, false, true, true, false},
+    {"5", A, "X 0 2 X X X", nullptr, Family::A, false, true, true, false},
+
+    {"maj7", C, "X 3 2 0 0 0", "X 3 2 0 0 0", Family::C, true, true, false, false},
+    {"maj7", A, "X 0 2 1 2 0", "X 0 2 1 3 0", Family::A, true, true, true, false},
+    {"maj7", D, "X X 0 2 2 2", "X X 0 1 2 3", Family::D, true, true, true, false},
+    {"maj7", E, "0 2 1 1 0 0", "0 3 1 2 0 0", Family::E, true, true, false, false},
+    {"maj7", F, "X X 3 2 1 0", "X X 3 2 1 0", Family::Other, true, true, false, false},
+    {"maj7", G, "3 X 0 0 0 2", "2 X 0 0 0 1", Family::G, true, true, false, false},
+    {"maj7", E, "0 X 1 1 0 X", nullptr, Family::E, true, false, true, false},
+
+    {"9", E, "0 2 0 1 0 2", "0 2 0 1 0 3", Family::E, true, true, true, false},
+    {"9", C, "X 3 2 3 3 3", "X 2 1 3 3 3", Family::C, true, true, true, false},
+    {"9", G, "3 X 0 2 0 1", "3 X 0 2 0 1", Family::G, true, true, false, false},
+    {"9", A, "X 0 2 4 2 3", nullptr, Family::A, true, true, false, false},
+
+    {"add9", C, "X 3 2 0 3 0", "X 2 1 0 3 0", Family::C, true, true, false, false},
+    {"add9", G, "3 X 0 2 0 3", "2 X 0 1 0 3", Family::G, true, true, false, false},
+    {"add9", E, "0 2 2 1 0 2", "0 2 3 1 0 4", Family::E, true, true, false, false},
+    {"add9", A, "X 0 2 4 2 0", nullptr, Family::A, true, true, false, false},
+    {"add9", C, "X 3 2 0 3 X", nullptr, Family::C, true, false, true, false},
+    {"add9", E, "X X 2 1 0 2", nullptr, Family::E, true, false, true, false},
+
+    {"m9", E, "0 2 0 0 0 2", "0 1 0 0 0 2", Family::E, true, true, true, false},
+    {"m9", C, "X 3 1 3 3 X", nullptr, Family::A, true, true, true, false},
+
+    {"maj9", C, "X 3 2 4 3 0", "X 2 1 4 3 0", Family::C, true, true, false, false},
+    {"maj9", C, "X 3 0 0 0 0", nullptr, Family::C, false, true, false, false},
+    {"maj9", E, "0 2 1 1 0 2", nullptr, Family::E, true, true, false, false},
+    {"maj9", C, "X 3 2 4 3 X", nullptr, Family::C, true, false, true, false},
+    {"maj9", F, "1 0 2 0 X X", "1 0 2 0 X X", Family::E, true, true, true, false},
+
+    {"6/9", C, "X 3 2 2 3 3", "X 2 1 1 3 4", Family::C, true, true, true, false},
+    {"6/9", G, "3 X 0 2 0 0", "2 X 0 1 0 0", Family::G, true, true, false, false},
+    {"6/9", E, "0 X 2 1 2 2", nullptr, Family::E, true, true, true, false},
+
+    {"m7b5", A, "X 0 1 0 1 X", "X 0 1 0 2 X", Family::A, true, true, true, false},
+    {"m7b5", E, "0 1 2 0 3 0", "0 1 2 0 4 0", Family::E, true, true, false, false},
+    {"m7b5", D, "X X 0 1 1 1", "X X 0 1 1 1", Family::D, true, true, true, false},
+    {"m7b5", F, "1 X 1 1 0 X", nullptr, Family::E, true, true, true, false},
+
+    {"dim7", D, "X X 0 1 0 1", "X X 0 1 0 2", Family::D, true, true, true, false},
+    {"dim7", E, "0 1 2 0 2 0", "0 1 2 0 3 0", Family::E, true, true, false, false},
+    {"dim7", A, "X 0 1 2 1 2", "X 0 1 3 2 4", Family::A, true, true, false, false},
+    {"dim7", C, "X 3 4 2 4 X", nullptr, Family::Other, true, true, true, false},
+    {"dim7", G, "3 X 2 3 2 X", nullptr, Family::Other, true, true, true, false},
+
+    {"m(maj7)", A, "X 0 2 1 1 0", "X 0 3 1 2 0", Family::A, true, true, true, false},
+    {"m(maj7)", E, "0 2 1 0 0 0", "0 2 1 0 0 0", Family::E, true, true, true, false},
+    {"m(maj7)", D, "X X 0 2 2 1", "X X 0 2 3 1", Family::D, true, true, true, false},
+
+    {"7#5", E, "0 X 0 1 1 0", "0 X 0 1 2 0", Family::E, true, true, false, false},
+    {"7#5", A, "X 0 X 0 2 1", "X 0 X 0 2 1", Family::A, true, true, true, false},
+    {"7#5", G, "3 2 1 0 0 1", "4 3 2 0 0 1", Family::G, true, true, false, false},
+    {"7#5", E, "0 X 0 1 1 X", nullptr, Family::E, true, false, true, false},
+
+    {"7b9", E, "0 X 0 1 0 1", "0 X 0 1 0 2", Family::E, true, true, true, false},
+    {"7b9", A, "X 0 2 3 2 3", "X 0 1 3 2 4", Family::A, true, true, false, false},
+    {"7b9", C, "X 3 2 3 2 X", nullptr, Family::C, true, true, true, false},
+
+    {"7#9", E, "0 2 0 1 3 3", "0 2 0 1 3 4", Family::E, true, true, false, false},
+    {"7#9", C, "X 3 2 3 4 X", "X 2 1 3 4 X", Family::C, true, true, true, false},
+
+    {"13", E, "0 2 0 1 2 0", "0 2 0 1 3 0", Family::E, true, true, true, false},
+    {"13", A, "X 0 2 0 2 2", "X 0 1 0 2 3", Family::A, true, true, false, false},
+    {"13", E, "0 X 0 1 2 X", nullptr, Family::E, false, true, true, false},
+    {"13", C, "X 3 X 3 5 5", nullptr, Family::A, true, true, true, false},
 };
 
 // "X 3 2 0 1 0" (string 6 first, single-digit frets) to frets per string,
@@ -131,6 +210,7 @@ struct Candidate {
     int shift = 0; // frets slid up from the nut
     bool main = false;
     Family family = Family::Other;
+    bool leads = false;
 };
 
 // The template slid up by shift frets, when every fret stays on the neck.
@@ -190,7 +270,7 @@ std::vector<BookShape> plainBookShapes(const ChordId &chord)
                 tier = BookTier::Open;
             else if (t.main && (t.family == Family::E || t.family == Family::A))
                 tier = BookTier::Barre;
-            candidates.push_back({{*shape, *fingers, tier}, shift, t.main, t.family});
+            candidates.push_back({{*shape, *fingers, tier}, shift, t.main, t.family, t.leads});
         }
     }
     // The shapes at the nut in book order, then up the neck the lowest shape
@@ -206,11 +286,14 @@ std::vector<BookShape> plainBookShapes(const ChordId &chord)
             return a.book.tier < b.book.tier;
         return a.main && !b.main;
     });
-    // A book prints first the main shape at the nut, else the lowest E- or
-    // A-shape (the full barre where a hand holds it, else its partial), else
-    // the lowest other full shape.
+    // A book prints first the main shape at the nut, else a leading shape
+    // near the nut, else the lowest E- or A-shape (the full barre where a
+    // hand holds it, else its partial), else the lowest other full shape.
     auto first = std::find_if(candidates.begin(), candidates.end(),
                               [](const Candidate &c) { return c.book.tier == BookTier::Open && c.main; });
+    if (first == candidates.end())
+        first = std::find_if(candidates.begin(), candidates.end(),
+                             [](const Candidate &c) { return c.leads && c.shift <= HighestLeadingShift; });
     const auto lowestOf = [&](auto wanted) {
         auto best = candidates.end();
         for (auto c = candidates.begin(); c != candidates.end(); ++c)
@@ -241,8 +324,11 @@ std::vector<BookShape> plainBookShapes(const ChordId &chord)
 
 // The chord's book shapes with the named bass on a lower string: every
 // string thicker than the bass string falls silent, the thinner ones keep
-// their frets. The easiest of the fullest such shapes of the first book
-// shape that takes the bass leads; the others follow easiest first.
+// their frets but for an open string a semitone above the bass. The easiest
+// of the fullest such shapes of the first book shape that takes the bass
+// leads, unless it is an inversion that needs a four-fret reach and an
+// easier compact shape nearly as full exists; the others follow easiest
+// first.
 std::vector<BookShape> slashBookShapes(const ChordId &chord)
 {
     struct Derived {
@@ -261,6 +347,11 @@ std::vector<BookShape> slashBookShapes(const ChordId &chord)
                 shape[bassString] = fret;
                 for (int s = bassString + 1; s < Strings; ++s)
                     shape[s] = Muted;
+                // An open string a semitone above the bass is damped, as
+                // players damp the open A over a G# bass (4 X 2 2 2 0).
+                for (int s = 0; s < bassString; ++s)
+                    if (shape[s] == 0 && midiNote(s + 1, 0) == midiNote(bassString + 1, fret) + 1)
+                        shape[s] = Muted;
                 if (!voicingProblem(chord, shape).empty())
                     continue;
                 const std::optional<Fingering> fingering = bestFingering(shape);
@@ -286,6 +377,21 @@ std::vector<BookShape> slashBookShapes(const ChordId &chord)
     }
     if (all.empty())
         return {};
+    // An inversion whose lead needs a four-fret reach leads with the
+    // easiest compact shape over the bass instead, when that is no harder,
+    // sounds nearly as many strings and keeps the hand near the same frets.
+    const auto stretchOf = [](const Shape &shape) { return highestFretted(shape) - lowestFretted(shape); };
+    const bool inversion = (chordTones(chord.root, chord.kind) & noteBit(chord.bass)) != 0;
+    if (inversion && stretchOf(all.front().book.shape) == MaxStretch) {
+        auto compact = all.end();
+        for (auto d = all.begin() + 1; d != all.end(); ++d)
+            if (stretchOf(d->book.shape) < MaxStretch && d->sounding >= all.front().sounding - 1
+                && d->cost <= all.front().cost && lowestFretted(d->book.shape) <= lowestFretted(all.front().book.shape) + 2
+                && (compact == all.end() || d->cost < compact->cost))
+                compact = d;
+        if (compact != all.end())
+            std::rotate(all.begin(), compact, compact + 1);
+    }
     all.front().book.tier = BookTier::First;
     std::stable_sort(all.begin() + 1, all.end(), [](const Derived &a, const Derived &b) { return a.cost < b.cost; });
     std::vector<BookShape> shapes;

@@ -5,13 +5,50 @@
 
 namespace strunova::theory {
 
+namespace {
+
+// Semitones above the root of a degree as chord symbols write it: "b3",
+// "5", "#5", "bb7", "9"; the ninth and above fold into the octave.
+int degreeSemitones(std::string_view degree)
+{
+    static constexpr int MajorScale[]{0, 2, 4, 5, 7, 9, 11};
+    int accidental = 0;
+    size_t pos = 0;
+    for (; pos < degree.size() && (degree[pos] == 'b' || degree[pos] == '#'); ++pos)
+        accidental += degree[pos] == '#' ? 1 : -1;
+    int number = 0;
+    for (; pos < degree.size(); ++pos)
+        number = number * 10 + (degree[pos] - '0');
+    return (MajorScale[(number - 1) % 7] + accidental + NoteCount) % NoteCount;
+}
+
+KindInfo readKind(const vocabulary::ChordKind &kind)
+{
+    KindInfo info{kind.text.data(), {}, {}, kind.takesBass, kind.rarity};
+    std::string_view rest = kind.formula;
+    while (!rest.empty()) {
+        const size_t blank = rest.find(' ');
+        std::string_view token = rest.substr(0, blank);
+        rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+        const bool optional = token.size() > 2 && token.front() == '(' && token.back() == ')';
+        if (optional)
+            token = token.substr(1, token.size() - 2);
+        const int interval = degreeSemitones(token);
+        info.intervals.push_back(interval);
+        if (optional)
+            info.optional.push_back(interval);
+    }
+    return info;
+}
+
+} // namespace
+
 const std::vector<KindInfo> &kinds()
 {
     static const std::vector<KindInfo> list = [] {
         std::vector<KindInfo> made;
         for (const vocabulary::ChordKind &kind : vocabulary::ChordKinds)
-            made.push_back({kind.text.data(), std::vector<int>(kind.tones.begin(), kind.tones.begin() + kind.toneCount),
-                            kind.takesBass});
+            made.push_back(readKind(kind));
         return made;
     }();
     return list;
@@ -50,8 +87,8 @@ NoteSet chordTones(int root, int kind)
 NoteSet requiredTones(int root, int kind)
 {
     NoteSet set = chordTones(root, kind);
-    if (kinds()[kind].intervals.size() == 4)
-        set &= static_cast<NoteSet>(~noteBit((root + 7) % NoteCount));
+    for (int interval : kinds()[kind].optional)
+        set &= static_cast<NoteSet>(~noteBit((root + interval) % NoteCount));
     return set;
 }
 
@@ -96,6 +133,18 @@ int lowestNote(const Shape &shape)
     return lowest < 0 ? -1 : pitchClass(lowest);
 }
 
+bool openStringRubsBass(const Shape &shape)
+{
+    int lowest = -1;
+    for (int s = 0; s < Strings; ++s)
+        if (shape[s] != Muted && (lowest < 0 || midiNote(s + 1, shape[s]) < lowest))
+            lowest = midiNote(s + 1, shape[s]);
+    for (int s = 0; s < Strings; ++s)
+        if (shape[s] == 0 && midiNote(s + 1, 0) == lowest + 1)
+            return true;
+    return false;
+}
+
 int lowestFretted(const Shape &shape)
 {
     int lowest = 0;
@@ -108,6 +157,16 @@ int lowestFretted(const Shape &shape)
 int highestFretted(const Shape &shape)
 {
     return std::max(0, *std::max_element(shape.begin(), shape.end()));
+}
+
+bool withStringsLeftOut(const Shape &part, const Shape &whole)
+{
+    if (part == whole)
+        return false;
+    for (int s = 0; s < Strings; ++s)
+        if (part[s] != Muted && part[s] != whole[s])
+            return false;
+    return true;
 }
 
 SoundingSpan soundingSpan(const Shape &shape)
@@ -155,20 +214,20 @@ std::string voicingProblem(const ChordId &chord, const Shape &shape)
         return "не звучит нужная нота аккорда";
     if (lowestNote(shape) != chord.bass)
         return std::string("нижняя нота не ") + sharpName(chord.bass);
+    if (openStringRubsBass(shape))
+        return "открытая струна звучит на полтона выше баса";
     return {};
 }
 
 std::vector<ChordId> chordReadings(const Shape &shape)
 {
-    // How rare each kind is in songs, in the order of kinds().
-    static constexpr int KindRarity[]{0, 1, 2, 0, 1, 3, 2, 2, 4, 3, 3, 3, 1};
-    static_assert(std::size(KindRarity) == 13);
     constexpr int InversionRarity = 2;
     constexpr int ForeignBassRarity = 3;
     constexpr int BassOnKindWithoutBass = 4;
 
     struct Reading {
         ChordId chord;
+        bool exact; // every tone of the chord sounds, its root in the bass
         int rarity;
     };
     std::vector<Reading> readings;
@@ -186,15 +245,17 @@ std::vector<ChordId> chordReadings(const Shape &shape)
             const bool powerChord = kinds()[kind].intervals.size() == 2;
             if ((soundingCount(shape) < 3 && !powerChord) || (powerChord && bass != root))
                 continue;
-            int rarity = KindRarity[kind];
+            int rarity = kinds()[kind].rarity;
             if (bass != root) {
                 rarity += (tones & noteBit(bass)) ? InversionRarity : ForeignBassRarity;
                 if (!kinds()[kind].takesBass)
                     rarity += BassOnKindWithoutBass;
             }
-            readings.push_back({{root, kind, bass}, rarity});
+            readings.push_back({{root, kind, bass}, bass == root && sounding == tones, rarity});
         }
     std::stable_sort(readings.begin(), readings.end(), [](const Reading &a, const Reading &b) {
+        if (a.exact != b.exact)
+            return a.exact;
         if (a.rarity != b.rarity)
             return a.rarity < b.rarity;
         return (a.chord.bass == a.chord.root) > (b.chord.bass == b.chord.root);

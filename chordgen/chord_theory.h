@@ -27,11 +27,14 @@ inline constexpr NoteSet noteBit(int note) { return static_cast<NoteSet>(1u << n
 
 struct KindInfo {
     const char *text;              // as written in the base, UTF-8
-    std::vector<int> intervals;    // semitones above the root
+    std::vector<int> intervals;    // semitones above the root, 0..11, in formula order
+    std::vector<int> optional;     // the intervals a voicing may leave out
     bool takesBass;                // may carry a bass note other than the root
+    int rarity;                    // how rarely songs use the kind, 0 for the commonest
 };
 
-// The thirteen kinds in the order of the kind list.
+// The kinds of the vocabulary in the order of the kind list, their tones
+// read from the vocabulary's formulas.
 const std::vector<KindInfo> &kinds();
 int kindCount();
 
@@ -51,8 +54,8 @@ struct ChordId {
 std::vector<ChordId> selectableChords();
 
 NoteSet chordTones(int root, int kind);
-// The tones a voicing may not leave out: all of them, except that the fifth
-// of a four-note chord may be dropped.
+// The tones a voicing may not leave out: all of them but the kind's
+// optional ones (a fifth beside a seventh or sixth, the ninth of a 13).
 NoteSet requiredTones(int root, int kind);
 // The tones a voicing may sound: the chord tones plus the bass note.
 NoteSet allowedTones(const ChordId &chord);
@@ -66,8 +69,15 @@ int soundingCount(const Shape &shape);
 NoteSet soundingNotes(const Shape &shape);
 // Pitch class of the lowest sounding note; -1 when nothing sounds.
 int lowestNote(const Shape &shape);
+// True when an open string rings a semitone above the lowest note (the
+// open A over a G# bass): a clash no player lets sound.
+bool openStringRubsBass(const Shape &shape);
 int lowestFretted(const Shape &shape);  // 0 when no string is fretted
 int highestFretted(const Shape &shape); // 0 when no string is fretted
+
+// True when part is whole with one string or more left out: every string
+// that sounds in part sounds in whole at the same fret.
+bool withStringsLeftOut(const Shape &part, const Shape &whole);
 
 // Muted strings lie on the outer edges, with at most one muted string
 // between sounding strings.
@@ -82,15 +92,17 @@ SoundingSpan soundingSpan(const Shape &shape);
 int innerMutes(const Shape &shape);
 
 // Does the shape voice the chord: only allowed tones, every required tone,
-// the bass note lowest, enough sounding strings, frets in range and a
-// stretch a hand can reach. Returns the first rule broken, or empty.
+// the bass note lowest, no open string ringing a semitone above it, enough
+// sounding strings, frets in range and a stretch a hand can reach. Returns
+// the first rule broken, or empty.
 std::string voicingProblem(const ChordId &chord, const Shape &shape);
 
 // Every reading of the shape's notes as a chord of one of the kinds over the
-// shape's lowest note: the notes are the chord's tones (a four-note chord
-// may leave out its fifth) plus perhaps that bass note. The most usual
-// reading comes first: common kinds before rare ones, the root in the bass
-// before an inversion, an inversion before a foreign bass note. Readings of
+// shape's lowest note: the notes are the chord's tones (less optional ones)
+// plus perhaps that bass note. The most usual reading comes first: a chord
+// whose every tone sounds with its root in the bass before any other, then
+// common kinds before rare ones, the root in the bass before an inversion,
+// an inversion before a foreign bass note. Readings of
 // kinds that take no other bass note are listed too (the window cannot
 // select those), except power chords, which are named over their root only.
 // Empty when fewer than two strings sound.

@@ -43,6 +43,13 @@ constexpr double BarreShapeMargin = 2.5;
 constexpr int BarreShapeStrings = 4; // a barre this wide makes a movable barre shape
 // A book shape far harder than variant 1 is left for the listing of rank.
 constexpr double BookShapeMargin = 7.0;
+// Shapes of one hand position listed before other positions get a turn.
+constexpr long ShapesPerPosition = 2;
+// How much harder than the margin a full, cleanly muted shape may be when
+// the eight variants are not yet filled.
+constexpr double FullShapeMargin = 3.0;
+// Fewest strings of a full shape (a power chord needs two).
+constexpr int FullShapeStrings = 4;
 
 std::uint64_t shapeKey(const Shape &shape)
 {
@@ -90,6 +97,16 @@ void forEachShape(Visit visit)
 }
 
 } // namespace
+
+bool isCleanShape(const ChordId &chord, const Shape &shape)
+{
+    const bool powerChord = kinds()[chord.kind].intervals.size() == 2;
+    if (!powerChord && soundingCount(shape) < FullShapeStrings)
+        return false;
+    if (hardInnerMutes(shape) > 0)
+        return false;
+    return lowestFretted(shape) < FarFromNut || std::find(shape.begin(), shape.end(), 0) == shape.end();
+}
 
 int hardInnerMutes(const Shape &shape)
 {
@@ -251,8 +268,12 @@ std::vector<Voicing> pickVariants(const ChordId &chord, const std::vector<Voicin
     std::vector<Voicing> picked;
     if (voicings.empty())
         return picked;
-    const auto listed = [&](const Shape &shape) {
-        return std::any_of(picked.begin(), picked.end(), [&](const Voicing &v) { return v.shape == shape; });
+    // A shape already listed, or one that is a listed shape with strings
+    // left out or added, says nothing new.
+    const auto overlaps = [&](const Shape &shape) {
+        return std::any_of(picked.begin(), picked.end(), [&](const Voicing &v) {
+            return v.shape == shape || withStringsLeftOut(shape, v.shape) || withStringsLeftOut(v.shape, shape);
+        });
     };
     const auto voicingOf = [&](const Shape &shape) -> const Voicing * {
         for (const Voicing &voicing : voicings)
@@ -266,12 +287,9 @@ std::vector<Voicing> pickVariants(const ChordId &chord, const std::vector<Voicin
     const std::vector<BookShape> books = bookShapes(chord);
     if (books.empty() || books.front().tier != BookTier::First)
         picked.push_back(easiestFirst(chord, voicings));
-    const auto isBook = [&](const Shape &shape) {
-        return std::any_of(books.begin(), books.end(), [&](const BookShape &b) { return b.shape == shape; });
-    };
     for (const BookShape &book : books) {
         const Voicing *voicing = voicingOf(book.shape);
-        if (!voicing || listed(book.shape) || book.tier == BookTier::SlashBass)
+        if (!voicing || overlaps(book.shape) || book.tier == BookTier::SlashBass)
             continue;
         if (!picked.empty() && (voicing->cost > picked.front().cost + BookShapeMargin
                                 || static_cast<int>(picked.size()) == MaxVariants))
@@ -280,19 +298,28 @@ std::vector<Voicing> pickVariants(const ChordId &chord, const std::vector<Voicin
         shown.fingers = book.fingers;
         picked.push_back(shown);
     }
-    // Then other playable shapes, easiest first, one per hand position
-    // unless they are book shapes too.
+    // Then the easiest other shapes, spread across the neck: first full,
+    // cleanly muted shapes, at most two per hand position, a little harder
+    // ones after the easy ones; then, to fill the eight, the easiest other
+    // shape of each position no variant holds yet.
     const double limit = picked.front().cost + VariantMargin;
-    for (const Voicing &voicing : voicings) {
-        if (static_cast<int>(picked.size()) == MaxVariants || voicing.cost > limit)
-            break;
-        if (listed(voicing.shape))
-            continue;
-        if (!isBook(voicing.shape)
-            && std::any_of(picked.begin(), picked.end(), [&](const Voicing &v) { return v.position == voicing.position; }))
-            continue;
-        picked.push_back(voicing);
-    }
+    const auto heldAt = [&](int position) {
+        return std::count_if(picked.begin(), picked.end(), [&](const Voicing &v) { return v.position == position; });
+    };
+    const auto fill = [&](double costLimit, bool cleanOnly, long perPosition) {
+        for (const Voicing &voicing : voicings) {
+            if (static_cast<int>(picked.size()) == MaxVariants || voicing.cost > costLimit)
+                return;
+            if ((cleanOnly && !isCleanShape(chord, voicing.shape)) || heldAt(voicing.position) >= perPosition
+                || overlaps(voicing.shape))
+                continue;
+            picked.push_back(voicing);
+        }
+    };
+    fill(limit, true, ShapesPerPosition);
+    fill(limit + FullShapeMargin, true, ShapesPerPosition);
+    fill(limit, false, 1);
+    fill(limit + FullShapeMargin, false, 1);
     return picked;
 }
 

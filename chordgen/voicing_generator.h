@@ -33,6 +33,12 @@ int hardInnerMutes(const Shape &shape);
 // muted string inside the chord is damped by a neighbouring finger.
 bool isOpenPosition(const Shape &shape);
 
+// True for a shape a player keeps beside the book shapes: four strings or
+// more (two for a power chord), every muted string inside the chord damped
+// by a neighbouring finger, and no open string ringing while the hand sits
+// five frets or more up the neck.
+bool isCleanShape(const ChordId &chord, const Shape &shape);
+
 // True for a movable barre shape: one finger lies across four strings or more.
 bool isBarreShape(const Fingers &fingers);
 
@@ -50,12 +56,14 @@ std::vector<ChordVoicings> allVoicings();
 // chord's book shapes lead, in book order and with the fingers books print
 // (see book_shapes.h): the shape books print first, the other open shapes,
 // then the movable shapes up the neck; a chord over another bass note leads
-// with its book shape over that bass. Then the easiest voicing of each hand
-// position no variant holds yet, up to eight in all, leaving out voicings
-// far harder than variant 1. A chord no book shape voices leads with the
-// easiest open-position voicing when it is nearly as easy as the easiest of
-// all (never for power chords), else the easiest fair barre shape, else the
-// easiest.
+// with its book shape over that bass. Then the easiest clean shapes (see
+// isCleanShape), two per hand position at most, leaving out voicings far
+// harder than variant 1, then clean shapes a little harder, and only then
+// the easiest other shape of each position no variant holds yet, up to
+// eight in all. No variant is another with strings left out. A chord no book shape voices
+// leads with the easiest open-position voicing when it is nearly as easy
+// as the easiest of all (never for power chords), else the easiest fair
+// barre shape, else the easiest.
 std::vector<Voicing> pickVariants(const ChordId &chord, const std::vector<Voicing> &voicings);
 
 // The whole base: every selectable chord with its variants, in base order.

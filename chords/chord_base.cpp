@@ -2,6 +2,7 @@
 
 #include "chords/codepage.h"
 #include "chords/error.h"
+#include "chords/plural.h"
 
 #include <QFile>
 
@@ -62,7 +63,7 @@ std::optional<QString> TChordBase::checkLine(const QString &line, TChordRecord &
         return QStringLiteral("пустая строка");
     const qsizetype separators = line.count(u'@');
     if (separators != 6)
-        return QStringLiteral("%1 полей вместо 7").arg(separators + 1);
+        return QStringLiteral("%1 вместо 7").arg(countOf(separators + 1, nouns::Field));
 
     try {
         record = ParseChordLine(line);
@@ -80,7 +81,9 @@ std::optional<QString> TChordBase::checkLine(const QString &line, TChordRecord &
     // Only "1" sounds; any other character is a silent cell, whatever a
     // base's author filled the mask with.
     if (record.fretMask.size() != MaskLength)
-        return QStringLiteral("маска ладов не из %1 знаков (%2 знаков)").arg(MaskLength).arg(record.fretMask.size());
+        return QStringLiteral("маска ладов не из %1 знаков (%2)")
+            .arg(MaskLength)
+            .arg(countOf(record.fretMask.size(), nouns::Character));
     return std::nullopt;
 }
 

@@ -70,7 +70,11 @@ TChordRecord ParseChordLine(const QString &line)
 QString diagramName(const QString &root, const QString &kind, const QString &bass,
                     int variantCount, int variantNumber)
 {
-    return QStringLiteral("D%1D%2D%3D%4D%5").arg(root, kind, bass).arg(variantCount).arg(variantNumber);
+    // Every picture is a file of the resource bundle, whose names hold no
+    // slash: the slash of a kind such as "6/9" is written as a hyphen.
+    QString fileKind = kind;
+    fileKind.replace(u'/', u'-');
+    return QStringLiteral("D%1D%2D%3D%4D%5").arg(root, fileKind, bass).arg(variantCount).arg(variantNumber);
 }
 
 QString diagramName(const TChordRecord &record)

@@ -39,7 +39,8 @@ struct TChordRecord {
 // converted strictly and a failure throws "'TEXT' is not a valid integer value".
 TChordRecord ParseChordLine(const QString &line);
 
-// The resource name of a line's diagram: "D" root "D" kind "D" bass "D" count "D" number.
+// The resource name of a line's diagram: "D" root "D" kind "D" bass "D" count
+// "D" number, a slash in the kind written as "-" ("D0D6-9D0D8D1").
 QString diagramName(const TChordRecord &record);
 QString diagramName(const QString &root, const QString &kind, const QString &bass,
                     int variantCount, int variantNumber);

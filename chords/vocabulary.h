@@ -2,8 +2,9 @@
 
 // The words every part of the program shares about the guitar and its
 // chords: strings and frets, standard tuning, the twelve note names and the
-// thirteen chord kinds. Every table elsewhere (chord records, chord theory,
-// the window's lists, the MIDI player, the board layout) derives from these.
+// chord kinds. Every table elsewhere (chord records, chord theory, the
+// window's lists, the song reader, the MIDI player, the board layout)
+// derives from these.
 
 #include <array>
 #include <string_view>
@@ -24,29 +25,55 @@ inline constexpr std::array<int, StringCount> OpenStringMidi{64, 59, 55, 50, 45,
 inline constexpr std::array<std::string_view, NoteCount> NoteNames{"C",  "C#", "D",  "D#", "E",  "F",
                                                                    "F#", "G",  "G#", "A",  "A#", "B"};
 
+// One chord kind: everything the program knows about it apart from its
+// book shapes (chordgen/book_shapes.cpp).
 struct ChordKind {
-    std::string_view text;     // as written in the base and the kind list, UTF-8
-    std::array<int, 4> tones;  // semitones above the root; toneCount of them count
-    int toneCount;
-    bool takesBass;            // may be played over a bass note other than its root
+    // As written in the base, the kind list and chord names, UTF-8. It never
+    // starts with "#" or "b" (it would read as part of the root) and a "/"
+    // in it is followed by a digit, never a note letter, so that a name
+    // joined as root + kind + "/" + bass reads back one way only.
+    std::string_view text;
+    // The tones as degrees above the root, blank-separated: "1 b3 5 b7".
+    // A degree in parentheses may be left out of a voicing: the fifth of a
+    // chord of four tones or more, the ninth of a thirteenth.
+    std::string_view formula;
+    bool takesBass;    // may be played over a bass note other than its root
+    int rarity;        // how rarely songs use it, 0 for the commonest
+    // Other ways songs write it after the root, separated by "|" (an empty
+    // part, as in "|maj", is the bare root); the text itself always counts.
+    std::string_view spellings;
 };
 
-// The kinds in the order of the kind list. The major kind is written with
-// the Cyrillic capital Em, never the Latin M.
-inline constexpr std::array<ChordKind, 13> ChordKinds{{
-    {"\u041C", {0, 4, 7}, 3, true},
-    {"7", {0, 4, 7, 10}, 4, true},
-    {"6", {0, 4, 7, 9}, 4, true},
-    {"m", {0, 3, 7}, 3, true},
-    {"m7", {0, 3, 7, 10}, 4, true},
-    {"m6", {0, 3, 7, 9}, 4, true},
-    {"sus2", {0, 2, 7}, 3, false},
-    {"sus4", {0, 5, 7}, 3, false},
-    {"7sus2", {0, 2, 7, 10}, 4, false},
-    {"7sus4", {0, 5, 7, 10}, 4, false},
-    {"dim", {0, 3, 6}, 3, false},
-    {"aug", {0, 4, 8}, 3, false},
-    {"5", {0, 7}, 2, false},
+// The kinds in the order of the kind list; a stored base names kinds by
+// text, and the first thirteen keep their places. The major kind is written
+// with the Cyrillic capital Em, never the Latin M.
+inline constexpr std::array<ChordKind, 26> ChordKinds{{
+    {"\u041C", "1 3 5", true, 0, "|maj|M"},
+    {"7", "1 3 (5) b7", true, 1, "dom7"},
+    {"6", "1 3 (5) 6", true, 2, "maj6|M6"},
+    {"m", "1 b3 5", true, 0, "min|mi|-"},
+    {"m7", "1 b3 (5) b7", true, 1, "min7|mi7|-7"},
+    {"m6", "1 b3 (5) 6", true, 3, "min6|mi6|-6"},
+    {"sus2", "1 2 5", false, 2, "2"},
+    {"sus4", "1 4 5", false, 2, "sus|4"},
+    {"7sus2", "1 2 (5) b7", false, 4, ""},
+    {"7sus4", "1 4 (5) b7", false, 3, "7sus"},
+    {"dim", "1 b3 b5", false, 3, "o|\u00B0|mb5"},
+    {"aug", "1 3 #5", false, 3, "+|+5"},
+    {"5", "1 5", false, 1, ""},
+    {"maj7", "1 3 (5) 7", false, 1, "M7|\u0394|\u03947|ma7|Maj7|j7"},
+    {"9", "1 3 (5) b7 9", false, 2, "dom9"},
+    {"add9", "1 3 (5) 9", false, 2, "add2|(add9)"},
+    {"m9", "1 b3 (5) b7 9", false, 3, "min9|mi9|-9"},
+    {"maj9", "1 3 (5) 7 9", false, 3, "M9|\u03949|ma9|Maj9"},
+    {"6/9", "1 3 (5) 6 9", false, 3, "69|6add9|6(9)"},
+    {"m7b5", "1 b3 b5 b7", false, 2, "m7-5|m7(b5)|\u00F8|\u00F87|min7b5|-7b5"},
+    {"dim7", "1 b3 b5 bb7", false, 2, "o7|\u00B07"},
+    {"m(maj7)", "1 b3 (5) 7", false, 4, "mM7|mmaj7|mMaj7|m/maj7|mi(ma7)|-maj7|min(maj7)"},
+    {"7#5", "1 3 #5 b7", false, 3, "7+5|aug7|+7|7(#5)|7+"},
+    {"7b9", "1 3 (5) b7 b9", false, 4, "7-9|7(b9)"},
+    {"7#9", "1 3 (5) b7 #9", false, 3, "7+9|7(#9)"},
+    {"13", "1 3 (5) b7 (9) 13", false, 3, "dom13|7(13)"},
 }};
 inline constexpr int KindCount = static_cast<int>(ChordKinds.size());
 

@@ -1,29 +1,54 @@
 #pragma once
 
 // A ChordPro song turned into print-list items: each chord of the song, in
-// the order it first appears, becomes variant 1 of that chord from the base,
-// named as the window names chords. The window's "Аккорды из песни…" and
-// the chordbase tool's "sheet" both go through here.
+// the order it first appears, moved by the transposition and the capo,
+// becomes variant 1 of that chord from the base, named as the song spells
+// it in the naming system chosen. The window's "Аккорды из песни…" and the
+// chordbase tool's "sheet" both go through here.
+
+#include "chords/capo_advisor.h"
+#include "chords/chordpro.h"
+#include "fretboard/note_names.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace strunova {
 
-class ChordProSong;
 class ItemList;
 class TChordBase;
 
+struct SongOptions {
+    // 0 "США", 1 "Европа", 2 "Рус": how B and H read and how notes are named.
+    int notation = 0;
+    // How the accidentals that transposition or the capo make are written;
+    // the song's own are kept as it writes them.
+    Spelling spelling = Spelling::Sharps;
+    int transpose = 0; // semitones, -11 … 11
+    int capo = 0;      // fret, 0 (none) … 11: the shapes are fingered this much lower
+    int shift() const { return transpose - capo; }
+};
+inline constexpr int MaxTranspose = 11;
+inline constexpr int MaxCapo = 11;
+
+// How a naming system reads a plain B.
+LetterB letterBFor(int notation);
+
 struct SongSheet {
-    QStringList items;   // print-list items, "Am (X 0 2 2 1 0)"
-    QStringList leftOut; // the song's chord names the base cannot hold, as written
+    QStringList items;     // print-list items, "Am (X 0 2 2 1 0)"
+    QStringList names;     // the chord names of the items, in the same order
+    QStringList leftOut;   // the song's chord names the base cannot hold, as written
+    QStringList notChords; // bracketed texts that are not chords, as written
+    QString title;
     QString subtitle;
+    QList<ChordProSong::UnclosedSection> unclosed;
 };
 
-// noteNames are the names of notes 0 (C) to 11 (B) in the spelling and
-// naming system chosen; a missing name gives an empty one, as an empty
-// item of the root list does.
-SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const QStringList &noteNames);
+SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const SongOptions &options);
+
+// The capo fret that gives the song, after its transposition, the most
+// open shapes.
+CapoAdvice adviseSongCapo(const ChordProSong &song, const TChordBase &base, const SongOptions &options);
 
 // What adding a song to a print list came to.
 struct SongAddition {
@@ -36,10 +61,16 @@ struct SongAddition {
 // names the chords that were left out. The last item ends up selected.
 SongAddition addSongToList(ItemList &list, const SongSheet &sheet);
 
-// "В песне 140 аккордов, а в список печати поместится ещё 132 …".
+// "Аккорды песни не помещаются на лист: в песне 140 аккордов …".
 QString songTooLongMessage(int chords, int room);
-// "Этих аккордов нет в базе, они пропущены: Cmaj7, Cadd9."
+// "Нет в базе — 2 аккорда, они пропущены: C11, C13sus4."
 QString leftOutMessage(const QStringList &leftOut);
+// "В скобках не аккорды — 2 пометки, они пропущены: x2, Intro."
+QString notChordsMessage(const QStringList &notChords);
+// "Раздел {start_of_tab} (строка 3) не закрыт; …".
+QString unclosedMessage(const QList<ChordProSong::UnclosedSection> &sections);
+// "Каподастр на 1-м ладу: открытых аккордов 4 из 4." and the count at each fret.
+QString capoAdviceText(const CapoAdvice &advice);
 inline const QString SongWithoutChordsMessage = QStringLiteral("В песне нет аккордов в квадратных скобках.");
 
 } // namespace strunova

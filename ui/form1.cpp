@@ -7,6 +7,7 @@
 #include "chords/chord_base_preload.h"
 #include "chords/clock.h"
 #include "chords/variant_help.h"
+#include "chords/vocabulary.h"
 #include "fretboard/fret_grid.h"
 #include "fretboard/string_strip.h"
 #include "practice/practice_host.h"
@@ -208,10 +209,11 @@ void TForm1::sComboBoxEx1Change()
 
 void TForm1::DopolnenyeChange()
 {
-    // Only the first six kinds (and a typed text) take a separate bass.
-    // A typed text that is not one of the kinds counts as no selected item.
+    // Kinds whose vocabulary row takes a bass (and a typed text) enable the
+    // bass list. A typed text that is not one of the kinds counts as no
+    // selected item.
     const int kindIndex = Dopolnenye->findText(Dopolnenye->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    const bool takesBass = kindIndex < 6;
+    const bool takesBass = kindIndex < 0 || strunova::vocabulary::ChordKinds[static_cast<size_t>(kindIndex)].takesBass;
     sComboBox1->setEnabled(takesBass);
     if (!takesBass)
         sComboBox1->setCurrentIndex(sComboBoxEx1->currentIndex());

@@ -26,6 +26,7 @@ class QToolButton;
 class PracticeWindow;
 class TForm2;
 class TForm3;
+class SongDialog;
 class TLLL;
 
 namespace strunova {
@@ -179,6 +180,10 @@ public:
     // Asks the user for a song file; empty when cancelled. Tests replace it.
     using SongFileChooser = std::function<QString()>;
     void setSongFileChooser(SongFileChooser chooser) { m_chooseSongFile = std::move(chooser); }
+    // Shows the song dialog and says whether the user chose to add the
+    // chords; by default it runs the dialog modally. Tests replace it.
+    using SongDialogRunner = std::function<bool(SongDialog &)>;
+    void setSongDialogRunner(SongDialogRunner runner) { m_runSongDialog = std::move(runner); }
 
     // form1_practice.cpp: Файл / "Практика…" opens the practice window.
     void practiceClick();
@@ -276,6 +281,7 @@ private:
     TForm3 *m_preview = nullptr;
     bool m_lookupRunning = false;
     SongFileChooser m_chooseSongFile;
+    SongDialogRunner m_runSongDialog;
 
     // The practice window reaches the main window only through its host.
     friend class Form1PracticeHost;

@@ -12,9 +12,11 @@
 #include "print/sheet_composer.h"
 #include "print/song_sheet.h"
 #include "shell/widget_helpers.h"
+#include "ui/song_dialog.h"
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -147,15 +149,24 @@ void TForm1::songChordsClick()
 
 void TForm1::importSong(const QString &path)
 {
-    // The song's chords are named as the root and bass lists name notes now,
-    // as "+" names the chord it adds.
-    QStringList noteNames;
-    for (int note = 0; note < 12; ++note)
-        noteNames << sComboBoxEx1->itemText(note);
+    // The song is read in the naming system chosen now, and the chords that
+    // transposition makes are spelled as the root list spells notes now.
+    strunova::SongOptions options;
+    options.notation = sComboBox2->currentIndex();
+    options.spelling = sComboBoxEx1->itemText(1) == QLatin1String("Db") ? strunova::Spelling::Flats
+                                                                         : strunova::Spelling::Sharps;
     const strunova::ChordProSong song = strunova::ChordProSong::load(path);
+    strunova::SongSheet sheet;
+    if (!song.chordNames().isEmpty()) {
+        SongDialog dialog(song, m_logo.base, options, QFileInfo(path).fileName(), this);
+        if (!m_runSongDialog)
+            m_runSongDialog = [](SongDialog &shown) { return shown.exec() == QDialog::Accepted; };
+        if (!m_runSongDialog(dialog))
+            return;
+        sheet = dialog.sheet();
+    }
     strunova::ListBoxItems printList(sListBox1);
-    const strunova::SongAddition addition =
-        strunova::addSongToList(printList, strunova::songSheet(song, m_logo.base, noteNames));
+    const strunova::SongAddition addition = strunova::addSongToList(printList, sheet);
     ShowCount();
     if (!addition.message.isEmpty())
         strunova::showMessage(addition.message);

@@ -42,7 +42,7 @@ TEST(BaseRules, AGoodLinePassesAndMissingChordsAreListed)
 {
     EXPECT_TRUE(lineProblems({goodAm}).empty());
     const auto all = checkChordBaseLines({goodAm});
-    EXPECT_EQ(all.size(), 947u); // every selectable chord but A minor
+    EXPECT_EQ(all.size(), theory::selectableChords().size() - 1); // every selectable chord but A minor
     EXPECT_EQ(all.front().lineNumber, 0);
     EXPECT_TRUE(all.front().reason.contains(QStringLiteral("нет аккорда")));
 }

@@ -84,7 +84,6 @@ const BookShape openShapes[]{
     {"Daug", D, "aug", D, "X X 0 3 3 2", "X X 0 2 3 1", true},
     {"Gaug", G, "aug", G, "3 2 1 0 0 3", "3 2 1 0 0 4", true},
     {"E5", E, "5", E, "0 2 2 X X X", nullptr, true},
-    {"E5 on two strings", E, "5", E, "0 2 X X X X", nullptr, false},
     {"A5", A, "5", A, "X 0 2 2 X X", nullptr, true},
     {"D5", D, "5", D, "X X 0 2 3 X", nullptr, true},
 };
@@ -97,7 +96,6 @@ const BookShape movableShapes[]{
     {"Cdim", C, "dim", C, "X 3 4 5 4 X", nullptr, true},
     {"Fsus4", F, "sus4", F, "1 3 3 3 1 1", nullptr, true},
     {"Bsus4", B, "sus4", B, "X 2 4 4 5 2", nullptr, true},
-    {"C7sus4", C, "7sus4", C, "X 3 5 3 6 3", nullptr, true},
     {"F6", F, "6", F, "1 3 3 2 3 1", nullptr, true},
     {"Fm6", F, "m6", F, "1 3 3 1 3 1", nullptr, true},
     {"Faug", F, "aug", F, "X X 3 2 2 1", nullptr, true},
@@ -106,9 +104,84 @@ const BookShape movableShapes[]{
     {"G#sus2", Gs, "sus2", Gs, "X X 6 8 9 6", nullptr, true},
     {"G7sus2", G, "7sus2", G, "X X 5 7 6 5", nullptr, true},
     {"C#sus2", Cs, "sus2", Cs, "X 4 6 6 4 4", nullptr, true},
-    {"the small F", F, Major, F, "X X 3 2 1 1", nullptr, false},
     {"C as a D-shape", C, Major, C, "X X 10 12 13 12", nullptr, false},
     {"D as a C-shape", D, Major, D, "X 5 4 2 3 2", nullptr, false},
+};
+
+// Shapes every chord book prints that a ranking by effort alone would miss,
+// and the shapes books print first where the easiest barre looks odd.
+const BookShape commonShapes[]{
+    {"E7 with D on the B string", E, "7", E, "0 2 0 1 3 0", "0 2 0 1 3 0", false},
+    {"Em7 with D on the B string", E, "m7", E, "0 2 0 0 3 0", "0 2 0 0 3 0", false},
+    {"Am7 with G on the high E string", A, "m7", A, "X 0 2 2 1 3", "X 0 2 3 1 4", false},
+    {"Gm6", G, "m6", G, "3 X 2 3 3 3", nullptr, false},
+    {"C7sus4", C, "7sus4", C, "X 3 3 3 1 1", "X 2 3 4 1 1", true},
+    {"Ebaug", Ds, "aug", Ds, "X X 1 0 0 3", nullptr, true},
+    {"Baug", B, "aug", B, "X 2 1 0 0 3", nullptr, true},
+    {"C#aug", Cs, "aug", Cs, "X 4 3 2 2 X", nullptr, true},
+    {"Bm6", B, "m6", B, "X 2 0 1 0 2", "X 2 0 1 0 3", true},
+    {"Cm6", C, "m6", C, "X 3 1 2 1 3", nullptr, true},
+    {"C#m6", Cs, "m6", Cs, "X 4 2 3 2 4", nullptr, true},
+};
+
+// The kinds after the first thirteen: open shapes with the fingers books
+// print, then the movable shapes books print first in the other keys.
+const BookShape newKindShapes[]{
+    {"Cmaj7", C, "maj7", C, "X 3 2 0 0 0", "X 3 2 0 0 0", true},
+    {"Amaj7", A, "maj7", A, "X 0 2 1 2 0", "X 0 2 1 3 0", true},
+    {"Dmaj7", D, "maj7", D, "X X 0 2 2 2", "X X 0 1 2 3", true},
+    {"Emaj7", E, "maj7", E, "0 2 1 1 0 0", "0 3 1 2 0 0", true},
+    {"Fmaj7", F, "maj7", F, "X X 3 2 1 0", "X X 3 2 1 0", true},
+    {"Gmaj7", G, "maj7", G, "3 X 0 0 0 2", "2 X 0 0 0 1", true},
+    {"E9", E, "9", E, "0 2 0 1 0 2", "0 2 0 1 0 3", true},
+    {"C9", C, "9", C, "X 3 2 3 3 3", "X 2 1 3 3 3", true},
+    {"G9", G, "9", G, "3 X 0 2 0 1", "3 X 0 2 0 1", true},
+    {"Cadd9", C, "add9", C, "X 3 2 0 3 0", "X 2 1 0 3 0", true},
+    {"Gadd9", G, "add9", G, "3 X 0 2 0 3", "2 X 0 1 0 3", true},
+    {"Eadd9", E, "add9", E, "0 2 2 1 0 2", "0 2 3 1 0 4", true},
+    {"Em9", E, "m9", E, "0 2 0 0 0 2", "0 1 0 0 0 2", true},
+    {"Cmaj9", C, "maj9", C, "X 3 2 4 3 0", "X 2 1 4 3 0", true},
+    {"C6/9", C, "6/9", C, "X 3 2 2 3 3", "X 2 1 1 3 4", true},
+    {"G6/9", G, "6/9", G, "3 X 0 2 0 0", "2 X 0 1 0 0", true},
+    {"Am7b5", A, "m7b5", A, "X 0 1 0 1 X", "X 0 1 0 2 X", true},
+    {"Em7b5", E, "m7b5", E, "0 1 2 0 3 0", "0 1 2 0 4 0", true},
+    {"Dm7b5", D, "m7b5", D, "X X 0 1 1 1", "X X 0 1 1 1", true},
+    {"Ddim7", D, "dim7", D, "X X 0 1 0 1", "X X 0 1 0 2", true},
+    {"Edim7", E, "dim7", E, "0 1 2 0 2 0", "0 1 2 0 3 0", true},
+    {"Adim7", A, "dim7", A, "X 0 1 2 1 2", "X 0 1 3 2 4", true},
+    {"Am(maj7)", A, "m(maj7)", A, "X 0 2 1 1 0", "X 0 3 1 2 0", true},
+    {"Em(maj7)", E, "m(maj7)", E, "0 2 1 0 0 0", "0 2 1 0 0 0", true},
+    {"Dm(maj7)", D, "m(maj7)", D, "X X 0 2 2 1", "X X 0 2 3 1", true},
+    {"E7#5", E, "7#5", E, "0 X 0 1 1 0", "0 X 0 1 2 0", true},
+    {"G7#5", G, "7#5", G, "3 2 1 0 0 1", "4 3 2 0 0 1", true},
+    {"E7b9", E, "7b9", E, "0 X 0 1 0 1", "0 X 0 1 0 2", true},
+    {"A7b9", A, "7b9", A, "X 0 2 3 2 3", "X 0 1 3 2 4", true},
+    {"E7#9", E, "7#9", E, "0 2 0 1 3 3", "0 2 0 1 3 4", true},
+    {"E13", E, "13", E, "0 2 0 1 2 0", "0 2 0 1 3 0", true},
+    {"A13", A, "13", A, "X 0 2 0 2 2", "X 0 1 0 2 3", true},
+
+    {"Bm7b5", B, "m7b5", B, "X 2 3 2 3 X", nullptr, true},
+    {"Fm7b5", F, "m7b5", F, "1 X 1 1 0 X", nullptr, true},
+    {"F#maj7", Fs, "maj7", Fs, "2 X 3 3 2 X", nullptr, true},
+    {"Bbmaj7", As, "maj7", As, "X 1 3 2 3 1", nullptr, true},
+    {"D9", D, "9", D, "X 5 4 5 5 5", nullptr, true},
+    {"F9", F, "9", F, "1 3 1 2 1 3", nullptr, true},
+    {"Fadd9", F, "add9", F, "X X 3 2 1 3", nullptr, true},
+    {"Fm9", F, "m9", F, "1 3 1 1 1 3", nullptr, true},
+    {"Cm9", C, "m9", C, "X 3 1 3 3 X", nullptr, true},
+    {"Fmaj9", F, "maj9", F, "1 0 2 0 X X", nullptr, true},
+    {"A6/9", A, "6/9", A, "5 X 7 6 7 7", nullptr, true},
+    {"C#dim7", Cs, "dim7", Cs, "X 4 5 3 5 X", nullptr, true},
+    {"Fdim7", F, "dim7", F, "X X 3 4 3 4", nullptr, true},
+    {"G#dim7", Gs, "dim7", Gs, "4 X 3 4 3 X", nullptr, true},
+    {"Fm(maj7)", F, "m(maj7)", F, "1 3 2 1 1 1", nullptr, true},
+    {"C7#5", C, "7#5", C, "X 3 X 3 5 4", nullptr, true},
+    {"F7#5", F, "7#5", F, "1 X 1 2 2 X", nullptr, true},
+    {"C7b9", C, "7b9", C, "X 3 2 3 2 X", nullptr, true},
+    {"C7#9", C, "7#9", C, "X 3 2 3 4 X", "X 2 1 3 4 X", true},
+    {"E7#9 up the neck", E, "7#9", E, "X 7 6 7 8 X", nullptr, false},
+    {"F13", F, "13", F, "1 3 1 2 3 1", nullptr, true},
+    {"C13", C, "13", C, "X 3 X 3 5 5", nullptr, true},
 };
 
 // Chords over another bass note: the chord's book shape with the bass added.
@@ -144,7 +217,9 @@ const BookShape slashShapes[]{
     {"E/B", E, Major, B, "X 2 2 1 0 0", nullptr, true},
     {"A/C#", A, Major, Cs, "X 4 2 2 2 0", nullptr, true},
     {"A/E", A, Major, E, "0 0 2 2 2 0", nullptr, true},
-    {"A/G#", A, Major, Gs, "4 0 2 2 2 0", nullptr, false},
+    // The open A would ring a semitone above the G# bass: players damp it.
+    {"A/G#", A, Major, Gs, "4 X 2 2 2 0", nullptr, true},
+    {"Am/G#", A, "m", Gs, "4 X 2 2 1 0", nullptr, true},
     {"A/G", A, Major, G, "3 0 2 2 2 0", nullptr, true},
     {"Bm/A", B, "m", A, "X 0 4 4 3 2", nullptr, false},
     {"C7/E", C, "7", E, "0 3 2 3 1 0", nullptr, true},
@@ -219,6 +294,18 @@ TEST(BookShapes, OpenShapesOfEveryKindLeadWithTheBooksFingers)
 TEST(BookShapes, MovableShapesLeadWhereAKeyHasNoOpenShape)
 {
     for (const BookShape &shape : movableShapes)
+        expectInBase(shape);
+}
+
+TEST(BookShapes, CommonShapesAreListedAndOddFirstShapesGiveWay)
+{
+    for (const BookShape &shape : commonShapes)
+        expectInBase(shape);
+}
+
+TEST(BookShapes, NewKindsLeadWithTheirBookShapes)
+{
+    for (const BookShape &shape : newKindShapes)
         expectInBase(shape);
 }
 

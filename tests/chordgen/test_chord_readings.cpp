@@ -50,6 +50,14 @@ TEST(ChordReadings, ListEveryReadingMostUsualFirst)
         {"X 0 2 X X X", {"A5"}},
         {"0 1 2 0 X X", {"Edim", "Gm6/E"}},
         {"0 3 2 1 1 0", {"Eaug", "Caug/E", "G#aug/E"}},
+        // A chord whose every tone sounds over its root comes before any
+        // reading over another bass.
+        {"X 3 2 0 3 0", {"Cadd9", "Em7/C"}},
+        {"X 3 2 0 0 0", {"Cmaj7", "Em/C", "G6/C"}},
+        {"X X 1 2 1 2", {"D#dim7", "Am6/D#", "Cdim7/D#", "F#dim7/D#", "Adim7/D#", "F#dim/D#"}},
+        {"5 4 2 0 0 0", {"A9", "Em6/A", "C#m7b5/A"}},
+        {"X 2 3 2 3 X", {"Bm7b5", "Dm/B", "Dm6/B", "F6/B"}},
+        {"X 3 2 2 3 3", {"C6/9", "A7sus4/C"}},
         // Nothing to name.
         {"X X X X X X", {}},
         {"X X X X X 0", {}},
@@ -64,7 +72,8 @@ TEST(ChordReadings, ListEveryReadingMostUsualFirst)
 TEST(ChordReadings, EveryReadingIsAVoicingOfItsChord)
 {
     // The readings and the generator's rules agree on which notes a chord allows.
-    for (const char *tab : {"3 0 2 2 1 0", "X 0 2 0 1 0", "0 3 2 1 1 0", "X X 0 2 1 1", "3 3 0 0 1 1"}) {
+    for (const char *tab : {"3 0 2 2 1 0", "X 0 2 0 1 0", "0 3 2 1 1 0", "X X 0 2 1 1", "3 3 0 0 1 1", "X X 1 2 1 2",
+                            "0 2 0 1 2 0"}) {
         SCOPED_TRACE(tab);
         const Shape shape = shapeOf(tab);
         const auto readings = chordReadings(shape);

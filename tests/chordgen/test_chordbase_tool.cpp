@@ -118,7 +118,7 @@ TEST_F(ChordbaseTool, NothingFoundAndBadArgumentsAreSaidPlainly)
 
     const ToolRun latinM = chordbase({QStringLiteral("find"), basePath, QStringLiteral("C"), QStringLiteral("M"), QStringLiteral("E")});
     EXPECT_TRUE(latinM.out.contains(QStringLiteral("Аккорд:      C/E\n")));
-    const ToolRun noKind = chordbase({QStringLiteral("find"), basePath, QStringLiteral("C"), QStringLiteral("maj9"), QStringLiteral("C")});
+    const ToolRun noKind = chordbase({QStringLiteral("find"), basePath, QStringLiteral("C"), QStringLiteral("11"), QStringLiteral("C")});
     EXPECT_EQ(noKind.exitCode, 1);
     EXPECT_TRUE(noKind.out.contains(QStringLiteral("Такого аккорда нет!")));
 
@@ -164,7 +164,7 @@ TEST_F(ChordbaseTool, NameReadsAShapeAndSaysWhereTheBaseListsIt)
     EXPECT_TRUE(sus.out.contains(QStringLiteral("Dsus2/A     окно не выбирает бас у вида sus2")));
     const ToolRun none = chordbase({QStringLiteral("name"), QStringLiteral("0 1 2 X X X"), QStringLiteral("--base"), basePath});
     EXPECT_EQ(none.exitCode, 1);
-    EXPECT_TRUE(none.out.contains(QStringLiteral("ни один из 13 видов")));
+    EXPECT_TRUE(none.out.contains(QStringLiteral("ни один из %1 видов").arg(strunova::chordKinds().size())));
 
     struct Case {
         QStringList arguments;
@@ -198,7 +198,7 @@ TEST_F(ChordbaseTool, RankListsTheVariantsInBaseOrderWithTheirBookKind)
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral("книга-1")));
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("2 ")));
     const auto easier = std::find_if(lines.begin(), lines.end(),
-                                     [](const QString &line) { return line.contains(QStringLiteral("X 0 0 2 3 0")); });
+                                     [](const QString &line) { return line.contains(QStringLiteral("X X X 2 3 0")); });
     ASSERT_NE(easier, lines.end());
     EXPECT_TRUE(easier->startsWith(u' ')) << "an unlisted voicing carries no variant number";
 }

@@ -8,21 +8,49 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 using namespace strunova;
 
 namespace {
 
 // Semitones above the root, in the order of the kind list, written out here
-// from the theory rather than taken from the generator.
-const std::map<QString, std::vector<int>> &kindIntervals()
+// from the theory rather than taken from the generator, and the tones a
+// voicing may leave out.
+struct KindTones {
+    std::vector<int> intervals;
+    std::set<int> optional;
+};
+
+const std::map<QString, KindTones> &kindIntervals()
 {
-    static const std::map<QString, std::vector<int>> table{
-        {QStringLiteral("\u041C"), {0, 4, 7}}, {"7", {0, 4, 7, 10}},   {"6", {0, 4, 7, 9}},
-        {"m", {0, 3, 7}},                      {"m7", {0, 3, 7, 10}},  {"m6", {0, 3, 7, 9}},
-        {"sus2", {0, 2, 7}},                   {"sus4", {0, 5, 7}},    {"7sus2", {0, 2, 7, 10}},
-        {"7sus4", {0, 5, 7, 10}},              {"dim", {0, 3, 6}},     {"aug", {0, 4, 8}},
-        {"5", {0, 7}},
+    static const std::map<QString, KindTones> table{
+        {QStringLiteral("\u041C"), {{0, 4, 7}, {}}},
+        {"7", {{0, 4, 7, 10}, {7}}},
+        {"6", {{0, 4, 7, 9}, {7}}},
+        {"m", {{0, 3, 7}, {}}},
+        {"m7", {{0, 3, 7, 10}, {7}}},
+        {"m6", {{0, 3, 7, 9}, {7}}},
+        {"sus2", {{0, 2, 7}, {}}},
+        {"sus4", {{0, 5, 7}, {}}},
+        {"7sus2", {{0, 2, 7, 10}, {7}}},
+        {"7sus4", {{0, 5, 7, 10}, {7}}},
+        {"dim", {{0, 3, 6}, {}}},
+        {"aug", {{0, 4, 8}, {}}},
+        {"5", {{0, 7}, {}}},
+        {"maj7", {{0, 4, 7, 11}, {7}}},
+        {"9", {{0, 4, 7, 10, 2}, {7}}},
+        {"add9", {{0, 4, 7, 2}, {7}}},
+        {"m9", {{0, 3, 7, 10, 2}, {7}}},
+        {"maj9", {{0, 4, 7, 11, 2}, {7}}},
+        {"6/9", {{0, 4, 7, 9, 2}, {7}}},
+        {"m7b5", {{0, 3, 6, 10}, {}}},
+        {"dim7", {{0, 3, 6, 9}, {}}},
+        {"m(maj7)", {{0, 3, 7, 11}, {7}}},
+        {"7#5", {{0, 4, 8, 10}, {}}},
+        {"7b9", {{0, 4, 7, 10, 1}, {7}}},
+        {"7#9", {{0, 4, 7, 10, 3}, {7}}},
+        {"13", {{0, 4, 7, 10, 2, 9}, {7, 2}}},
     };
     return table;
 }
@@ -96,7 +124,6 @@ const KnownShape knownShapes[]{
     {"Fm7", 5, "m7", 5, "1 3 1 1 1 1", "111131", true},
     {"Eaug", 4, "aug", 4, "0 3 2 1 1 0", nullptr, true},
     {"Dsus2", 2, "sus2", 2, "X X 0 2 3 0", nullptr, true},
-    {"E5 on two strings", 4, "5", 4, "0 2 X X X X", nullptr, false},
 };
 
 } // namespace
@@ -135,7 +162,8 @@ TEST(GeneratedBase, EveryLineSoundsOnlyTheChordWithItsBassLowest)
         const int root = record.root.toInt();
         const int bass = record.bass.toInt();
         ASSERT_TRUE(kindIntervals().count(record.kind));
-        const std::vector<int> &intervals = kindIntervals().at(record.kind);
+        const std::vector<int> &intervals = kindIntervals().at(record.kind).intervals;
+        const std::set<int> &optional = kindIntervals().at(record.kind).optional;
         std::set<int> tones;
         for (int interval : intervals)
             tones.insert((root + interval) % 12);
@@ -151,10 +179,11 @@ TEST(GeneratedBase, EveryLineSoundsOnlyTheChordWithItsBassLowest)
             EXPECT_TRUE(tones.count(midi % 12) || midi % 12 == bass) << "foreign note on string " << note.string;
         }
         EXPECT_EQ(lowest % 12, bass);
-        for (int interval : intervals) {
-            const bool optionalFifth = intervals.size() == 4 && interval == 7;
-            EXPECT_TRUE(heard.count((root + interval) % 12) || optionalFifth) << "missing interval " << interval;
-        }
+        // An open string a semitone above the bass rubs against it.
+        for (const Sounding &note : notes)
+            EXPECT_FALSE(note.fret == 0 && OpenMidi[note.string - 1] == lowest + 1) << "open string " << note.string;
+        for (int interval : intervals)
+            EXPECT_TRUE(heard.count((root + interval) % 12) || optional.count(interval)) << "missing interval " << interval;
     }
 }
 
@@ -249,8 +278,34 @@ TEST(GeneratedBase, EverySelectableChordHasOneToEightNumberedVariants)
                 EXPECT_EQ(*numbers.rbegin(), static_cast<int>(lines.size()));
                 EXPECT_EQ(tabs.size(), lines.size()) << "a shape listed twice";
             }
-    EXPECT_EQ(expected, 948);
-    EXPECT_EQ(chords.size(), 948u);
+    EXPECT_EQ(expected, 1104); // 26 kinds of 12 roots, six kinds of them over 11 other basses
+    EXPECT_EQ(chords.size(), 1104u);
+}
+
+// No variant is another variant of the same chord with strings left out:
+// C X 3 2 0 X X beside X 3 2 0 1 0, or E5 on two strings beside three.
+TEST(GeneratedBase, NoVariantIsAnotherWithStringsLeftOut)
+{
+    const TChordBase &base = generatedBase();
+    std::map<std::tuple<QString, QString, QString>, std::vector<const TChordRecord *>> chords;
+    for (const auto &entry : base.entries())
+        chords[{entry.record.root, entry.record.kind, entry.record.bass}].push_back(&entry.record);
+    int compared = 0;
+    for (const auto &[chord, records] : chords)
+        for (const TChordRecord *part : records)
+            for (const TChordRecord *whole : records) {
+                if (part == whole)
+                    continue;
+                ++compared;
+                const auto partTokens = tabTokens(part->tab);
+                const auto wholeTokens = tabTokens(whole->tab);
+                bool leftOut = true;
+                for (int s = 0; s < 6; ++s)
+                    leftOut = leftOut && (partTokens[s] == u'X' || partTokens[s] == wholeTokens[s]);
+                EXPECT_FALSE(leftOut) << reverseTab(part->tab).toStdString() << " is "
+                                      << reverseTab(whole->tab).toStdString() << " with strings left out";
+            }
+    EXPECT_GT(compared, 50000);
 }
 
 TEST(GeneratedBase, PassesEveryRuleOfTheChecker)

@@ -2,6 +2,7 @@
 // basses, and the chords a song's text yields.
 #include "chords/chord_record.h"
 #include "chords/chordpro.h"
+#include "chords/codepage.h"
 #include "chords/error.h"
 
 #include <QFile>
@@ -52,6 +53,34 @@ const Spelling Spellings[] = {
     {"Aaug", 9, "aug", 9},
     {"A+", 9, "aug", 9},
     {"A5", 9, "5", 9},
+    {"A2", 9, "sus2", 9},
+    {"D4", 2, "sus4", 2},
+    {"Cmaj7", 0, "maj7", 0},
+    {"CM7", 0, "maj7", 0},
+    {"C\u0394", 0, "maj7", 0},
+    {"Cma7", 0, "maj7", 0},
+    {"Bm7b5", 11, "m7b5", 11},
+    {"Bm7-5", 11, "m7b5", 11},
+    {"B\u00F8", 11, "m7b5", 11},
+    {"C#dim7", 1, "dim7", 1},
+    {"C#o7", 1, "dim7", 1},
+    {"C#\u00B07", 1, "dim7", 1},
+    {"Cadd9", 0, "add9", 0},
+    {"Cadd2", 0, "add9", 0},
+    {"C6/9", 0, "6/9", 0},
+    {"C69", 0, "6/9", 0},
+    {"Am(maj7)", 9, "m(maj7)", 9},
+    {"AmM7", 9, "m(maj7)", 9},
+    {"Ammaj7", 9, "m(maj7)", 9},
+    {"E7#5", 4, "7#5", 4},
+    {"E7+5", 4, "7#5", 4},
+    {"Eaug7", 4, "7#5", 4},
+    {"E7b9", 4, "7b9", 4},
+    {"E7#9", 4, "7#9", 4},
+    {"A9", 9, "9", 9},
+    {"Am9", 9, "m9", 9},
+    {"Cmaj9", 0, "maj9", 0},
+    {"G13", 7, "13", 7},
     {"C/E", 0, "М", 4},
     {"Am/G", 9, "m", 7},
     {"D/F#", 2, "М", 6},
@@ -81,9 +110,23 @@ TEST(ChordPro, MajorIsTheCyrillicKindNeverTheLatinLetter)
     EXPECT_NE(parseSongChord(QStringLiteral("A"))->kind, QStringLiteral("M"));
 }
 
+TEST(ChordPro, EveryKindOfTheListReadsBackFromItsOwnText)
+{
+    // The window writes root + kind (+ "/" + bass); a song may copy that.
+    for (const QString &kind : chordKinds()) {
+        SCOPED_TRACE(kind.toStdString());
+        const std::optional<SongChord> plain = parseSongChord(QStringLiteral("F#") + kind);
+        ASSERT_TRUE(plain.has_value());
+        EXPECT_EQ(*plain, (SongChord{6, kind, 6}));
+        const std::optional<SongChord> overBass = parseSongChord(QStringLiteral("Bb") + kind + QStringLiteral("/G#"));
+        ASSERT_TRUE(overBass.has_value());
+        EXPECT_EQ(*overBass, (SongChord{10, kind, 8}));
+    }
+}
+
 TEST(ChordPro, KindsTheBaseHasNoPlaceForAreRefused)
 {
-    for (const char *name : {"Cmaj7", "Cadd9", "C9", "Cm7b5", "Cdim7", "C7b9", "Cmaj9", "C11", "Csus24", "CM7",
+    for (const char *name : {"C11", "Csus24", "Cmaj11", "C7b13", "C6/", "C6/9/", "C6/10",
                              "c", "am", "X", "", "N.C.", "C/", "C/X", "C/E7", "C##", "Am/", "/E", "Cm/E/G"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(parseSongChord(QString::fromUtf8(name)).has_value());
@@ -107,7 +150,9 @@ TEST(ChordPro, ChordsComeOutOnceInTheOrderTheyFirstAppear)
         "[Dm][] [unclosed\r"
         "[G]\n"));
     EXPECT_EQ(song.chordNames(), (QStringList{"Am", "C", "G", "Em", "Cmaj7", "Dm"}));
+    EXPECT_EQ(song.notChords(), QStringList{"N.C."});
     EXPECT_EQ(song.subtitle(), QStringLiteral("Кино"));
+    EXPECT_EQ(song.title(), QStringLiteral("Звезда по имени [Солнце]"));
 }
 
 TEST(ChordPro, ShortDirectiveNamesAndMissingSubtitle)
@@ -119,35 +164,17 @@ TEST(ChordPro, ShortDirectiveNamesAndMissingSubtitle)
     EXPECT_TRUE(ChordProSong::fromText(QString()).chordNames().isEmpty());
 }
 
-TEST(ChordPro, FilesThatCannotBeReadSayWhy)
+TEST(ChordPro, AMissingFileSaysWhichAndWhy)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    // Latin-1 text, and UTF-8 cut off in the middle of a letter at the end.
-    const QString latin1 = dir.filePath(QStringLiteral("latin1.cho"));
-    const QString cutOff = dir.filePath(QStringLiteral("cut.cho"));
-    for (const auto &[path, bytes] : {std::pair{latin1, QByteArray("[Am]caf\xe9 [C]\n")},
-                                      std::pair{cutOff, QByteArray("[Am]\xd0\x9d\xd0")}}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+    const QString missing = dir.filePath(QStringLiteral("missing.cho"));
+    try {
+        ChordProSong::load(missing);
+        ADD_FAILURE() << "no error";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.message().contains(missing)) << qPrintable(error.message());
     }
-    for (const QString &path : {latin1, cutOff, dir.filePath(QStringLiteral("missing.cho"))}) {
-        SCOPED_TRACE(qPrintable(path));
-        try {
-            ChordProSong::load(path);
-            ADD_FAILURE() << "no error";
-        } catch (const Error &error) {
-            EXPECT_TRUE(error.message().contains(path)) << qPrintable(error.message());
-        }
-    }
-
-    const QString utf8 = dir.filePath(QStringLiteral("bom.cho"));
-    QFile withBom(utf8);
-    ASSERT_TRUE(withBom.open(QIODevice::WriteOnly));
-    withBom.write("\xef\xbb\xbf[D/F#]\xd0\x9d\xd0\xbe\xd1\x87\xd1\x8c\n");
-    withBom.close();
-    EXPECT_EQ(ChordProSong::load(utf8).chordNames(), QStringList{QStringLiteral("D/F#")});
 }
 
 TEST(ChordPro, SongFilesAreKnownByTheirEnding)
@@ -156,6 +183,210 @@ TEST(ChordPro, SongFilesAreKnownByTheirEnding)
         EXPECT_TRUE(hasChordProSuffix(QString::fromUtf8(path))) << path;
     for (const char *path : {"list.txt", "song", "cho", "x.cho.txt"})
         EXPECT_FALSE(hasChordProSuffix(QString::fromUtf8(path))) << path;
+}
+
+} // namespace
+
+// The same chords whatever the file's encoding: UTF-8 with and without a
+// byte-order mark, UTF-16 with one, and Windows-1251 (or any other bytes
+// that are not UTF-8).
+namespace {
+
+TEST(ChordProFiles, EveryEncodingGivesTheSameChords)
+{
+    const QString text = QStringLiteral("{title: Ночь}\n[Am]Ночь, [G]улица, [D/F#]фонарь\n");
+    QByteArray utf16le("\xff\xfe", 2);
+    utf16le.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        const char *title; // UTF-8
+    } cases[] = {
+        {"UTF-8", text.toUtf8(), "Ночь"},
+        {"UTF-8 with a byte-order mark", "\xef\xbb\xbf" + text.toUtf8(), "Ночь"},
+        {"UTF-16 with a byte-order mark", utf16le, "Ночь"},
+        {"Windows-1251", encodeWindows1251(text), "Ночь"},
+        {"Latin-1, read as Windows-1251", "{title: caf\xe9}\n[Am] [G]\n[D/F#]", "cafй"},
+        {"UTF-8 cut off in a letter", text.toUtf8() + "\xd0", "Ночь"},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("song.cho"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        const ChordProSong song = ChordProSong::load(path);
+        EXPECT_EQ(song.chordNames(), (QStringList{"Am", "G", "D/F#"}));
+        EXPECT_EQ(song.title(), QString::fromUtf8(c.title));
+    }
+}
+
+struct Reading {
+    const char *name;
+    LetterB letterB;
+    int root;
+    const char *kind; // UTF-8; "М" is the Cyrillic major kind
+    int bass;
+    Accidental rootAccidental;
+    Accidental bassAccidental;
+};
+
+constexpr auto US = LetterB::BNatural;
+constexpr auto EU = LetterB::BFlat;
+constexpr auto N = Accidental::Natural;
+constexpr auto S = Accidental::Sharp;
+constexpr auto F = Accidental::Flat;
+
+const Reading Readings[] = {
+    // B and H: B is B natural in American naming, B flat in European.
+    {"B", US, 11, "М", 11, N, N},
+    {"B", EU, 10, "М", 10, F, F},
+    {"Bm7", EU, 10, "m7", 10, F, F},
+    {"Bb", US, 10, "М", 10, F, F},
+    {"Bb", EU, 10, "М", 10, F, F},
+    {"H", US, 11, "М", 11, N, N},
+    {"H7", EU, 11, "7", 11, N, N},
+    {"Hb", EU, 10, "М", 10, F, F},
+    {"G/B", EU, 7, "М", 10, N, F},
+    {"G/H", US, 7, "М", 11, N, N},
+    // The song's accidentals are kept.
+    {"Ebm7", US, 3, "m7", 3, F, F},
+    {"D#m7", US, 3, "m7", 3, S, S},
+    {"E\u266Dm", US, 3, "m", 3, F, F},
+    {"Db6", US, 1, "6", 1, F, F},
+    {"D/F#", US, 2, "М", 6, N, S},
+    {"Gb/Bb", US, 6, "М", 10, F, F},
+    // German names, with "mi" or "m" for minor; "As" and "Es" are not A or E with a suffix.
+    {"Cis", EU, 1, "М", 1, S, S},
+    {"Dis7", EU, 3, "7", 3, S, S},
+    {"Es", EU, 3, "М", 3, F, F},
+    {"Fismi", EU, 6, "m", 6, S, S},
+    {"Gism", EU, 8, "m", 8, S, S},
+    {"As", EU, 8, "М", 8, F, F},
+    {"Ais", EU, 10, "М", 10, S, S},
+    {"Des", EU, 1, "М", 1, F, F},
+    {"Ges/B", EU, 6, "М", 10, F, F},
+    {"Asus4", EU, 9, "sus4", 9, N, N},
+    {"Esus", US, 4, "sus4", 4, N, N},
+    {"Ami", EU, 9, "m", 9, N, N},
+    {"Hmi", EU, 11, "m", 11, N, N},
+    // Solfège, with "m" for minor; Do is C, never D diminished.
+    {"Do", US, 0, "М", 0, N, N},
+    {"Re", US, 2, "М", 2, N, N},
+    {"Mi", US, 4, "М", 4, N, N},
+    {"Fa", US, 5, "М", 5, N, N},
+    {"Sol", US, 7, "М", 7, N, N},
+    {"La", US, 9, "М", 9, N, N},
+    {"Si", EU, 11, "М", 11, N, N},
+    {"Lam", US, 9, "m", 9, N, N},
+    {"Rem", US, 2, "m", 2, N, N},
+    {"Sib", US, 10, "М", 10, F, F},
+    {"Fa#m", US, 6, "m", 6, S, S},
+    {"Do7", US, 0, "7", 0, N, N},
+    {"SOL", US, 7, "М", 7, N, N},
+    {"Sol/Si", US, 7, "М", 11, N, N},
+    {"Mim7", US, 4, "m7", 4, N, N},
+};
+
+void PrintTo(const Reading &reading, std::ostream *out)
+{
+    *out << reading.name << (reading.letterB == LetterB::BFlat ? " (B is B flat)" : "");
+}
+
+class ReadingTest : public ::testing::TestWithParam<Reading> {};
+
+TEST_P(ReadingTest, ReadsRootKindBassAndTheirAccidentals)
+{
+    const Reading &r = GetParam();
+    const std::optional<SongChord> chord = parseSongChord(QString::fromUtf8(r.name), r.letterB);
+    ASSERT_TRUE(chord.has_value());
+    EXPECT_EQ(*chord, (SongChord{r.root, QString::fromUtf8(r.kind), r.bass, r.rootAccidental, r.bassAccidental}));
+    EXPECT_TRUE(looksLikeChord(QString::fromUtf8(r.name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(ChordPro, ReadingTest, ::testing::ValuesIn(Readings));
+
+TEST(ChordPro, ChordsAndWhatIsNotAChord)
+{
+    // Written as chords, whether or not the base has them.
+    for (const char *name : {"Am", "Cmaj7", "Cadd9", "C7(b9)", "Dm7b5", "Gsus", "Bb", "Fis", "Lam", "Sol7", "E5",
+                             "Am/G", "C/Fis", "A\u00B0", "Gm7-5"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(looksLikeChord(QString::fromUtf8(name)));
+    }
+    // Repeat marks, bar lines, dashes, section names, no-chord marks, words.
+    for (const char *name : {"x2", "\u00D73", "2x", "|", "||", "|:", ":|", "-", "\u2013", "Intro", "Verse 2", "Verse",
+                             "Припев", "Куплет 2", "N.C.", "N/C", "NC", "Bridge", "Chorus", "Coda", "Solo", "Refrain",
+                             "Ref.", "Outro", "Bis", "Fine", "Bass", "Capo 2", "%", "", "Am G x2"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(looksLikeChord(QString::fromUtf8(name)));
+        EXPECT_FALSE(parseSongChord(QString::fromUtf8(name)).has_value());
+    }
+}
+
+TEST(ChordPro, BracketsHoldChordsNonChordsAndChordsInParentheses)
+{
+    const ChordProSong song = ChordProSong::fromText(QStringLiteral(
+        "[Intro] [Am] [|] [x2]\n"
+        "[(A)]optional [F#mi(E)]passing [C7(b9)] [Am(x2)] [Am G]\n"
+        "[Verse 2] [N/C] [Припев] [-] [\u00D73] [Solo] [Do] [Lam]\n"));
+    EXPECT_EQ(song.chordNames(), (QStringList{"Am", "A", "F#mi", "E", "C7(b9)", "G", "Do", "Lam"}));
+    EXPECT_EQ(song.notChords(),
+              (QStringList{"Intro", "|", "x2", "Verse 2", "N/C", "Припев", "-", "\u00D73", "Solo"}));
+}
+
+TEST(ChordPro, ASongWithHReadsItsBAsBFlat)
+{
+    struct Case {
+        const char *text;
+        bool usesH;
+    } cases[] = {
+        {"[Dm] [B] [F] [C]", false},
+        {"[Hm] [B] [G]", true},
+        {"[G/H] [B]", true},
+        {"[Hb] [F]", true},
+        {"[Am] (H is a word here) [B]", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const ChordProSong song = ChordProSong::fromText(QString::fromUtf8(c.text));
+        EXPECT_EQ(song.usesH(), c.usesH);
+        EXPECT_EQ(song.letterB(LetterB::BFlat), LetterB::BFlat);
+        EXPECT_EQ(song.letterB(LetterB::BNatural), c.usesH ? LetterB::BFlat : LetterB::BNatural);
+    }
+}
+
+TEST(ChordPro, VerbatimSectionsAndSectionsLeftOpen)
+{
+    using Unclosed = ChordProSong::UnclosedSection;
+    struct Case {
+        const char *what;
+        const char *text;
+        QStringList chords;
+        QList<Unclosed> unclosed;
+    } cases[] = {
+        {"tab with a selector", "[Am]\n{start_of_tab-guitar}\ne|--[0]--|\n{end_of_tab-guitar}\n[G]", {"Am", "G"}, {}},
+        {"selector and label", "{start_of_tab-guitar: Riff}\n[X]\n{end_of_tab}\n[G]", {"G"}, {}},
+        {"grid with a selector", "{start_of_grid-ukulele}\n| [C] . | [F] . |\n{eog}\n[D]", {"D"}, {}},
+        {"short names", "{sot}\n[Em]\n{eot}\n{sog}\n[F]\n{eog}\n[C]", {"C"}, {}},
+        {"other instruments' chorus", "{start_of_chorus-guitar}\n[Am]\n{end_of_chorus}", {"Am"}, {}},
+        {"tab never closed", "[Am]\n{start_of_tab}\ne|---|\n[C]words\n[G]", {"Am", "C", "G"},
+         {{"start_of_tab", 2}}},
+        {"tab closed by the next section",
+         "{start_of_tab}\n[Em]\n{start_of_verse}\n[D]\n{end_of_verse}\n{sog}\n[F]\n{eog}",
+         {"D"}, {{"start_of_tab", 1}}},
+        {"the last line opens a tab", "[Am]\n{start_of_tab-guitar}", {"Am"}, {{"start_of_tab-guitar", 2}}},
+        {"two left open", "{sot}\n[A]\n{start_of_grid}\n[B]", {"B"}, {{"sot", 1}, {"start_of_grid", 3}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ChordProSong song = ChordProSong::fromText(QString::fromUtf8(c.text));
+        EXPECT_EQ(song.chordNames(), c.chords);
+        EXPECT_EQ(song.unclosedSections(), c.unclosed);
+    }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Pictures of a song imported into the print list and of its sheet in the
 // preview, for a person to look at:
-//   song_screenshots PROGRAM_DIR SONG.cho OUT_DIR
-// Run it on a real display (Xvfb will do): it shows both windows and saves
+//   song_screenshots PROGRAM_DIR SONG.cho OUT_DIR [auto]
+// Run it on a real display (Xvfb will do): it shows the song dialog (with
+// "auto": after "Подобрать") and saves dialog.png, then both windows and
 // main.png, preview.png (as it first opens, scrolled down the page),
 // preview_top.png (scrolled to the top), sheet.png (the page itself) and
 // screen.png (the whole screen with the preview).
@@ -13,10 +14,12 @@
 #include "print/preview_window.h"
 #include "sound/midi_output.h"
 #include "ui/form1.h"
+#include "ui/song_dialog.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -69,6 +72,21 @@ int main(int argc, char *argv[])
     TForm3 preview(resources, logo.base);
     form.setPreviewWindow(&preview);
 
+    const bool adviseCapo = argc > 4 && QString::fromLocal8Bit(argv[4]) == QStringLiteral("auto");
+    form.setSongDialogRunner([&out, adviseCapo](SongDialog &dialog) {
+        dialog.show();
+        settle();
+        if (adviseCapo) {
+            dialog.findChild<QPushButton *>(QStringLiteral("adviseCapo"))->click();
+            settle();
+        }
+        dialog.grab().save(out.filePath(QStringLiteral("dialog.png")));
+        for (const QLabel *label : dialog.findChildren<QLabel *>())
+            if (label->isVisible() && !label->objectName().isEmpty())
+                say(QStringLiteral("dialog %1: %2").arg(label->objectName(), label->text()));
+        dialog.accept();
+        return true;
+    });
     form.show();
     settle();
     form.importSong(song);

@@ -11,9 +11,11 @@
 #include "print/song_sheet.h"
 #include "print_test_support.h"
 #include "qstring_printer.h"
+#include "ui/song_dialog.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -243,6 +245,11 @@ protected:
         Form1Print::SetUp();
         setMessageSink([this](const QString &text) { messages << text; });
         form->setSongFileChooser([this] { return chosenFile; });
+        // The dialog's own test plays it; here the user takes what it offers.
+        form->setSongDialogRunner([this](SongDialog &dialog) {
+            ++dialogsShown;
+            return acceptDialog ? (dialog.accept(), true) : (dialog.reject(), false);
+        });
     }
     void TearDown() override
     {
@@ -265,6 +272,8 @@ protected:
 
     QString chosenFile;
     QStringList messages;
+    int dialogsShown = 0;
+    bool acceptDialog = true;
 };
 
 const QByteArray Song = "{title: Test}\n{subtitle: Band}\n[Am]one [Cmaj7]two [C]three\n[E]four [G] [Am] [C/E]\n";
@@ -304,12 +313,29 @@ TEST_F(Form1Song, ASongFillsThePrintListAndNamesWhatWasLeftOut)
               QStringLiteral("Аккорды на листе по порядку (6): E, пробел, Am, C, E, C/E."));
 }
 
-TEST_F(Form1Song, ChordsAreNamedInTheChosenNotes)
+TEST_F(Form1Song, ChordsKeepTheSongsSpellingInTheChosenNaming)
 {
-    form->sSpeedButton10->click();
-    importThroughTheMenu(writeSong("[D/F#] [Am]"));
-    EXPECT_EQ(printList(), (QStringList{QStringLiteral("D/Gb (2 X 0 2 3 2)"), Am}));
+    // Flats chosen: the song's own sharp stays. "Европа": its B is B flat,
+    // which this base lacks, and H is B natural.
+    form->findChild<QToolButton *>(QStringLiteral("sSpeedButton10"))->click();
+    form->findChild<QComboBox *>(QStringLiteral("sComboBox2"))->setCurrentIndex(1);
+    importThroughTheMenu(writeSong("[D/F#] [Am] [B]"));
+    EXPECT_EQ(printList(), (QStringList{QStringLiteral("D/F# (2 X 0 2 3 2)"), Am}));
+    EXPECT_EQ(messages, QStringList{leftOutMessage({QStringLiteral("B")})});
+}
+
+TEST_F(Form1Song, TheDialogComesFirstAndCancelAddsNothing)
+{
+    setPrintList({E}, 0);
+    acceptDialog = false;
+    importThroughTheMenu(writeSong(Song));
+    EXPECT_EQ(dialogsShown, 1);
+    EXPECT_EQ(printList(), QStringList{E});
     EXPECT_TRUE(messages.isEmpty()) << qPrintable(messages.join('\n'));
+    // A song without chords needs no dialog: the message says why nothing came.
+    importThroughTheMenu(writeSong("[x2] [Intro] words"));
+    EXPECT_EQ(dialogsShown, 1);
+    EXPECT_EQ(messages, QStringList{SongWithoutChordsMessage});
 }
 
 TEST_F(Form1Song, ASongThatDoesNotFitLeavesTheListAsItWas)

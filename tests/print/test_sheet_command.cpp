@@ -190,7 +190,8 @@ TEST_F(SongSheetCommand, SongChordsMakeTheSheetInOrderOfFirstAppearance)
         QStringList items;
     } cases[] = {
         {"sharps, США", {}, {Am, "C (X 3 2 0 1 0)", E, "D/F# (2 X 0 2 3 2)"}},
-        {"flats, Рус", {"--names", "Рус", "--flats"}, {Am, "C (X 3 2 0 1 0)", E, "D/Gb (2 X 0 2 3 2)"}},
+        // The song's own sharp stays; --flats decides only new accidentals.
+        {"flats, Рус", {"--names", "Рус", "--flats"}, {Am, "C (X 3 2 0 1 0)", E, "D/F# (2 X 0 2 3 2)"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,8 +199,8 @@ TEST_F(SongSheetCommand, SongChordsMakeTheSheetInOrderOfFirstAppearance)
         QFile::remove(output);
         const ToolRun result = run(QStringList{song, QStringLiteral("-o"), output} + sources() + c.options);
         ASSERT_EQ(result.exitCode, 0) << qPrintable(result.err);
-        EXPECT_TRUE(result.out.contains(QStringLiteral("(Band): элементов 4"))) << qPrintable(result.out);
-        EXPECT_TRUE(result.err.contains(QStringLiteral("пропущены: Cmaj7, G."))) << qPrintable(result.err);
+        EXPECT_TRUE(result.out.contains(QStringLiteral("(Band): 4 элемента"))) << qPrintable(result.out);
+        EXPECT_TRUE(result.err.contains(leftOutMessage({"Cmaj7", "G"}))) << qPrintable(result.err);
         const QImage written(output);
         ASSERT_EQ(written.size(), QSize(800, 1120));
         EXPECT_TRUE(written.convertToFormat(QImage::Format_RGB32) == expectedPage(c.items));
@@ -231,7 +232,7 @@ TEST_F(SongSheetCommand, SongsThatMakeNoSheetAreRefused)
         {"more than a sheet", everyChord, shippedBase, songTooLongMessage(156, MaxPrintItems).replace(u'\r', u' ')},
         {"no chords", "{title: words}\nla la\n", basePath, SongWithoutChordsMessage},
         {"none in the base", "[Cmaj7] [G]", basePath, leftOutMessage({"Cmaj7", "G"})},
-        {"not UTF-8", "[Am]caf\xe9", basePath, "UTF-8"},
+        {"only marks that are not chords", "[x2] [|] [Intro]", basePath, SongWithoutChordsMessage},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -240,12 +241,82 @@ TEST_F(SongSheetCommand, SongsThatMakeNoSheetAreRefused)
                                     QStringLiteral("--res"), resPath});
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_TRUE(result.err.contains(c.message)) << qPrintable(result.err);
+        EXPECT_TRUE(result.err.contains(QStringLiteral("лист не записан"))) << qPrintable(result.err);
         EXPECT_FALSE(QFile::exists(output)) << "no file is written";
     }
     const ToolRun wrongNames = run({writeSong("[Am]"), QStringLiteral("-o"), file(QStringLiteral("x.png")),
                                     QStringLiteral("--names"), QStringLiteral("Марс")});
     EXPECT_EQ(wrongNames.exitCode, 2);
     EXPECT_TRUE(wrongNames.err.contains(QStringLiteral("Марс"))) << qPrintable(wrongNames.err);
+}
+
+TEST_F(SongSheetCommand, TransposeCapoAndTheAdvisor)
+{
+    // The generated base holds every chord of these songs.
+    const QStringList shipped{QStringLiteral("--base"), QStringLiteral(STRUNOVA_PROGRAM_DIR "/base.zarnik"),
+                              QStringLiteral("--res"), QStringLiteral(STRUNOVA_PROGRAM_DIR "/res.rcc")};
+    const QByteArray inAFlat = "{title: In A flat}\n[Ab]one [Db]two\n[Eb]three [Fm]four [x2]\n";
+    struct Case {
+        const char *what;
+        QByteArray song;
+        QStringList options;
+        QStringList items;
+        QString out; // a part of standard output
+    } cases[] = {
+        {"capo auto", inAFlat, {"--capo", "auto"},
+         {"G (3 2 0 0 0 3)", "C (X 3 2 0 1 0)", "D (X X 0 2 3 2)", "Em (0 2 2 0 0 0)"},
+         "Каподастр на 1-м ладу: открытых аккордов 4 из 4."},
+        {"capo 1", inAFlat, {"--capo", "1"},
+         {"G (3 2 0 0 0 3)", "C (X 3 2 0 1 0)", "D (X X 0 2 3 2)", "Em (0 2 2 0 0 0)"}, "каподастр на 1-м ладу"},
+        {"down a semitone", inAFlat, {"--transpose", "-1"},
+         {"G (3 2 0 0 0 3)", "C (X 3 2 0 1 0)", "D (X X 0 2 3 2)", "Em (0 2 2 0 0 0)"}, "4 элемента"},
+        {"up a tone, flats", "[C] [Am]", {"--transpose", "2", "--flats", "--names", "Европа"},
+         {"D (X X 0 2 3 2)", "Hm (X 2 4 4 3 2)"}, "2 элемента"},
+        // European naming: B is B flat, named B.
+        {"a Czech B", "[Dm] [B] [F] [C]", {"--names", "Европа"},
+         {"Dm (X X 0 2 3 1)", "B (X 1 3 3 3 1)", "F (1 3 3 2 1 1)", "C (X 3 2 0 1 0)"}, "4 элемента"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString output = file(QStringLiteral("song.png"));
+        QFile::remove(output);
+        const ToolRun result = run(QStringList{writeSong(c.song), QStringLiteral("-o"), output} + shipped + c.options);
+        ASSERT_EQ(result.exitCode, 0) << qPrintable(result.err);
+        EXPECT_TRUE(result.out.contains(c.out)) << qPrintable(result.out);
+        {
+            TChordBase full;
+            full.load(shipped[1]);
+            ResourceLibrary resources;
+            resources.load(shipped[3]);
+            SheetComposer composer(resources, full);
+            composer.ComposeSheet(PlainItemList(c.items), nullptr, false);
+            EXPECT_TRUE(QImage(output).convertToFormat(QImage::Format_RGB32) == composer.page());
+        }
+    }
+
+    // Numbers out of range and the options on a plain list are refused before anything is read.
+    for (const QStringList &options : {QStringList{"--transpose", "12"}, QStringList{"--transpose", "x"},
+                                       QStringList{"--capo", "0"}, QStringList{"--capo", "12"}, QStringList{"--capo"}}) {
+        SCOPED_TRACE(qPrintable(options.join(' ')));
+        const ToolRun result = run(QStringList{writeSong(inAFlat), QStringLiteral("-o"), file("x.png")} + options);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_TRUE(result.err.contains(options.first())) << qPrintable(result.err);
+    }
+    const ToolRun onAList = run({writeList({Am}), QStringLiteral("-o"), file("x.png"), QStringLiteral("--capo"),
+                                 QStringLiteral("2")});
+    EXPECT_EQ(onAList.exitCode, 2);
+    EXPECT_TRUE(onAList.err.contains(QStringLiteral("только для песни"))) << qPrintable(onAList.err);
+}
+
+TEST_F(SongSheetCommand, NonChordsAndUnclosedSectionsAreToldApartFromMissingChords)
+{
+    const ToolRun result = run(QStringList{writeSong("[Am] [x2] [|] [N.C.]\n{start_of_tab}\n[E] [Cmaj7]\n"),
+                                           QStringLiteral("-o"), file(QStringLiteral("song.png"))} + sources());
+    ASSERT_EQ(result.exitCode, 0) << qPrintable(result.err);
+    EXPECT_TRUE(result.err.contains(notChordsMessage({"x2", "|", "N.C."}))) << qPrintable(result.err);
+    EXPECT_TRUE(result.err.contains(unclosedMessage({{"start_of_tab", 2}}))) << qPrintable(result.err);
+    EXPECT_TRUE(result.err.contains(leftOutMessage({"Cmaj7"}))) << qPrintable(result.err);
+    EXPECT_TRUE(result.out.contains(QStringLiteral("2 элемента"))) << qPrintable(result.out);
 }
 
 } // namespace

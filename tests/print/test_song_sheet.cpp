@@ -11,15 +11,14 @@
 namespace strunova {
 namespace {
 
-const QStringList Sharps{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-const QStringList FlatsRus{"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Hb", "H"};
+const SongOptions FlatsRus{2, Spelling::Flats};
 
 class SongSheetTest : public ::testing::Test {
 protected:
     void SetUp() override { base.load(QStringLiteral(STRUNOVA_TEST_DATA "/small_base.zarnik")); }
-    SongSheet sheetOf(const QString &text, const QStringList &names = Sharps)
+    SongSheet sheetOf(const QString &text, const SongOptions &options = {})
     {
-        return songSheet(ChordProSong::fromText(text), base, names);
+        return songSheet(ChordProSong::fromText(text), base, options);
     }
     TChordBase base;
 };
@@ -35,23 +34,56 @@ TEST_F(SongSheetTest, EachChordIsItsFirstVariantInSongOrder)
     EXPECT_EQ(sheet.subtitle, QStringLiteral("Test"));
 }
 
-TEST_F(SongSheetTest, NamesFollowTheChosenNotes)
+TEST_F(SongSheetTest, TheSongsOwnSharpStaysWhateverTheSpelling)
 {
     const SongSheet sheet = sheetOf(QStringLiteral("[D/F#] [Am]"), FlatsRus);
-    EXPECT_EQ(sheet.items, (QStringList{"D/Gb (2 X 0 2 3 2)", "Am (X 0 2 2 1 0)"}));
+    EXPECT_EQ(sheet.items, (QStringList{"D/F# (2 X 0 2 3 2)", "Am (X 0 2 2 1 0)"}));
+    EXPECT_EQ(sheet.names, (QStringList{"D/F#", "Am"}));
 }
 
 TEST_F(SongSheetTest, ChordsTheBaseCannotHoldAreNamedAndLeftOut)
 {
-    // Cmaj7 and Cadd9 have no kind; G and Asus4 have no line in this base;
-    // Hm is B minor, also not in it. A, Amaj and AM are one chord and one cell.
+    // C11 has no kind; Cmaj7, G and Asus4 have no line in this base; Hm is
+    // B minor, also not in it. A, Amaj and AM are one chord and one cell.
     const SongSheet sheet =
-        sheetOf(QStringLiteral("[Cmaj7][Am][G][Cadd9][Asus4][C][Hm][A][Amaj][AM]"));
+        sheetOf(QStringLiteral("[Cmaj7][Am][G][C11][Asus4][C][Hm][A][Amaj][AM]"));
     EXPECT_EQ(sheet.items, (QStringList{"Am (X 0 2 2 1 0)", "C (X 3 2 0 1 0)", "A (X 0 2 2 2 0)"}));
-    EXPECT_EQ(sheet.leftOut, (QStringList{"Cmaj7", "G", "Cadd9", "Asus4", "Hm"}));
+    EXPECT_EQ(sheet.leftOut, (QStringList{"Cmaj7", "G", "C11", "Asus4", "Hm"}));
     const QString message = leftOutMessage(sheet.leftOut);
     for (const QString &name : sheet.leftOut)
         EXPECT_TRUE(message.contains(name)) << qPrintable(message);
+}
+
+TEST_F(SongSheetTest, WhatIsNotAChordIsNeverMissing)
+{
+    const SongSheet sheet = sheetOf(QStringLiteral("{sot}\n[Am] [x2] [|] [N.C.] [Intro] [E] [Cmaj7]"));
+    EXPECT_EQ(sheet.names, (QStringList{"Am", "E"})); // the tablature section never closed
+    EXPECT_EQ(sheet.leftOut, QStringList{"Cmaj7"});
+    EXPECT_EQ(sheet.notChords, (QStringList{"x2", "|", "N.C.", "Intro"}));
+    EXPECT_EQ(sheet.unclosed.size(), 1);
+}
+
+TEST_F(SongSheetTest, MessagesCountInRussian)
+{
+    const struct {
+        QString message;
+        const char *expected; // UTF-8
+    } cases[] = {
+        {leftOutMessage({"Cmaj7"}), "Нет в базе — 1 аккорд, он пропущен: Cmaj7."},
+        {leftOutMessage({"Cmaj7", "G"}), "Нет в базе — 2 аккорда, они пропущены: Cmaj7, G."},
+        {leftOutMessage(QStringList(5, "C9")), "Нет в базе — 5 аккордов, они пропущены: C9, C9, C9, C9, C9."},
+        {notChordsMessage({"x2"}), "В скобках не аккорд — 1 пометка, она пропущена: x2."},
+        {notChordsMessage({"x2", "|", "Intro"}), "В скобках не аккорды — 3 пометки, они пропущены: x2, |, Intro."},
+        {unclosedMessage({{"start_of_tab", 3}}), "Раздел {start_of_tab} (строка 3) не закрыт; аккорды после его "
+                                                 "начала прочитаны."},
+        {unclosedMessage({{"sot", 1}, {"sog", 9}}), "Не закрыты 2 раздела: {sot} (строка 1), {sog} (строка 9); "
+                                                    "аккорды после их начала прочитаны."},
+        {songTooLongMessage(21, 0), "Аккорды песни не помещаются на лист: в песне 21 аккорд, а свободных мест в "
+                                    "списке печати: 0 (на листе 132 клетки).\rУдалите ненужные аккорды из списка "
+                                    "или сократите песню."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.message, QString::fromUtf8(c.expected));
 }
 
 TEST_F(SongSheetTest, SongsJoinTheListOnlyWhenTheyFitAll)

@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <QtTest/QTest>
 
+#include <algorithm>
+
 using namespace strunova;
 using strunova::testing::WindowTest;
 
@@ -105,10 +107,64 @@ TEST_F(Form1Lookup, BassFollowsTheRootAndKindsAfterM6FixIt)
 
     form->Dopolnenye->setCurrentIndex(KindSus2);
     Q_EMIT form->Dopolnenye->activated(KindSus2);
-    form->Dopolnenye->setEditText(QStringLiteral("maj9")); // typed: no list item
+    form->Dopolnenye->setEditText(QStringLiteral("11")); // typed: no list item
     EXPECT_TRUE(form->sComboBox1->isEnabled());
     form->sButton1->click();
     EXPECT_EQ(form->sLabel2->text(), NoChordText);
+}
+
+TEST_F(Form1Lookup, NewKindsFollowTheFirstThirteenAndFixTheBass)
+{
+    const QStringList expected{MajorKind, "7", "6", "m", "m7", "m6", "sus2", "sus4", "7sus2", "7sus4", "dim",
+                               "aug", "5", "maj7", "9", "add9", "m9", "maj9", "6/9", "m7b5", "dim7", "m(maj7)",
+                               "7#5", "7b9", "7#9", "13"};
+    QStringList items;
+    for (int i = 0; i < form->Dopolnenye->count(); ++i)
+        items << form->Dopolnenye->itemText(i);
+    EXPECT_EQ(items, expected);
+    for (int kind = 13; kind < form->Dopolnenye->count(); ++kind) {
+        SCOPED_TRACE(form->Dopolnenye->itemText(kind).toStdString());
+        chooseChord(2, 0, 5);
+        ASSERT_TRUE(form->sComboBox1->isEnabled());
+        form->Dopolnenye->setCurrentIndex(kind);
+        Q_EMIT form->Dopolnenye->activated(kind);
+        EXPECT_FALSE(form->sComboBox1->isEnabled());
+        EXPECT_EQ(form->sComboBox1->currentIndex(), 2);
+    }
+}
+
+// Through the program the build makes: its base, its pictures, its strum.
+TEST_F(Form1Lookup, NewKindsFromTheShippedBaseShowTheirDiagramsAndStrum)
+{
+    startWindows(strunova::testing::shippedProgramFolder());
+    const struct {
+        int kind;
+        const char *name;
+        const char *tab;
+        const char *firstPicture;
+        std::vector<int> notes; // MIDI notes strummed, string 6 first
+    } cases[]{
+        {13, "Cmaj7", "X 3 2 0 0 0", "D0Dmaj7D0D8D1", {48, 52, 55, 59, 64}},
+        {18, "C6/9", "X 3 2 2 3 3", "D0D6-9D0D8D1", {48, 52, 57, 62, 67}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        midi.words.clear();
+        chooseChord(0, c.kind, 0);
+        QTest::mouseClick(form->sButton1, Qt::LeftButton);
+        EXPECT_EQ(form->sLabel2->text(), c.name);
+        EXPECT_EQ(form->Tabulatura->text(), c.tab);
+        const QStringList pictures = variantPictures(*form);
+        EXPECT_EQ(pictures[0], c.firstPicture);
+        EXPECT_FALSE(pictures.contains(QString())) << qPrintable(pictures.join(' '));
+        std::vector<int> strummed;
+        for (quint32 word : midi.words)
+            if ((word & 0xF0) == 0x90 && (word >> 16) > 0)
+                strummed.push_back(static_cast<int>((word >> 8) & 0x7F));
+        std::sort(strummed.begin(), strummed.end());
+        EXPECT_EQ(strummed, c.notes);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
 }
 
 TEST_F(Form1Lookup, MissingBaseIsReportedAndLookupsStillWork)

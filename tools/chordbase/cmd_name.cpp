@@ -92,7 +92,7 @@ int runName(const QStringList &arguments)
     printOut(QStringLiteral("%1: ноты %2\n").arg(rest[0].simplified(), notesOf(*shape)));
     const std::vector<ChordId> readings = chordReadings(*shape);
     if (readings.empty()) {
-        printOut(QStringLiteral("ни один из 13 видов аккорда так не звучит\n"));
+        printOut(QStringLiteral("ни один из %1 видов аккорда так не звучит\n").arg(kindCount()));
         return ExitProblems;
     }
     const QString tab = baseTab(*shape);

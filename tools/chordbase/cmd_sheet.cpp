@@ -4,6 +4,7 @@
 #include "chords/chord_base.h"
 #include "chords/chordpro.h"
 #include "chords/error.h"
+#include "chords/plural.h"
 #include "fretboard/note_names.h"
 #include "print/page_printer.h"
 #include "print/print_item.h"
@@ -34,7 +35,20 @@ struct SheetArguments {
     // 2 "Рус", and sharps or flats, as in the window.
     int notation = 0;
     strunova::Spelling spelling = strunova::Spelling::Sharps;
+    int transpose = 0;
+    int capo = 0;
+    bool capoAuto = false; // the capo fret the advisor picks
 };
+
+// A whole number from min to max, or nothing.
+std::optional<int> parseNumber(const QString &text, int min, int max)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < min || value > max)
+        return std::nullopt;
+    return value;
+}
 
 // "США", "Европа", "Рус", their Latin shorthands or the item number.
 int parseNotation(const QString &text)
@@ -50,20 +64,10 @@ int parseNotation(const QString &text)
     return -1;
 }
 
-QStringList noteNamesFor(const SheetArguments &args)
-{
-    QStringList names;
-    for (int note = 0; note < 12; ++note) {
-        const auto name = strunova::noteName(args.spelling, args.notation, note);
-        names << (name ? QString::fromLatin1(name->data(), qsizetype(name->size())) : QString());
-    }
-    return names;
-}
-
 // The song's chords as print-list items. Prints what was left out, or why
 // the song cannot make a sheet, and returns false in the second case.
 bool readSongItems(const SheetArguments &args, const strunova::TChordBase &base, QStringList &items,
-                   QString &subtitle)
+                   QString &source)
 {
     strunova::ChordProSong song;
     try {
@@ -72,13 +76,29 @@ bool readSongItems(const SheetArguments &args, const strunova::TChordBase &base,
         printError(QStringLiteral("chordbase sheet: %1\n").arg(error.message()));
         return false;
     }
-    const strunova::SongSheet sheet = strunova::songSheet(song, base, noteNamesFor(args));
+    strunova::SongOptions options;
+    options.notation = args.notation;
+    options.spelling = args.spelling;
+    options.transpose = args.transpose;
+    options.capo = args.capo;
+    if (args.capoAuto) {
+        const strunova::CapoAdvice advice = strunova::adviseSongCapo(song, base, options);
+        options.capo = advice.fret;
+        printOut(QStringLiteral("%1: %2\n").arg(args.list, strunova::capoAdviceText(advice)));
+    }
+    const strunova::SongSheet sheet = strunova::songSheet(song, base, options);
+    if (!sheet.unclosed.isEmpty())
+        printError(QStringLiteral("%1: %2\n").arg(args.list, strunova::unclosedMessage(sheet.unclosed)));
+    if (!sheet.notChords.isEmpty())
+        printError(QStringLiteral("%1: %2\n").arg(args.list, strunova::notChordsMessage(sheet.notChords)));
     strunova::PlainItemList list;
     const strunova::SongAddition addition = strunova::addSongToList(list, sheet);
     if (!addition.message.isEmpty())
         printError(QStringLiteral("%1: %2\n").arg(args.list, QString(addition.message).replace(u'\r', u' ')));
     items = list.items();
-    subtitle = sheet.subtitle;
+    source = sheet.subtitle.isEmpty() ? args.list : QStringLiteral("%1 (%2)").arg(args.list, sheet.subtitle);
+    if (options.capo > 0)
+        source += QStringLiteral(", каподастр на %1-м ладу").arg(options.capo);
     // Chords left out still leave a sheet; a song with nothing to put on one does not.
     return addition.added;
 }
@@ -126,10 +146,9 @@ bool readItems(const QString &path, QStringList &items)
                                   ".cho, .crd, .chopro, .chordpro или .pro\n")
                        .arg(path));
     if (readable && items.size() > strunova::MaxPrintItems) {
-        printError(QStringLiteral("chordbase sheet: %1: элементов %2, а на лист помещается %3\n")
-                       .arg(path)
-                       .arg(items.size())
-                       .arg(strunova::MaxPrintItems));
+        printError(QStringLiteral("chordbase sheet: %1: %2, а на лист помещается %3\n")
+                       .arg(path, strunova::countOf(items.size(), strunova::nouns::Item),
+                            strunova::countOf(strunova::MaxPrintItems, strunova::nouns::Item)));
         return false;
     }
     return readable;
@@ -162,6 +181,13 @@ void writePng(const QImage &page, const QString &path)
         throw strunova::Error(QStringLiteral("не удалось записать %1: %2").arg(path, file.errorString()));
 }
 
+// Every refusal after the arguments were understood ends with this line.
+int noSheet(int exitCode)
+{
+    printError(QStringLiteral("chordbase sheet: лист не записан.\n"));
+    return exitCode;
+}
+
 } // namespace
 
 int runSheet(const QStringList &arguments)
@@ -179,6 +205,22 @@ int runSheet(const QStringList &arguments)
             args.notation = parseNotation(arguments[++i]);
             if (args.notation < 0)
                 return usageError("sheet", QStringLiteral("система обозначений '%1' не США, Европа или Рус").arg(arguments[i]));
+        } else if (argument == QStringLiteral("--transpose")) {
+            const auto value = i + 1 < arguments.size() ? parseNumber(arguments[++i], -strunova::MaxTranspose, strunova::MaxTranspose)
+                                                         : std::nullopt;
+            if (!value)
+                return usageError("sheet", QStringLiteral("после --transpose нужно число полутонов от -11 до 11"));
+            args.transpose = *value;
+        } else if (argument == QStringLiteral("--capo")) {
+            if (i + 1 < arguments.size() && arguments[i + 1] == QStringLiteral("auto")) {
+                ++i;
+                args.capoAuto = true;
+                continue;
+            }
+            const auto value = i + 1 < arguments.size() ? parseNumber(arguments[++i], 1, strunova::MaxCapo) : std::nullopt;
+            if (!value)
+                return usageError("sheet", QStringLiteral("после --capo нужен лад от 1 до 11 или auto"));
+            args.capo = *value;
         } else if (takesValue) {
             if (i + 1 >= arguments.size())
                 return usageError("sheet", QStringLiteral("после %1 нужно имя файла").arg(argument));
@@ -201,9 +243,12 @@ int runSheet(const QStringList &arguments)
         return usageError("sheet", QStringLiteral("выходной файл должен оканчиваться на .png или .pdf"));
 
     const bool song = strunova::hasChordProSuffix(args.list);
+    if (!song && (args.transpose != 0 || args.capo != 0 || args.capoAuto))
+        return usageError("sheet", QStringLiteral("--transpose и --capo только для песни ChordPro (.cho, .crd, .chopro, "
+                                                  ".chordpro, .pro)"));
     QStringList items;
     if (!song && !readItems(args.list, items))
-        return ExitUsage;
+        return noSheet(ExitUsage);
 
     // A list names its tablatures, so only the base lines with one of them
     // are parsed and checked; a song needs every chord of the base.
@@ -223,14 +268,14 @@ int runSheet(const QStringList &arguments)
         resources.load(args.resources);
     } catch (const strunova::Error &error) {
         printError(QStringLiteral("chordbase sheet: %1\n").arg(error.message()));
-        return ExitUsage;
+        return noSheet(ExitUsage);
     }
     const QString problems = base.problemsReport(args.base);
     if (!problems.isEmpty())
         printError(problems + u'\n');
-    QString subtitle;
-    if (song && !readSongItems(args, base, items, subtitle))
-        return ExitUsage;
+    QString source = args.list;
+    if (song && !readSongItems(args, base, items, source))
+        return noSheet(ExitUsage);
 
     QSet<QString> tabs;
     for (const auto &entry : base.entries())
@@ -252,10 +297,10 @@ int runSheet(const QStringList &arguments)
             writePdf(composer.page(), args.output);
     } catch (const strunova::Error &error) {
         printError(QStringLiteral("chordbase sheet: %1\n").arg(error.message()));
-        return ExitProblems;
+        return noSheet(ExitProblems);
     }
-    const QString source = subtitle.isEmpty() ? args.list : QStringLiteral("%1 (%2)").arg(args.list, subtitle);
-    printOut(QStringLiteral("%1: элементов %2, лист записан в %3\n").arg(source).arg(items.size()).arg(args.output));
+    printOut(QStringLiteral("%1: %2, лист записан в %3\n")
+                 .arg(source, strunova::countOf(items.size(), strunova::nouns::Item), args.output));
     return ExitOk;
 }
 

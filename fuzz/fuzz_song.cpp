@@ -1,0 +1,51 @@
+// Any bytes as a ChordPro song: the reader never fails, every name it
+// calls a chord is written as one, every other bracketed text is not, and
+// every chord it reads maps into the base's notes and kinds.
+#include "chords/chord_record.h"
+#include "chords/chordpro.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+using namespace strunova;
+
+namespace {
+
+void checkChord(const QString &name, LetterB letterB)
+{
+    const std::optional<SongChord> chord = parseSongChord(name, letterB);
+    if (!chord)
+        return;
+    if (chord->root < 0 || chord->root > 11 || chord->bass < 0 || chord->bass > 11)
+        std::abort();
+    if (!chordKinds().contains(chord->kind))
+        std::abort();
+    if (!looksLikeChord(name))
+        std::abort(); // a name that reads as a chord is written as one
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const ChordProSong song = ChordProSong::fromBytes(bytes);
+    const qsizetype lines = bytes.count('\n') + bytes.count('\r') + 1;
+    for (const ChordProSong::UnclosedSection &section : song.unclosedSections())
+        if (section.line < 1 || section.line > lines)
+            std::abort();
+    for (const QString &name : song.chordNames()) {
+        if (name.isEmpty() || !looksLikeChord(name) || song.chordNames().count(name) != 1)
+            std::abort();
+        checkChord(name, LetterB::BNatural);
+        checkChord(name, LetterB::BFlat);
+    }
+    for (const QString &name : song.notChords())
+        if (looksLikeChord(name) || song.notChords().count(name) != 1)
+            std::abort();
+    // Single names straight from the bytes, as a bracket would hold them.
+    const QString name = QString::fromUtf8(bytes.left(32));
+    checkChord(name, LetterB::BNatural);
+    checkChord(name, LetterB::BFlat);
+    return 0;
+}

@@ -1,0 +1,106 @@
+// The song dialog played from the keyboard, with the generated base: the
+// chords as written, transposition, "Подобрать" for the capo, what the
+// base lacks, and what a screen reader hears.
+#include "chords/chord_base.h"
+#include "print_test_support.h"
+#include "ui/song_dialog.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace strunova;
+
+class SongDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        strunova::testing::ensureApplication();
+        base.load(QStringLiteral(STRUNOVA_PROGRAM_DIR "/base.zarnik"));
+    }
+    template <typename T> static T *child(const SongDialog &dialog, const char *name)
+    {
+        T *found = dialog.findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static QString text(const SongDialog &dialog, const char *label) { return child<QLabel>(dialog, label)->text(); }
+    static QString spoken(QWidget *widget)
+    {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        return face ? face->text(QAccessible::Name) : QString();
+    }
+    TChordBase base;
+};
+
+TEST_F(SongDialogTest, TransposeAndAdviseTheCapoFromTheKeyboard)
+{
+    const ChordProSong song = ChordProSong::fromText(
+        QStringLiteral("{title: В ля-бемоле}\n{subtitle: для проверки}\n[Ab]раз [Db]два [x2]\n[Eb]три [Fm]четыре\n"));
+    SongDialog dialog(song, base, SongOptions{0, Spelling::Sharps}, QStringLiteral("song.cho"));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Аккорды из песни"));
+    EXPECT_EQ(text(dialog, "songTitle"), QStringLiteral("В ля-бемоле — для проверки"));
+    EXPECT_EQ(text(dialog, "songChords"), QStringLiteral("Аккорды в песне: Ab, Db, Eb, Fm"));
+    EXPECT_EQ(text(dialog, "chordsToPlay"), QStringLiteral("Аккорды для игры: Ab, Db, Eb, Fm"));
+    EXPECT_FALSE(child<QLabel>(dialog, "chordsMissing")->isVisible());
+    EXPECT_EQ(text(dialog, "songNotes"), notChordsMessage({"x2"}));
+
+    auto *transpose = child<QSpinBox>(dialog, "transpose");
+    auto *capo = child<QSpinBox>(dialog, "capo");
+    auto *advise = child<QPushButton>(dialog, "adviseCapo");
+    // Up a semitone: A D E F#m, named with the sharps chosen.
+    transpose->setFocus();
+    QTest::keyClick(transpose, Qt::Key_Up);
+    EXPECT_EQ(transpose->text(), QStringLiteral("1 полутон"));
+    EXPECT_EQ(text(dialog, "chordsToPlay"), QStringLiteral("Аккорды для игры: A, D, E, F#m"));
+    // Tab to the capo and on to "Подобрать"; Space presses it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), capo);
+    QTest::keyClick(capo, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), advise);
+    QTest::keyClick(advise, Qt::Key_Space);
+    EXPECT_EQ(capo->value(), 2);
+    EXPECT_EQ(capo->text(), QStringLiteral("2-й лад"));
+    EXPECT_TRUE(text(dialog, "capoAdvice").startsWith(QStringLiteral("Каподастр на 2-м ладу: открытых аккордов 4 из 4.")))
+        << qPrintable(text(dialog, "capoAdvice"));
+    EXPECT_EQ(text(dialog, "chordsToPlay"), QStringLiteral("Аккорды для игры: G, C, D, Em"));
+
+    // A screen reader hears the controls' purpose and the labels' text.
+    EXPECT_EQ(spoken(transpose), QStringLiteral("Транспонировать на полутоны"));
+    EXPECT_EQ(spoken(capo), QStringLiteral("Каподастр на ладу"));
+    EXPECT_EQ(spoken(advise), QStringLiteral("Подобрать лад каподастра"));
+    EXPECT_EQ(spoken(child<QLabel>(dialog, "chordsToPlay")), text(dialog, "chordsToPlay"));
+
+    // Enter is the default button: add the shapes to the print list.
+    QTest::keyClick(advise, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.sheet().items,
+              (QStringList{"G (3 2 0 0 0 3)", "C (X 3 2 0 1 0)", "D (X X 0 2 3 2)", "Em (0 2 2 0 0 0)"}));
+}
+
+TEST_F(SongDialogTest, NothingToAddLeavesOnlyCancel)
+{
+    const ChordProSong song = ChordProSong::fromText(QStringLiteral("[Cmaj13#11] [|] [Intro]\n{start_of_tab}\n"));
+    SongDialog dialog(song, base, SongOptions{}, QStringLiteral("song.cho"));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(text(dialog, "songTitle"), QStringLiteral("song.cho"));
+    EXPECT_EQ(text(dialog, "chordsToPlay"), QStringLiteral("Аккорды для игры: нет"));
+    EXPECT_EQ(text(dialog, "chordsMissing"), leftOutMessage({"Cmaj13#11"}));
+    EXPECT_EQ(text(dialog, "songNotes"),
+              notChordsMessage({"|", "Intro"}) + u'\n' + unclosedMessage({{"start_of_tab", 2}}));
+    EXPECT_FALSE(child<QPushButton>(dialog, "addSong")->isEnabled());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+// "Аккорды из песни…": before anything reaches the print list, the user
+// sees the song's chords as written, may transpose them or put a capo on
+// (or have the fret picked), and sees the chords to finger and the ones
+// the base lacks. The reading and the advice come from print/song_sheet.
+
+#include "print/song_sheet.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+class SongDialog : public QDialog {
+public:
+    // fallbackTitle names the song when it has no {title}: its file name.
+    SongDialog(const strunova::ChordProSong &song, const strunova::TChordBase &base, strunova::SongOptions options,
+               const QString &fallbackTitle, QWidget *parent = nullptr);
+
+    // The chords to finger with the transposition and capo now chosen.
+    const strunova::SongSheet &sheet() const { return m_sheet; }
+    const strunova::SongOptions &options() const { return m_options; }
+
+    // "Подобрать": puts the capo on the fret the advisor picks.
+    void adviseCapo();
+
+private:
+    void createControls(const QString &fallbackTitle);
+    void wireHandlers();
+    void refresh();
+
+    const strunova::ChordProSong &m_song;
+    const strunova::TChordBase &m_base;
+    strunova::SongOptions m_options;
+    strunova::SongSheet m_sheet;
+
+    QSpinBox *m_transpose = nullptr;
+    QSpinBox *m_capo = nullptr;
+    QPushButton *m_advise = nullptr;
+    QLabel *m_advice = nullptr;
+    QLabel *m_result = nullptr;
+    QLabel *m_missing = nullptr;
+    QLabel *m_notes = nullptr;
+    QPushButton *m_ok = nullptr;
+};
