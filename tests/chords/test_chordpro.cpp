@@ -117,10 +117,11 @@ TEST(ChordPro, EveryKindOfTheListReadsBackFromItsOwnText)
         SCOPED_TRACE(kind.toStdString());
         const std::optional<SongChord> plain = parseSongChord(QStringLiteral("F#") + kind);
         ASSERT_TRUE(plain.has_value());
-        EXPECT_EQ(*plain, (SongChord{6, kind, 6}));
+        // A bass not written is the root, with the root's accidental.
+        EXPECT_EQ(*plain, (SongChord{6, kind, 6, Accidental::Sharp, Accidental::Sharp}));
         const std::optional<SongChord> overBass = parseSongChord(QStringLiteral("Bb") + kind + QStringLiteral("/G#"));
         ASSERT_TRUE(overBass.has_value());
-        EXPECT_EQ(*overBass, (SongChord{10, kind, 8}));
+        EXPECT_EQ(*overBass, (SongChord{10, kind, 8, Accidental::Flat, Accidental::Sharp}));
     }
 }
 
