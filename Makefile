@@ -67,7 +67,8 @@ fuzz: deps
 	ASAN_OPTIONS=detect_leaks=0 $(BUILD_FUZZ)/fuzz/fuzz_song -max_total_time=$(FUZZ_TIME) -max_len=4096 \
 		$(BUILD_FUZZ)/corpus/song fuzz/corpus/song
 
-BENCHES := strunova_bench strunova_bench_sound strunova_bench_fretboard strunova_bench_print strunova_bench_basegen strunova_bench_dropouts
+BENCHES := strunova_bench strunova_bench_sound strunova_bench_fretboard strunova_bench_print strunova_bench_basegen \
+           strunova_bench_dropouts strunova_bench_practice
 # Start-up and the chord sheet measured from outside, against a bare Qt
 # window and against chordii + ps2pdf.
 BENCH_TOOLS := strunova_bench_minimal_window strunova_bench_window_map strunova chordbase

@@ -62,12 +62,17 @@ SettingsLocation settingsLocation(const ProgramFolder &program, const QString &u
     return {QDir(userFolder).filePath(SettingsFileName), shipped, true};
 }
 
-SettingsValues loadSettingsFile(const SettingsLocation &location)
+IniFile loadSettingsIni(const SettingsLocation &location)
 {
     IniFile file;
     if (file.load(location.file) == IniFile::LoadStatus::Missing && !location.defaults.isEmpty())
         file.load(location.defaults);
-    return readSettings(file);
+    return file;
+}
+
+SettingsValues loadSettingsFile(const SettingsLocation &location)
+{
+    return readSettings(loadSettingsIni(location));
 }
 
 SettingsValues loadSettingsFile(const QString &path)
@@ -80,7 +85,7 @@ void saveSettingsFile(const QString &path, const SettingsValues &values)
     saveSettingsFile(SettingsLocation{path, QString(), false}, values);
 }
 
-void saveSettingsFile(const SettingsLocation &location, const SettingsValues &values)
+void saveSettingsFile(const SettingsLocation &location, const SettingsValues &values, const MoreSettings &more)
 {
     const QString &path = location.file;
     const auto fail = [&path](const QString &reason) {
@@ -105,6 +110,8 @@ void saveSettingsFile(const SettingsLocation &location, const SettingsValues &va
     if (location.createFolder && !QDir().mkpath(folder))
         throw fail(QStringLiteral("не удалось создать папку \"%1\"").arg(folder));
     writeSettings(file, values);
+    if (more)
+        more(file);
     file.save(path);
 }
 

@@ -87,12 +87,20 @@ SettingsValues loadSettingsFile(const QString &path);
 // The same for a location: its defaults file stands in for a missing file.
 SettingsValues loadSettingsFile(const SettingsLocation &location);
 
+// config.ini as start-up reads it, for the sections other than [Main]: the
+// location's defaults file stands in for a missing file.
+IniFile loadSettingsIni(const SettingsLocation &location);
+
+// Writes keys of other sections along with the nine, in the same atomic save.
+using MoreSettings = std::function<void(IniFile &file)>;
+
 // Re-reads the file at path (so what was edited meanwhile is kept), writes
 // the nine keys and replaces the file atomically. Throws Error naming the
 // file and the reason; the old file is then left as it was.
 void saveSettingsFile(const QString &path, const SettingsValues &values);
 // The same for a location: a missing file starts from the lines of the
 // defaults file, and its folder is made if the location says so.
-void saveSettingsFile(const SettingsLocation &location, const SettingsValues &values);
+void saveSettingsFile(const SettingsLocation &location, const SettingsValues &values,
+                      const MoreSettings &more = {});
 
 } // namespace strunova

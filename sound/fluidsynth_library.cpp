@@ -120,6 +120,26 @@ STRUNOVA_FORWARD(fluid_audio_driver_t *, new_fluid_audio_driver, nullptr,
                  (fluid_settings_t * settings, fluid_synth_t *synth), (settings, synth))
 STRUNOVA_FORWARD(void, delete_fluid_audio_driver, void(), (fluid_audio_driver_t * driver), (driver))
 
+STRUNOVA_FORWARD(fluid_sequencer_t *, new_fluid_sequencer2, nullptr, (int useSystemTimer), (useSystemTimer))
+STRUNOVA_FORWARD(void, delete_fluid_sequencer, void(), (fluid_sequencer_t * sequencer), (sequencer))
+STRUNOVA_FORWARD(fluid_seq_id_t, fluid_sequencer_register_fluidsynth, FLUID_FAILED,
+                 (fluid_sequencer_t * sequencer, fluid_synth_t *synth), (sequencer, synth))
+STRUNOVA_FORWARD(unsigned int, fluid_sequencer_get_tick, 0, (fluid_sequencer_t * sequencer), (sequencer))
+STRUNOVA_FORWARD(int, fluid_sequencer_send_at, FLUID_FAILED,
+                 (fluid_sequencer_t * sequencer, fluid_event_t *event, unsigned int time, int absolute),
+                 (sequencer, event, time, absolute))
+STRUNOVA_FORWARD(void, fluid_sequencer_remove_events, void(),
+                 (fluid_sequencer_t * sequencer, fluid_seq_id_t source, fluid_seq_id_t dest, int type),
+                 (sequencer, source, dest, type))
+STRUNOVA_FORWARD(fluid_event_t *, new_fluid_event, nullptr, (void), ())
+STRUNOVA_FORWARD(void, delete_fluid_event, void(), (fluid_event_t * event), (event))
+STRUNOVA_FORWARD(void, fluid_event_set_source, void(), (fluid_event_t * event, fluid_seq_id_t source), (event, source))
+STRUNOVA_FORWARD(void, fluid_event_set_dest, void(), (fluid_event_t * event, fluid_seq_id_t dest), (event, dest))
+STRUNOVA_FORWARD(void, fluid_event_noteon, void(), (fluid_event_t * event, int channel, short key, short velocity),
+                 (event, channel, key, velocity))
+STRUNOVA_FORWARD(void, fluid_event_noteoff, void(), (fluid_event_t * event, int channel, short key),
+                 (event, channel, key))
+
 // Setting a log handler does not open the library: the program sets its
 // handlers early, and they are installed when the library opens.
 fluid_log_function_t fluid_set_log_function(int level, fluid_log_function_t function, void *data)

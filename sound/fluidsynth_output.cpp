@@ -68,6 +68,21 @@ void FluidSynthOutput::DriverDeleter::operator()(fluid_audio_driver_t *driver) c
     delete_fluid_audio_driver(driver);
 }
 
+void FluidSynthOutput::SequencerDeleter::operator()(fluid_sequencer_t *sequencer) const
+{
+    delete_fluid_sequencer(sequencer);
+}
+
+FluidSynthOutput::SequencerHandle FluidSynthOutput::makeSequencer(bool systemTimer, fluid_synth_t *synth,
+                                                                  short &client)
+{
+    SequencerHandle sequencer(new_fluid_sequencer2(systemTimer ? 1 : 0));
+    client = sequencer ? fluid_sequencer_register_fluidsynth(sequencer.get(), synth) : FLUID_FAILED;
+    if (client == FLUID_FAILED)
+        sequencer.reset();
+    return sequencer;
+}
+
 FluidSynthOutput::FluidSynthOutput(FluidSynthOptions options) : m_options(std::move(options))
 {
     quietEngineLog();
@@ -88,6 +103,8 @@ void FluidSynthOutput::load()
     std::unique_ptr<fluid_settings_t, SettingsDeleter> settings(new_fluid_settings());
     std::unique_ptr<fluid_synth_t, SynthDeleter> synth;
     std::unique_ptr<fluid_audio_driver_t, DriverDeleter> driver;
+    SequencerHandle sequencer;
+    short sequencerClient = FLUID_FAILED;
     OutputState state = OutputState::Failed;
     QString detail;
     QString driverName;
@@ -102,6 +119,8 @@ void FluidSynthOutput::load()
         const QByteArray fontPath = QFile::encodeName(m_options.soundFont);
         const bool fontLoaded = fluid_is_soundfont(fontPath.constData())
                                 && fluid_synth_sfload(synth.get(), fontPath.constData(), 1) != FLUID_FAILED;
+        // Made before the driver, whose thread starts driving it at once.
+        sequencer = makeSequencer(false, synth.get(), sequencerClient);
         for (const QString &name : m_options.audioDrivers) {
             if (fluid_settings_setstr(settings.get(), "audio.driver", name.toLatin1().constData()) != FLUID_OK)
                 continue;
@@ -123,6 +142,15 @@ void FluidSynthOutput::load()
         } else {
             state = OutputState::Ready;
         }
+        // Without the audio device nothing renders to move a sample-timed
+        // sequencer; one on the system clock keeps timed playback going.
+        // Offline rendering (no drivers asked for) keeps the rendered clock.
+        // Made after the reason is kept: FluidSynth warns that the system
+        // timer is deprecated, which says nothing about the missing sound.
+        if (!driver && !m_options.audioDrivers.isEmpty()) {
+            sequencer.reset();
+            sequencer = makeSequencer(true, synth.get(), sequencerClient);
+        }
     }
 
     std::vector<StateListener> listeners;
@@ -130,6 +158,8 @@ void FluidSynthOutput::load()
         std::lock_guard lock(m_mutex);
         m_settings = std::move(settings);
         m_synth = std::move(synth);
+        m_sequencer = std::move(sequencer);
+        m_sequencerClient = sequencerClient;
         m_driver = std::move(driver);
         m_state = state;
         m_detail = detail;
@@ -193,6 +223,47 @@ void FluidSynthOutput::dispatch(quint32 word)
         // Running status and system messages are not part of what we send.
         break;
     }
+}
+
+qint64 FluidSynthOutput::timelineMs() const
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_loaded)
+        return -1;
+    if (!m_sequencer)
+        return MidiOutput::timelineMs();
+    return fluid_sequencer_get_tick(m_sequencer.get());
+}
+
+void FluidSynthOutput::sendShortMessageAt(quint32 word, qint64 timeMs)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_sequencer || timeMs < 0)
+        return;
+    const quint32 status = word & 0xF0;
+    const int channel = static_cast<int>(word & 0x0F);
+    const auto key = static_cast<short>((word >> 8) & DataMask);
+    const auto velocity = static_cast<short>((word >> 16) & DataMask);
+    if (status != 0x90 && status != 0x80)
+        return;
+    const std::unique_ptr<fluid_event_t, void (*)(fluid_event_t *)> event(new_fluid_event(), delete_fluid_event);
+    if (!event)
+        return;
+    fluid_event_set_source(event.get(), -1);
+    fluid_event_set_dest(event.get(), m_sequencerClient);
+    // A note-on with velocity 0 is a note-off, as for words sent at once.
+    if (status == 0x90 && velocity > 0)
+        fluid_event_noteon(event.get(), channel, key, velocity);
+    else
+        fluid_event_noteoff(event.get(), channel, key);
+    fluid_sequencer_send_at(m_sequencer.get(), event.get(), static_cast<unsigned int>(timeMs), 1);
+}
+
+void FluidSynthOutput::cancelTimed()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_sequencer)
+        fluid_sequencer_remove_events(m_sequencer.get(), -1, m_sequencerClient, -1);
 }
 
 OutputState FluidSynthOutput::state() const

@@ -15,6 +15,7 @@
 struct _fluid_hashtable_t;
 struct _fluid_synth_t;
 struct _fluid_audio_driver_t;
+struct _fluid_sequencer_t;
 
 namespace strunova {
 
@@ -63,6 +64,12 @@ struct FluidSynthOptions {
 // background thread, and words sent before that is done are queued and
 // played in order when it is. Sound failures never reach the user; state()
 // tells what happened.
+//
+// Timed words go through FluidSynth's sequencer. With an audio driver its
+// clock is the audio itself (sample-timed: the synthesiser plays a timed note
+// in the block of 64 frames it falls in, whatever the GUI thread does);
+// rendering offline advances it by what is rendered. Without an audio device
+// it runs on the system clock, so timed playback still keeps time, unheard.
 class FluidSynthOutput final : public MidiOutput {
 public:
     explicit FluidSynthOutput(FluidSynthOptions options = {});
@@ -71,6 +78,10 @@ public:
     FluidSynthOutput &operator=(const FluidSynthOutput &) = delete;
 
     void sendShortMessage(quint32 word) override;
+    qint64 timelineMs() const override;
+    // Note-on and note-off words only; other timed words are dropped.
+    void sendShortMessageAt(quint32 word, qint64 timeMs) override;
+    void cancelTimed() override;
 
     OutputState state() const override;
     // The engine's own complaint, or the SoundFont it could not load.
@@ -100,6 +111,11 @@ private:
     struct DriverDeleter {
         void operator()(_fluid_audio_driver_t *driver) const;
     };
+    struct SequencerDeleter {
+        void operator()(_fluid_sequencer_t *sequencer) const;
+    };
+    using SequencerHandle = std::unique_ptr<_fluid_sequencer_t, SequencerDeleter>;
+    static SequencerHandle makeSequencer(bool systemTimer, _fluid_synth_t *synth, short &client);
 
     void load();
     void dispatch(quint32 word);
@@ -116,9 +132,12 @@ private:
     QString m_driverName;
     std::vector<quint32> m_pending;
 
-    // Torn down in reverse order of creation: driver, synthesiser, settings.
+    // Torn down in reverse order of creation: driver, sequencer, synthesiser,
+    // settings. The driver goes first: its thread drives the sequencer.
     std::unique_ptr<_fluid_hashtable_t, SettingsDeleter> m_settings;
     std::unique_ptr<_fluid_synth_t, SynthDeleter> m_synth;
+    SequencerHandle m_sequencer;
+    short m_sequencerClient = -1; // the synthesiser as the sequencer's destination
     std::unique_ptr<_fluid_audio_driver_t, DriverDeleter> m_driver;
 
     std::thread m_loader;

@@ -1,5 +1,7 @@
 #include "sound/midi_output.h"
 
+#include <chrono>
+
 namespace strunova {
 
 QString outputStateText(OutputState state)
@@ -17,6 +19,17 @@ QString outputStateText(OutputState state)
         return QStringLiteral("failed");
     }
     return QString();
+}
+
+qint64 MidiOutput::timelineMs() const
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void MidiOutput::sendShortMessageAt(quint32 word, qint64)
+{
+    sendShortMessage(word);
 }
 
 } // namespace strunova

@@ -36,12 +36,25 @@ public:
     virtual QString stateReason() const { return QString(); }
     // Calls the listener once: at once if the state has settled, else when it does.
     virtual void whenSettled(StateListener listener) { listener(state(), stateReason()); }
+
+    // Timed words, for playback that keeps time whatever the GUI thread is
+    // doing: the output's own timeline in milliseconds, and words placed on
+    // it ahead of time, played when the timeline reaches them. The timeline
+    // is -1 while it is not running yet (a synthesiser still loading).
+    //
+    // An output without a timeline of its own keeps these defaults: time
+    // from a steady clock, and a timed word sent as soon as it is given.
+    virtual qint64 timelineMs() const;
+    virtual void sendShortMessageAt(quint32 word, qint64 timeMs);
+    // Drops every timed word that has not been played yet.
+    virtual void cancelTimed() {}
 };
 
 // An output that plays nothing, for tools that drive the windows without sound.
 class SilentMidiOutput final : public MidiOutput {
 public:
     void sendShortMessage(quint32) override {}
+    void sendShortMessageAt(quint32, qint64) override {}
 };
 
 } // namespace strunova

@@ -11,6 +11,8 @@
 #include "chords/vocabulary.h"
 #include "fretboard/fret_grid.h"
 #include "fretboard/string_strip.h"
+#include "practice/practice_host.h"
+#include "ui/practice_window.h"
 #include "sound/midi_player.h"
 #include "sound/midi_output.h"
 #include "shell/widget_helpers.h"

@@ -25,6 +25,7 @@ class QRadioButton;
 class QSlider;
 class QTimer;
 class QToolButton;
+class PracticeWindow;
 class TForm2;
 class TForm3;
 class SongDialog;
@@ -34,6 +35,8 @@ namespace strunova {
 class Clock;
 class TChordBase;
 class GlowLabel;
+class IniFile;
+class PracticeHost;
 class MidiOutput;
 class ResourceLibrary;
 enum class Spelling;
@@ -208,6 +211,10 @@ public:
     using SongDialogRunner = std::function<bool(SongDialog &)>;
     void setSongDialogRunner(SongDialogRunner runner) { m_runSongDialog = std::move(runner); }
 
+    // form1_practice.cpp: Файл / "Практика…" opens the practice window.
+    void practiceClick();
+    PracticeWindow *practiceWindow() const { return m_practiceWindow.get(); }
+
     // form1_sound.cpp
     void StrumChord(const strunova::TChordRecord &record);
     void sComboBox7Change();
@@ -298,4 +305,12 @@ private:
     bool m_lookupRunning = false;
     SongFileChooser m_chooseSongFile;
     SongDialogRunner m_runSongDialog;
+
+    // The practice window reaches the main window only through its host.
+    friend class Form1PracticeHost;
+    void writePracticeSettings(strunova::IniFile &file) const;
+    // Made on first use; the window goes before its host, and both before
+    // the MIDI output they play through.
+    std::unique_ptr<strunova::PracticeHost> m_practiceHost;
+    std::unique_ptr<PracticeWindow> m_practiceWindow;
 };

@@ -6,6 +6,7 @@
 #include "shell/key_route.h"
 #include "shell/logo.h"
 #include "app/resource_library.h"
+#include "app/ini_file.h"
 #include "app/settings.h"
 #include "shell/skins.h"
 #include "shell/virtual_key.h"
@@ -101,6 +102,8 @@ void TForm1::createMenu()
                QStringLiteral("MENU_PRINT"), &TForm1::N10Click);
     songChords = item(sdf1, QStringLiteral("songChords"), QStringLiteral("Аккорды из песни…"),
                       QKeySequence(Qt::CTRL | Qt::Key_O), QStringLiteral("MENU_SONG"), &TForm1::songChordsClick);
+    QAction *practice = item(sdf1, QStringLiteral("practice"), QStringLiteral("Практика…"),
+                             QKeySequence(Qt::CTRL | Qt::Key_R), QStringLiteral("MENU_PRACTICE"), &TForm1::practiceClick);
     N2 = item(sdf1, QStringLiteral("N2"), QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4),
               QStringLiteral("MENU_EXIT"), &TForm1::N2Click);
 
@@ -121,7 +124,7 @@ void TForm1::createMenu()
               QStringLiteral("MENU_ABOUT"), &TForm1::N5Click);
 
     QList<QKeySequence> shortcuts;
-    for (QAction *action : {N10, songChords, N2, N6, N7, N9, N8, N5})
+    for (QAction *action : {N10, songChords, practice, N2, N6, N7, N9, N8, N5})
         shortcuts << action->shortcut();
     new MenuShortcutGuard(this, shortcuts);
 
@@ -259,5 +262,6 @@ void TForm1::SaveSettings()
     values.nastr = isShown(sGroupBox2);
     values.speed = sTrackBar2->value();
     values.volume = sTrackBar1->value();
-    strunova::saveSettingsFile(m_environment.settingsLocation(), values);
+    strunova::saveSettingsFile(m_environment.settingsLocation(), values,
+                               [this](strunova::IniFile &file) { writePracticeSettings(file); });
 }

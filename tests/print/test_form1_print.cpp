@@ -278,9 +278,11 @@ protected:
 
 const QByteArray Song = "{title: Test}\n{subtitle: Band}\n[Am]one [Cmaj7]two [C]three\n[E]four [G] [Am] [C/E]\n";
 
-TEST_F(Form1Song, TheFileMenuOffersSongsJustBeforeExit)
+TEST_F(Form1Song, TheFileMenuOffersSongsAfterPrint)
 {
-    EXPECT_EQ(form->sdf1->actions(), (QList<QAction *>{form->N10, form->songChords, form->N2}));
+    // Practice, which plays the list a song fills, comes between it and the exit.
+    QAction *practice = form->findChild<QAction *>(QStringLiteral("practice"));
+    EXPECT_EQ(form->sdf1->actions(), (QList<QAction *>{form->N10, form->songChords, practice, form->N2}));
     EXPECT_EQ(form->songChords->text(), QStringLiteral("Аккорды из песни…"));
     EXPECT_EQ(form->songChords->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     for (QAction *other : {form->N10, form->N2, form->N6, form->N7, form->N9, form->N8, form->N5})

@@ -21,11 +21,25 @@ namespace strunova::testing {
 // A QApplication on the offscreen platform, made once for the test program.
 void ensureApplication();
 
-// Remembers every MIDI word sent, in order.
+// Remembers every MIDI word sent, in order, and every timed word with the
+// time it was placed at. Its timeline moves only when a test moves it.
 class RecordingMidi : public MidiOutput {
 public:
+    struct Timed {
+        quint32 word = 0;
+        qint64 timeMs = 0;
+    };
     void sendShortMessage(quint32 word) override { words.push_back(word); }
+    qint64 timelineMs() const override { return timeline; }
+    void sendShortMessageAt(quint32 word, qint64 timeMs) override { timed.push_back({word, timeMs}); }
+    // What the timeline has not reached is dropped, as a sequencer drops it.
+    void cancelTimed() override
+    {
+        std::erase_if(timed, [this](const Timed &t) { return t.timeMs > timeline; });
+    }
     std::vector<quint32> words;
+    std::vector<Timed> timed;
+    qint64 timeline = 0;
 };
 
 // Time that passes only when the program sleeps; nothing really waits.

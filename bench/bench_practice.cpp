@@ -1,0 +1,200 @@
+// Practice in time: the real main window and its practice window play a
+// progression at 120 beats a minute through the built-in synthesiser into a
+// PulseAudio null sink, while the fretboard follows every chord and is
+// repainted besides every 10 ms. The sink's monitor is recorded with parec;
+// each strum's onset is found in the recording and set against the ideal
+// grid of 500 ms fitted to all of them. Goals: median error at most 1 ms,
+// worst at most 5 ms, no drop-outs.
+//
+// The instrument is the marimba: a struck bar speaks at once and fades, so
+// every strum's first note stands out of the one before. (A guitar's strings
+// ring on over the next strum and blur where it begins; the timing is the
+// sequencer's either way.)
+#include "app/resource_library.h"
+#include "fretboard/fret_grid.h"
+#include "shell/logo.h"
+#include "sound/fluidsynth_output.h"
+#include "ui/form1.h"
+#include "ui/practice_window.h"
+
+#include "null_sink.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const char *const Name = "bench_practice";
+constexpr int Tempo = 120;
+constexpr double BeatMs = 60000.0 / Tempo;
+constexpr int Strums = 40;
+constexpr int Marimba = 12;
+
+template <typename T>
+T *child(QObject *parent, const char *name)
+{
+    T *found = parent->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        bench::fail(Name, QStringLiteral("no control named ") + QString::fromLatin1(name));
+    return found;
+}
+
+// Finds a chord as a user does and adds it to the print list with "+".
+void addChord(TForm1 &form, int root, const QString &kind, int bass)
+{
+    auto *rootList = child<QComboBox>(&form, "sComboBoxEx1");
+    auto *kindList = child<QComboBox>(&form, "Dopolnenye");
+    auto *bassList = child<QComboBox>(&form, "sComboBox1");
+    rootList->setCurrentIndex(root);
+    Q_EMIT rootList->activated(root);
+    kindList->setCurrentIndex(kindList->findText(kind));
+    Q_EMIT kindList->activated(kindList->currentIndex());
+    bassList->setCurrentIndex(bass);
+    Q_EMIT bassList->activated(bass);
+    child<QPushButton>(&form, "sButton1")->click();
+    child<QPushButton>(&form, "sButton3")->click();
+}
+
+// Where strums begin: the moments at which the sound's edge (its second
+// difference, the strike rather than what rings) jumps well above the 10 ms
+// before it, at least a third of a beat apart. In ms from the recording's
+// start; the first LeadInMs are left out: the recording begins in the middle
+// of the lookups' last notes, which would count as an onset.
+constexpr int LeadInMs = 400;
+
+std::vector<double> findOnsets(const std::vector<qint16> &samples)
+{
+    const size_t frames = samples.size() / 2;
+    std::vector<double> energy(frames + 1, 0.0); // prefix sums of the squared edge
+    double previous = 0, beforePrevious = 0;
+    for (size_t i = 0; i < frames; ++i) {
+        const double mono = (samples[2 * i] + samples[2 * i + 1]) / 2.0;
+        const double edge = mono - 2 * previous + beforePrevious;
+        beforePrevious = previous;
+        previous = mono;
+        energy[i + 1] = energy[i] + edge * edge;
+    }
+    const auto level = [&](size_t from, size_t to) { return (energy[to] - energy[from]) / double(to - from); };
+    const size_t window = bench::SampleRate / 1000;
+    const size_t history = bench::SampleRate / 100;
+    const size_t step = bench::SampleRate / 4000;
+    double loudest = 0;
+    for (size_t i = 0; i + window <= frames; i += window)
+        loudest = std::max(loudest, level(i, i + window));
+    std::vector<double> onsets;
+    for (size_t i = size_t(LeadInMs) * bench::SampleRate / 1000; i + window <= frames; i += step) {
+        const double now = level(i, i + window);
+        if (now > loudest * 0.002 && now > 9 * level(i - history, i)) { // 3 times in amplitude
+            onsets.push_back(double(i) * 1000 / bench::SampleRate);
+            i += size_t(BeatMs / 3 * bench::SampleRate / 1000);
+        }
+    }
+    return onsets;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bench::NullSink sink(Name);
+    QApplication application(argc, argv);
+    sink.startServer();
+
+    strunova::FluidSynthOutput synth;
+    strunova::AppEnvironment environment;
+    environment.programDir = QStringLiteral(STRUNOVA_PROGRAM_DIR);
+    environment.midiOutput = &synth;
+    strunova::ResourceLibrary resources;
+    resources.load(environment.filePath(QStringLiteral("res.rcc")));
+    strunova::TChordBase base;
+    TLLL logo(resources, environment.programDir, base);
+    TForm1 form(logo, resources, environment);
+    form.show();
+    if (!bench::waitFor([&] { return synth.state() != strunova::OutputState::Loading; }, 30000))
+        bench::fail(Name, QStringLiteral("the synthesiser did not finish loading"));
+    if (synth.state() != strunova::OutputState::Ready)
+        bench::fail(Name, QStringLiteral("the synthesiser is not ready: ") + synth.statusText());
+
+    child<QComboBox>(&form, "sComboBox7")->setCurrentIndex(Marimba);
+    child<QSlider>(&form, "sTrackBar1")->setValue(-100);
+    child<QSlider>(&form, "sTrackBar2")->setValue(0);
+    addChord(form, 9, QStringLiteral("m"), 9); // Am
+    addChord(form, 0, QStringLiteral("М"), 0); // C
+    addChord(form, 7, QStringLiteral("М"), 7); // G
+    addChord(form, 4, QStringLiteral("m"), 4); // Em
+    bench::waitFor([] { return false; }, 1500); // the lookups' strums die away
+    sink.startRecording();
+    bench::waitFor([] { return false; }, LeadInMs + 100);
+
+    child<QAction>(&form, "practice")->trigger();
+    auto *practice = form.findChild<PracticeWindow *>(QStringLiteral("Practice"));
+    if (!practice)
+        bench::fail(Name, QStringLiteral("no practice window"));
+    child<QSpinBox>(practice, "tempo")->setValue(Tempo);
+    child<QSpinBox>(practice, "beatsPerChord")->setValue(1);
+    child<QComboBox>(practice, "pattern")->setCurrentIndex(0);
+    child<QCheckBox>(practice, "countIn")->setChecked(false);
+    child<QCheckBox>(practice, "loop")->setChecked(true);
+    child<QCheckBox>(practice, "metronome")->setChecked(false);
+
+    // The board repaints on every chord change, and every 10 ms besides.
+    QTimer repaint;
+    int repaints = 0;
+    QObject::connect(&repaint, &QTimer::timeout, &form, [&] {
+        form.grid->board()->repaint();
+        ++repaints;
+    });
+    repaint.start(10);
+    child<QPushButton>(practice, "play")->click();
+    bench::waitFor([] { return false; }, int(Strums * BeatMs + 100));
+    child<QPushButton>(practice, "play")->click(); // "Стоп"
+    repaint.stop();
+    bench::waitFor([] { return false; }, 800);
+
+    const std::vector<qint16> samples = sink.stop(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
+    const std::vector<double> onsets = findOnsets(samples);
+    if (onsets.size() < 2)
+        bench::fail(Name, QStringLiteral("no strums found in the recording"));
+
+    // The ideal grid: one beat apart, placed where it fits all strums best.
+    std::vector<long> beatOf;
+    std::vector<double> offsets;
+    for (double onset : onsets) {
+        beatOf.push_back(std::lround((onset - onsets.front()) / BeatMs));
+        offsets.push_back(onset - double(beatOf.back()) * BeatMs);
+    }
+    const double gridStart = median(offsets);
+    std::vector<double> errors;
+    std::printf("Practice at %d beats a minute, one strum a beat, Am C G Em round (PulseAudio null sink, %s)\n", Tempo,
+                qPrintable(synth.statusText() + QStringLiteral(", ") + synth.audioDriverName()));
+    std::printf("%6s %12s %10s\n", "strum", "onset ms", "error ms");
+    for (size_t i = 0; i < onsets.size(); ++i) {
+        const double error = onsets[i] - gridStart - double(beatOf[i]) * BeatMs;
+        errors.push_back(std::abs(error));
+        std::printf("%6ld %12.2f %+10.2f\n", beatOf[i], onsets[i], error);
+    }
+    const bench::Gaps gaps = bench::findGaps(samples);
+    std::printf("strums found: %zu of %d; fretboard repainted %d times besides following\n", onsets.size(), Strums,
+                repaints);
+    std::printf("onset error against the grid: median %.2f ms (goal <= 1), worst %.2f ms (goal <= 5)\n",
+                median(errors), *std::max_element(errors.begin(), errors.end()));
+    std::printf("silent runs of %d ms or longer inside the sound: %d (goal 0)\n", bench::MinimumGapMs, gaps.count);
+    return 0;
+}

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <vector>
+
+namespace strunova {
+
+// How each beat of a chord is played.
+enum class StrumPattern {
+    Down,      // one down-strum on the beat
+    DownUp,    // down on the beat, up half-way to the next
+    BassChord, // the chord's lowest note on its first beat, the chord on the others
+};
+inline constexpr int StrumPatternCount = 3;
+
+struct PracticeOptions {
+    static constexpr int MinTempo = 40;
+    static constexpr int MaxTempo = 240;
+    static constexpr int MinBeatsPerChord = 1;
+    static constexpr int MaxBeatsPerChord = 8;
+
+    int tempo = 80;        // beats a minute
+    int beatsPerChord = 4;
+    StrumPattern pattern = StrumPattern::Down;
+    bool countIn = true;   // a bar of clicks before the first chord
+    bool loop = false;     // start again after the last chord
+    bool metronome = false; // a click on every beat
+
+    bool operator==(const PracticeOptions &) const = default;
+};
+
+// One item of the progression: a chord to strum, or a gap that keeps a
+// chord's length in silence.
+struct PracticeChord {
+    QString name;        // as the list names it, "Am"
+    QString shownTab;    // string 6 first, "X 0 2 2 1 0"
+    std::array<int, 6> frets{-1, -1, -1, -1, -1, -1}; // string 1 first; -1: not played
+    QString fingers;     // six finger digits, string 1 first; empty when not known
+    bool gap = false;
+
+    bool operator==(const PracticeChord &) const = default;
+
+    // The frets of a shown tablature ("X 0 2 2 1 0", string 6 first); a
+    // token that is not a fret 0..15 leaves its string unplayed.
+    static PracticeChord fromTab(const QString &name, const QString &shownTab);
+    static PracticeChord makeGap();
+    // Whether any string sounds.
+    bool sounds() const;
+};
+
+// MIDI numbers of the practice sound.
+namespace practice_midi {
+inline constexpr int ChordChannel = 0;     // the main window's instrument
+inline constexpr int ClickChannel = 9;     // General MIDI percussion
+inline constexpr int AccentClickNote = 76; // high wood block: the first beat of a bar
+inline constexpr int ClickNote = 77;       // low wood block: the other beats
+inline constexpr int ClickLengthMs = 60;
+} // namespace practice_midi
+
+// The time a strum takes from one string to the next, as a hand spreads it.
+inline constexpr int StrumSpreadMs = 6;
+// Notes of a strum are released this long before the next strum (or the
+// silence after them) begins, so a release never lands after a new note-on
+// of the same key at the same instant.
+inline constexpr int ReleaseLeadMs = 1;
+
+// A MIDI word and the time it is due, in microseconds from the start of
+// playing (the first count-in click, or else the first chord).
+struct TimedWord {
+    qint64 timeUs = 0;
+    quint32 word = 0;
+    bool operator==(const TimedWord &) const = default;
+};
+
+// What the progression plays, beat by beat: which chord sounds on each beat,
+// and the words of every beat. Beat 0 is the first click of the count-in
+// when there is one, else the first chord's first beat. Nothing here keeps
+// time; the player asks for beats as their time comes near.
+class PracticeSchedule {
+public:
+    PracticeSchedule(std::vector<PracticeChord> chords, PracticeOptions options);
+
+    const std::vector<PracticeChord> &chords() const { return m_chords; }
+    const PracticeOptions &options() const { return m_options; }
+
+    qint64 beatUs() const;
+    qint64 beatStartUs(qint64 beat) const { return beat * beatUs(); }
+    int countInBeats() const;
+    // Beats of one pass through the list.
+    qint64 passBeats() const;
+    // The beat at which playing ends, its notes released; -1 when it loops
+    // (or when the list is empty, which plays nothing at all).
+    qint64 endBeat() const;
+    bool isEmpty() const { return m_chords.empty(); }
+
+    // The list index of the chord on beat b; -1 during the count-in and from
+    // the end on.
+    int chordOnBeat(qint64 beat) const;
+    // The 0-based beat within its chord, or within the count-in.
+    int beatInBar(qint64 beat) const;
+    bool isCountIn(qint64 beat) const { return beat >= 0 && beat < countInBeats(); }
+    // The beat during which a time falls (negative before the start).
+    qint64 beatAt(qint64 timeUs) const;
+
+    // The list index of the chord to get ready for after `index`: the next
+    // item that sounds, round to the first when it loops; -1 when none.
+    // index -1 asks for the first chord.
+    int nextSoundingChord(int index) const;
+
+    // Every word of beat b, in time order: the release of the notes before
+    // it, the metronome's click, the strum (or strums) of the beat. Note-ons
+    // carry the velocity (1..127); clicks too.
+    std::vector<TimedWord> wordsOfBeat(qint64 beat, int velocity) const;
+
+    // The MIDI notes of a chord's strum, in the order played: low string to
+    // high for a down-strum, the other way for an up-strum.
+    static std::vector<int> strumNotes(const PracticeChord &chord, bool down);
+    // The note of the chord's lowest sounding string; -1 when none sounds.
+    static int bassNote(const PracticeChord &chord);
+
+private:
+    void release(std::vector<TimedWord> &words, qint64 atUs, int chordIndex) const;
+    void strum(std::vector<TimedWord> &words, qint64 atUs, const PracticeChord &chord, bool down,
+               int velocity) const;
+    void click(std::vector<TimedWord> &words, qint64 atUs, bool accent, int velocity) const;
+
+    std::vector<PracticeChord> m_chords;
+    PracticeOptions m_options;
+};
+
+// A MIDI note word: status 0x90 on a channel with the note in bits 8..15.
+quint32 noteOnWord(int channel, int note, int velocity);
+quint32 noteOffWord(int channel, int note);
+
+} // namespace strunova

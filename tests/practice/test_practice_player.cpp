@@ -1,0 +1,244 @@
+#include "app/ini_file.h"
+#include "chords/clock.h"
+#include "practice/practice_player.h"
+#include "practice/practice_settings.h"
+#include "sound/recording_output.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+using namespace strunova;
+
+namespace {
+
+class ManualClock final : public Clock {
+public:
+    void sleepMs(int milliseconds) override { now += milliseconds; }
+    void processEvents() override {}
+    qint64 nowMs() const override { return now; }
+    qint64 now = 0;
+};
+
+// A timeline that has not started yet, as while the SoundFont loads.
+class LoadingOutput final : public MidiOutput {
+public:
+    explicit LoadingOutput(RecordingMidiOutput &inner) : m_inner(inner) {}
+    void sendShortMessage(quint32 word) override { m_inner.sendShortMessage(word); }
+    qint64 timelineMs() const override { return loaded ? m_inner.timelineMs() : -1; }
+    void sendShortMessageAt(quint32 word, qint64 at) override { m_inner.sendShortMessageAt(word, at); }
+    void cancelTimed() override { m_inner.cancelTimed(); }
+    bool loaded = false;
+
+private:
+    RecordingMidiOutput &m_inner;
+};
+
+const PracticeChord AMinor = PracticeChord::fromTab(QStringLiteral("Am"), QStringLiteral("X 0 2 2 1 0"));
+const PracticeChord CMajor = PracticeChord::fromTab(QStringLiteral("C"), QStringLiteral("X 3 2 0 1 0"));
+const PracticeChord GMajor = PracticeChord::fromTab(QStringLiteral("G"), QStringLiteral("3 2 0 0 0 3"));
+
+PracticeOptions at120(bool loop = false, StrumPattern pattern = StrumPattern::Down)
+{
+    PracticeOptions options;
+    options.tempo = 120;
+    options.beatsPerChord = 2;
+    options.pattern = pattern;
+    options.countIn = true;
+    options.loop = loop;
+    options.metronome = true;
+    return options;
+}
+
+std::vector<RecordingMidiOutput::Message> sortedByTime(std::vector<RecordingMidiOutput::Message> messages)
+{
+    std::stable_sort(messages.begin(), messages.end(),
+                     [](const auto &a, const auto &b) { return a.timeMs < b.timeMs; });
+    return messages;
+}
+
+// The schedule as the output should receive it, from an origin, up to a beat.
+std::vector<RecordingMidiOutput::Message> ideal(const PracticeSchedule &schedule, qint64 originMs, qint64 beats,
+                                                int velocity)
+{
+    std::vector<RecordingMidiOutput::Message> messages;
+    for (qint64 beat = 0; beat < beats; ++beat)
+        for (const TimedWord &timed : schedule.wordsOfBeat(beat, velocity))
+            messages.push_back({timed.word, originMs + timed.timeUs / 1000, true});
+    return sortedByTime(messages);
+}
+
+class PracticePlayerTest : public ::testing::Test {
+protected:
+    ManualClock clock;
+    RecordingMidiOutput output{clock};
+    int velocity = 90;
+    PracticePlayer player{output, [this] { return velocity; }};
+};
+
+} // namespace
+
+// However irregularly the GUI gets round to pumping, every word lands on the
+// ideal grid, placed ahead of its time.
+TEST_F(PracticePlayerTest, WordsLandOnTheGridWhateverThePumpTimes)
+{
+    clock.now = 1000;
+    player.start(PracticeSchedule({AMinor, CMajor, GMajor}, at120(true)));
+    const qint64 origin = 1000 + PracticePlayer::StartLeadMs;
+    const qint64 pauses[] = {17, 5, 333, 1, 120, 390, 20, 250, 60, 399, 7, 180};
+    for (int round = 0; round < 4; ++round) {
+        for (qint64 pause : pauses) {
+            const size_t before = output.messages().size();
+            player.pump();
+            for (size_t i = before; i < output.messages().size(); ++i) {
+                EXPECT_TRUE(output.messages()[i].timed);
+                EXPECT_GE(output.messages()[i].timeMs, clock.now) << "placed too late";
+            }
+            clock.now += pause;
+        }
+    }
+    // Beats are 500 ms; everything placed so far covers the beats before the look-ahead's edge.
+    const qint64 lastBeat = (clock.now - pauses[11] + PracticePlayer::LookAheadMs - origin + 499) / 500;
+    EXPECT_EQ(sortedByTime(output.messages()), ideal(PracticeSchedule({AMinor, CMajor, GMajor}, at120(true)), origin,
+                                                     lastBeat, velocity));
+}
+
+TEST_F(PracticePlayerTest, FollowsTheChordSoundingNow)
+{
+    clock.now = 0;
+    player.start(PracticeSchedule({AMinor, PracticeChord::makeGap(), CMajor}, at120()));
+    const qint64 origin = PracticePlayer::StartLeadMs;
+    const struct {
+        qint64 atMs; // after the origin
+        bool countIn;
+        int chord;
+        int next;
+    } cases[] = {
+        {-100, true, -1, 0}, {0, true, -1, 0},   {1999, true, -1, 0}, {2000, false, 0, 2},
+        {2999, false, 0, 2}, {3000, false, 1, 2}, {4000, false, 2, -1},
+    };
+    player.pump();
+    for (const auto &c : cases) {
+        clock.now = origin + c.atMs;
+        const PracticePlayer::Position where = player.pump();
+        EXPECT_TRUE(where.playing) << c.atMs;
+        EXPECT_EQ(where.countIn, c.countIn) << c.atMs;
+        EXPECT_EQ(where.chord, c.chord) << c.atMs;
+        EXPECT_EQ(where.next, c.next) << c.atMs;
+    }
+    // 4 count-in beats and 3 chords of 2 beats: the end is at beat 10.
+    clock.now = origin + 5000;
+    EXPECT_FALSE(player.pump().playing);
+    EXPECT_FALSE(player.isPlaying());
+}
+
+// Stopping drops what has not played, releases every note that may sound,
+// and nothing more is sent until the next start.
+TEST_F(PracticePlayerTest, StopSilencesEverythingAndSendsNothingAfter)
+{
+    for (StrumPattern pattern : {StrumPattern::Down, StrumPattern::DownUp, StrumPattern::BassChord}) {
+        output.clear();
+        clock.now = 0;
+        player.start(PracticeSchedule({AMinor, GMajor}, at120(true, pattern)));
+        for (int i = 0; i < 40; ++i) {
+            player.pump();
+            clock.now += 45;
+        }
+        const qint64 stoppedAt = clock.now;
+        player.stop();
+        for (int i = 0; i < 5; ++i) {
+            clock.now += 100;
+            player.pump();
+        }
+
+        std::map<quint32, int> sounding; // note key -> note-ons not yet released
+        for (const auto &message : sortedByTime(output.messages())) {
+            EXPECT_LE(message.timeMs, stoppedAt) << "sent after stop";
+            const quint32 key = message.word & 0xFF0F;
+            if ((message.word & 0xF0) == 0x90 && (message.word >> 16) > 0)
+                sounding[key] = 1;
+            else if ((message.word & 0xF0) == 0x80)
+                sounding[key] = 0;
+        }
+        for (const auto &[key, on] : sounding)
+            EXPECT_EQ(on, 0) << "note " << (key >> 8) << " left sounding";
+        // The releases of stop itself are sent at once, not timed.
+        EXPECT_FALSE(output.messages().back().timed);
+    }
+}
+
+TEST_F(PracticePlayerTest, VolumeIsReadAsWordsArePlaced)
+{
+    player.start(PracticeSchedule({AMinor}, at120(true)));
+    player.pump();
+    const size_t early = output.messages().size();
+    velocity = 30;
+    clock.now += 2000;
+    player.pump();
+    ASSERT_GT(output.messages().size(), early);
+    for (size_t i = 0; i < output.messages().size(); ++i) {
+        const quint32 word = output.messages()[i].word;
+        if ((word & 0xFF) != 0x90)
+            continue;
+        EXPECT_EQ(int(word >> 16), i < early ? 90 : 30) << i;
+    }
+}
+
+TEST(PracticePlayer, WaitsForTheTimelineToRun)
+{
+    ManualClock clock;
+    RecordingMidiOutput recording(clock);
+    LoadingOutput output(recording);
+    PracticePlayer player(output, [] { return 100; });
+    player.start(PracticeSchedule({AMinor}, at120()));
+    clock.now = 5000;
+    EXPECT_TRUE(player.pump().playing);
+    EXPECT_TRUE(recording.messages().empty());
+    EXPECT_FALSE(player.originMs().has_value());
+    output.loaded = true;
+    player.pump();
+    EXPECT_EQ(player.originMs(), 5000 + PracticePlayer::StartLeadMs);
+    ASSERT_FALSE(recording.messages().empty());
+    EXPECT_EQ(recording.messages().front().timeMs, 5000 + PracticePlayer::StartLeadMs);
+}
+
+TEST(PracticePlayer, AnEmptyListPlaysNothing)
+{
+    ManualClock clock;
+    RecordingMidiOutput output(clock);
+    PracticePlayer player(output, [] { return 100; });
+    player.start(PracticeSchedule({}, at120()));
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_FALSE(player.pump().playing);
+    EXPECT_TRUE(output.messages().empty());
+}
+
+TEST(PracticeSettings, ReadsItsOwnSectionAndLeavesMainAlone)
+{
+    const QByteArray main = "[Main]\r\nlang=1\r\ninst=40\r\nplay=0\r\nturn=1\r\ntab=1\r\nnastr=1\r\nspeed=200\r\n"
+                            "volume=-90\r\nskin=Night\r\n";
+    const struct {
+        const char *what;
+        QByteArray practice;
+        PracticeOptions expected;
+    } cases[] = {
+        {"no section: defaults", "", PracticeOptions{}},
+        {"every key", "[Practice]\r\ntempo=120\r\nbeats=2\r\npattern=2\r\ncountIn=0\r\nloop=1\r\nmetronome=1\r\n",
+         PracticeOptions{120, 2, StrumPattern::BassChord, false, true, true}},
+        {"out of range ends at the range", "[practice]\r\nTEMPO=999\r\nbeats=0\r\npattern=7\r\n",
+         PracticeOptions{240, 1, StrumPattern::Down, true, false, false}},
+        {"not numbers", "[Practice]\r\ntempo=fast\r\nbeats=\r\n", PracticeOptions{}},
+        {"too slow", "[Practice]\r\ntempo=3\r\n", PracticeOptions{40, 4, StrumPattern::Down, true, false, false}},
+    };
+    for (const auto &c : cases) {
+        IniFile file = IniFile::fromBytes(main + c.practice);
+        EXPECT_EQ(readPracticeOptions(file), c.expected) << c.what;
+    }
+
+    IniFile file = IniFile::fromBytes(main);
+    writePracticeOptions(file, PracticeOptions{96, 3, StrumPattern::DownUp, false, true, false});
+    EXPECT_EQ(file.toBytes(), main + "\r\n[Practice]\r\ntempo=96\r\nbeats=3\r\npattern=1\r\ncountIn=0\r\nloop=1\r\n"
+                                     "metronome=0\r\n");
+    EXPECT_EQ(readPracticeOptions(file), (PracticeOptions{96, 3, StrumPattern::DownUp, false, true, false}));
+}

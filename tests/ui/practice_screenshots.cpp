@@ -1,0 +1,105 @@
+// Pictures of practice for a person to look at:
+//   practice_screenshots PROGRAM_DIR OUT_DIR
+// Run it on a real display (Xvfb will do). It fills the print list with
+// Am, C, G and Em as a user does, opens "Файл → Практика…", plays with the
+// count-in and the metronome through the built-in synthesiser, and saves
+// countin.png while counting in, then playing.png (the whole screen: both
+// windows) and main.png / practice.png as G sounds.
+#include "app/resource_library.h"
+#include "shell/logo.h"
+#include "sound/fluidsynth_output.h"
+#include "ui/form1.h"
+#include "ui/practice_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+}
+
+void addChord(TForm1 &form, int root, const QString &kind, int bass)
+{
+    auto *rootList = form.findChild<QComboBox *>(QStringLiteral("sComboBoxEx1"));
+    auto *kindList = form.findChild<QComboBox *>(QStringLiteral("Dopolnenye"));
+    auto *bassList = form.findChild<QComboBox *>(QStringLiteral("sComboBox1"));
+    rootList->setCurrentIndex(root);
+    Q_EMIT rootList->activated(root);
+    kindList->setCurrentIndex(kindList->findText(kind));
+    Q_EMIT kindList->activated(kindList->currentIndex());
+    bassList->setCurrentIndex(bass);
+    Q_EMIT bassList->activated(bass);
+    form.findChild<QPushButton *>(QStringLiteral("sButton1"))->click();
+    form.findChild<QPushButton *>(QStringLiteral("sButton3"))->click();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    if (argc < 3)
+        return 2;
+    const QString programDir = QString::fromLocal8Bit(argv[1]);
+    const QDir out(QString::fromLocal8Bit(argv[2]));
+    QDir().mkpath(out.path());
+
+    strunova::ResourceLibrary resources;
+    resources.load(QDir(programDir).filePath(QStringLiteral("res.rcc")));
+    strunova::TChordBase base;
+    TLLL logo(resources, programDir, base);
+    logo.Timer1->stop();
+    strunova::FluidSynthOutput synth;
+    strunova::AppEnvironment environment;
+    environment.programDir = programDir;
+    environment.midiOutput = &synth;
+    TForm1 form(logo, resources, environment);
+    form.move(0, 0);
+    form.show();
+    synth.waitUntilLoaded(30000);
+    std::printf("synthesiser: %s\n", qPrintable(synth.statusText()));
+    form.findChild<QSlider *>(QStringLiteral("sTrackBar2"))->setValue(0);
+    addChord(form, 9, QStringLiteral("m"), 9);
+    addChord(form, 0, QStringLiteral("М"), 0);
+    addChord(form, 7, QStringLiteral("М"), 7);
+    addChord(form, 4, QStringLiteral("m"), 4);
+    settle(300);
+
+    form.findChild<QAction *>(QStringLiteral("practice"))->trigger();
+    auto *practice = form.findChild<PracticeWindow *>(QStringLiteral("Practice"));
+    practice->move(form.frameGeometry().right() - practice->width() - 20, 300);
+    practice->findChild<QCheckBox *>(QStringLiteral("metronome"))->setChecked(true);
+    settle(300);
+    practice->findChild<QPushButton *>(QStringLiteral("play"))->click();
+    // 80 beats a minute, 4 beats a chord: a 3 s count-in, then 3 s a chord.
+    settle(1500);
+    practice->grab().save(out.filePath(QStringLiteral("countin.png")));
+    settle(3000 + 6000 + 500);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(out.filePath(QStringLiteral("playing.png")));
+    form.grab().save(out.filePath(QStringLiteral("main.png")));
+    practice->grab().save(out.filePath(QStringLiteral("practice.png")));
+    std::printf("playing row %d\n", practice->findChild<QListWidget *>(QStringLiteral("practiceList"))->currentRow());
+    practice->close();
+    settle(300);
+    return 0;
+}

@@ -1,0 +1,131 @@
+// "Практика": the main window's side of the practice window. Everything the
+// practice window needs from here goes through Form1PracticeHost below: the
+// print list's chords, the board and labels that show a chord, the shared
+// MIDI output and volume, and the word that a lookup or a pluck is starting.
+#include "ui/form1.h"
+
+#include "app/ini_file.h"
+#include "chords/chord_base.h"
+#include "chords/strum.h"
+#include "fretboard/fret_grid.h"
+#include "practice/practice_host.h"
+#include "practice/practice_settings.h"
+#include "print/print_item.h"
+#include "print/print_list.h"
+#include "shell/logo.h"
+#include "sound/midi_output.h"
+#include "sound/midi_player.h"
+#include "ui/practice_window.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QListWidget>
+#include <QSlider>
+
+class Form1PracticeHost final : public strunova::PracticeHost {
+public:
+    explicit Form1PracticeHost(TForm1 &window) : m_window(window) {}
+
+    std::vector<strunova::PracticeChord> progression() const override
+    {
+        // The fingers of each tablature, from the base: the list keeps only
+        // names and tablatures.
+        QHash<QString, QString> fingersByTab;
+        for (const strunova::TChordBase::Entry &entry : m_window.m_logo.base.entries())
+            fingersByTab.insert(entry.record.tab, entry.record.fingers);
+
+        std::vector<strunova::PracticeChord> chords;
+        for (int row = 0; row < m_window.sListBox1->count(); ++row) {
+            const strunova::PrintItem item = strunova::PrintItem::parse(m_window.sListBox1->item(row)->text());
+            if (item.gap) {
+                chords.push_back(strunova::PracticeChord::makeGap());
+                continue;
+            }
+            QStringList shown(item.shownTab.begin(), item.shownTab.end());
+            strunova::PracticeChord chord = strunova::PracticeChord::fromTab(item.name, shown.join(u' '));
+            chord.fingers = fingersByTab.value(item.lookupKey);
+            chords.push_back(chord);
+        }
+        return chords;
+    }
+
+    void showChord(const strunova::PracticeChord &chord) override
+    {
+        strunova::TFretGrid *grid = m_window.grid.get();
+        if (grid)
+            grid->HideAllCells();
+        if (chord.gap) {
+            m_window.showChord(QString(), QString());
+            if (grid)
+                grid->setShownChord(QStringLiteral("Пауза"));
+            return;
+        }
+        for (int string = 1; string <= 6; ++string) {
+            const int fret = chord.frets[size_t(string - 1)];
+            if (fret < 0 || !grid)
+                continue;
+            // A finger the base does not know is shown as an open string's black.
+            int finger = chord.fingers.size() == 6 ? chord.fingers.at(string - 1).digitValue() : 0;
+            if (finger < 0 || finger >= int(strunova::FingerColors.size()))
+                finger = 0;
+            grid->ShowCell(string, fret, strunova::FingerColors[size_t(finger)], finger);
+        }
+        // As after a lookup's strum, a string plucked now plays the chord shown.
+        if (strunova::TMidiPlayer *player = m_window.midiPlayer.get()) {
+            for (int string = 1; string <= 6; ++string) {
+                const int fret = chord.frets[size_t(string - 1)];
+                if (fret >= 0)
+                    player->currentNotes[size_t(string - 1)] = strunova::noteWord(player->openStringNotes, string, fret);
+            }
+        }
+        m_window.showChord(chord.name, chord.shownTab);
+        if (grid)
+            grid->setShownChord(QStringLiteral("Аккорд %1 (%2)").arg(chord.name, chord.shownTab));
+    }
+
+    strunova::MidiOutput &output() override
+    {
+        if (m_window.m_environment.midiOutput)
+            return *m_window.m_environment.midiOutput;
+        if (m_window.m_ownMidiOutput)
+            return *m_window.m_ownMidiOutput;
+        return m_silent;
+    }
+
+    int velocity() const override { return -m_window.sTrackBar1->value(); }
+
+    void whenSoundStarts(std::function<void()> action) override
+    {
+        // A strum in this window only follows a lookup, so these two are
+        // every way it starts a sound of its own.
+        QObject::connect(&m_window, &TForm1::lookupStarted, &m_window, action);
+        QObject::connect(&m_window, &TForm1::stringPlucked, &m_window, [action](int) { action(); });
+    }
+
+    strunova::IniFile settingsFile() const override
+    {
+        return strunova::loadSettingsIni(m_window.m_environment.settingsLocation());
+    }
+
+private:
+    TForm1 &m_window;
+    strunova::SilentMidiOutput m_silent;
+};
+
+void TForm1::practiceClick()
+{
+    if (!m_practiceWindow) {
+        m_practiceHost = std::make_unique<Form1PracticeHost>(*this);
+        m_practiceWindow = std::make_unique<PracticeWindow>(*m_practiceHost, this);
+    }
+    m_practiceWindow->show();
+    m_practiceWindow->raise();
+    m_practiceWindow->activateWindow();
+}
+
+void TForm1::writePracticeSettings(strunova::IniFile &file) const
+{
+    // A run that never opened the window leaves [Practice] as it was.
+    if (m_practiceWindow)
+        strunova::writePracticeOptions(file, m_practiceWindow->options());
+}
