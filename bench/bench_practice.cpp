@@ -11,6 +11,7 @@
 // ring on over the next strum and blur where it begins; the timing is the
 // sequencer's either way.)
 #include "app/resource_library.h"
+#include "chords/chord_base.h"
 #include "fretboard/fret_grid.h"
 #include "shell/logo.h"
 #include "sound/fluidsynth_output.h"
@@ -124,8 +125,8 @@ int main(int argc, char **argv)
     strunova::ResourceLibrary resources;
     resources.load(environment.filePath(QStringLiteral("res.rcc")));
     strunova::TChordBase base;
-    TLLL logo(resources, environment.programDir, base);
-    TForm1 form(logo, resources, environment);
+    TLLL logo(resources, environment.programDir);
+    TForm1 form(logo, resources, base, environment);
     form.show();
     if (!bench::waitFor([&] { return synth.state() != strunova::OutputState::Loading; }, 30000))
         bench::fail(Name, QStringLiteral("the synthesiser did not finish loading"));

@@ -11,15 +11,11 @@
 #include "practice/practice_host.h"
 #include "practice/practice_settings.h"
 #include "print/print_item.h"
-#include "print/print_list.h"
-#include "shell/logo.h"
 #include "sound/midi_output.h"
 #include "sound/midi_player.h"
 #include "ui/practice_window.h"
 
-#include <QHash>
 #include <QLabel>
-#include <QListWidget>
 #include <QSlider>
 
 class Form1PracticeHost final : public strunova::PracticeHost {
@@ -28,22 +24,19 @@ public:
 
     std::vector<strunova::PracticeChord> progression() const override
     {
-        // The fingers of each tablature, from the base: the list keeps only
-        // names and tablatures.
-        QHash<QString, QString> fingersByTab;
-        for (const strunova::TChordBase::Entry &entry : m_window.m_logo.base.entries())
-            fingersByTab.insert(entry.record.tab, entry.record.fingers);
-
         std::vector<strunova::PracticeChord> chords;
-        for (int row = 0; row < m_window.sListBox1->count(); ++row) {
-            const strunova::PrintItem item = strunova::PrintItem::parse(m_window.sListBox1->item(row)->text());
+        for (const strunova::PrintItem &item : m_window.printListEntries()) {
             if (item.gap) {
                 chords.push_back(strunova::PracticeChord::makeGap());
                 continue;
             }
             QStringList shown(item.shownTab.begin(), item.shownTab.end());
             strunova::PracticeChord chord = strunova::PracticeChord::fromTab(item.name, shown.join(u' '));
-            chord.fingers = fingersByTab.value(item.lookupKey);
+            // The fingers come from the base line the sheet would draw: the
+            // list keeps only names and tablatures.
+            if (const strunova::TChordRecord *record =
+                    m_window.m_base.lineWithTab(item.lookupKey, strunova::TChordBase::Occurrence::Last))
+                chord.fingers = record->fingers;
             chords.push_back(chord);
         }
         return chords;

@@ -6,6 +6,7 @@
 // countin.png while counting in, then playing.png (the whole screen: both
 // windows) and main.png / practice.png as G sounds.
 #include "app/resource_library.h"
+#include "chords/chord_base.h"
 #include "shell/logo.h"
 #include "sound/fluidsynth_output.h"
 #include "ui/form1.h"
@@ -67,13 +68,13 @@ int main(int argc, char *argv[])
     strunova::ResourceLibrary resources;
     resources.load(QDir(programDir).filePath(QStringLiteral("res.rcc")));
     strunova::TChordBase base;
-    TLLL logo(resources, programDir, base);
+    TLLL logo(resources, programDir);
     logo.Timer1->stop();
     strunova::FluidSynthOutput synth;
     strunova::AppEnvironment environment;
     environment.programDir = programDir;
     environment.midiOutput = &synth;
-    TForm1 form(logo, resources, environment);
+    TForm1 form(logo, resources, base, environment);
     form.move(0, 0);
     form.show();
     synth.waitUntilLoaded(30000);
