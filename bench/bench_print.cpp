@@ -8,13 +8,12 @@
 #include "print/print_list.h"
 #include "print/sheet_composer.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -107,9 +106,7 @@ void composeAndPrint(const char *title, const strunova::ResourceLibrary &resourc
 
     const QString pdf = QDir(dir.path()).filePath(QStringLiteral("sheet.pdf"));
     const double print = medianMs([&] {
-        QPrinter printer(QPrinter::HighResolution);
-        strunova::usePdfOutput(printer, pdf);
-        strunova::printSheet(printer, composer.drawing());
+        strunova::writeSheetPdf(composer.drawing(), pdf);
     });
     // What "chordbase sheet -o FILE.pdf" does: no 800 x 1120 page.
     composer.setPagePainted(false);
@@ -129,7 +126,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     QTemporaryDir dir;
 
     // A synthetic base of 10,000 lines; the sheet asks for 132 of them

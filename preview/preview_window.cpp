@@ -6,7 +6,7 @@
 #include "shell/key_route.h"
 #include "shell/widget_helpers.h"
 #include "preview/list_box_items.h"
-#include "print/page_printer.h"
+#include "preview/sheet_printer.h"
 #include "preview/page_view.h"
 #include "print/print_list.h"
 #include "print/sheet_layout.h"

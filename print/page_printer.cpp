@@ -6,38 +6,33 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 
 namespace strunova {
 
-QString printerDisplayName(const QPrinter &printer)
+void paintSheetPage(QPainter &painter, const SheetDrawing &sheet)
 {
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        return printer.outputFileName();
-    return printer.printerName();
-}
-
-void printSheet(QPrinter &printer, const SheetDrawing &sheet)
-{
-    printer.setFullPage(false);
-    printer.setDocName(QString());
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw Error(QStringLiteral("Не удалось начать печать на принтере «%1».").arg(printerDisplayName(printer)));
-    // With full-page off the painter's origin is the printable area's corner.
+    painter.save();
     painter.scale(PrintScale, PrintScale);
     sheet.paint(painter, DiagramArt::Drawings);
-    const bool ended = painter.end();
-    if (!ended || printer.printerState() == QPrinter::Error)
-        throw Error(QStringLiteral("Печать на принтере «%1» не удалась.").arg(printerDisplayName(printer)));
+    painter.restore();
 }
 
-void usePdfOutput(QPrinter &printer, const QString &path)
+void writeSheetPdf(const SheetDrawing &sheet, const QString &path)
 {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setResolution(600);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPdfWriter writer(path);
+    writer.setResolution(PrintResolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, PdfPageMargins, QPageLayout::Point));
+    writer.setTitle(QString());
+    QPainter painter;
+    // The writer opens its file when painting begins; a folder that takes no
+    // file fails here.
+    if (!painter.begin(&writer))
+        throw Error(QStringLiteral("Не удалось начать запись PDF в «%1».").arg(path));
+    // Outside full-page mode the painter's origin is the printable corner.
+    paintSheetPage(painter, sheet);
+    if (!painter.end())
+        throw Error(QStringLiteral("Запись PDF в «%1» не удалась.").arg(path));
 }
 
 } // namespace strunova

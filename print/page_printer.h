@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QMarginsF>
 #include <QString>
 
-class QPrinter;
+class QPainter;
 
 namespace strunova {
 
@@ -11,17 +12,20 @@ class SheetDrawing;
 // Every sheet pixel becomes 6 x 6 printer dots: at 600 dots per inch the
 // 800 x 1120 sheet measures 8 by 11.2 inches.
 inline constexpr int PrintScale = 6;
+inline constexpr int PrintResolution = 600;
 
-// Prints one page on printer: the sheet painted at PrintScale device pixels
-// per sheet pixel from the top-left corner of the printable area, its text
-// as text and its diagrams drawn at the printer's resolution. Throws Error
-// when the printer does not take the job or reports a failure.
-void printSheet(QPrinter &printer, const SheetDrawing &sheet);
+// The margins of a sheet's PDF page, in points: the printable corner a
+// printer set up for PDF output starts from by default.
+inline constexpr QMarginsF PdfPageMargins{10, 10, 10, 10};
 
-// Sets printer up to write a PDF file at 600 dots per inch on A4 paper.
-void usePdfOutput(QPrinter &printer, const QString &path);
+// Paints the sheet on a painter whose origin is the page's printable corner,
+// at PrintScale device pixels per sheet pixel: text as text, diagrams drawn
+// at the device's resolution. The painter's state is restored afterwards.
+void paintSheetPage(QPainter &painter, const SheetDrawing &sheet);
 
-// The name under which a printer is shown in messages.
-QString printerDisplayName(const QPrinter &printer);
+// Writes the sheet as a one-page PDF at 600 dots per inch on A4 paper with
+// PdfPageMargins, painted from the printable corner. Throws Error naming
+// path when the file cannot be written.
+void writeSheetPdf(const SheetDrawing &sheet, const QString &path);
 
 } // namespace strunova

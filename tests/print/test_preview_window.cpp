@@ -6,6 +6,7 @@
 #include "chords/chord_base.h"
 #include "chords/error.h"
 #include "diagram/chord_diagram.h"
+#include "preview/sheet_printer.h"
 #include "print/page_printer.h"
 #include "preview/page_view.h"
 #include "print/sheet_drawing.h"

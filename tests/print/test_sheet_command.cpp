@@ -3,6 +3,7 @@
 #include "app/resource_library.h"
 #include "chords/chord_base.h"
 #include "diagram/chord_diagram.h"
+#include "preview/sheet_printer.h"
 #include "print/page_printer.h"
 #include "print/print_list.h"
 #include "print/sheet_composer.h"

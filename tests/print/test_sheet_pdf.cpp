@@ -2,6 +2,8 @@
 // drawing, and the ink where the 800 x 1120 page has it.
 #include "app/resource_library.h"
 #include "chords/chord_base.h"
+#include "chords/error.h"
+#include "preview/sheet_printer.h"
 #include "print/page_printer.h"
 #include "print/print_item.h"
 #include "print/print_list.h"
@@ -152,6 +154,30 @@ TEST_F(SheetPdf, InkAtOnePixelPerPagePixelLiesWhereThePageHasIt)
         ASSERT_TRUE(testing::allWhite(page, blank));
         EXPECT_TRUE(testing::allWhite(printed, blank)) << blank.x() << "," << blank.y();
     }
+}
+
+// The writer chordbase uses: one A4 page, text embedded as the printer's is,
+// and a folder that takes no file is named in the error, not left with a
+// stub.
+TEST_F(SheetPdf, WriterMakesOneA4PageOrSaysWhereItFailed)
+{
+    const QString written = QDir(dir.path()).filePath(QStringLiteral("written.pdf"));
+    writeSheetPdf(composer.drawing(), written);
+    const QString info = toolOutput(QStringLiteral("pdfinfo"), {written});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << qPrintable(info);
+    EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << qPrintable(info);
+    EXPECT_TRUE(toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), written,
+                                                         QStringLiteral("-")})
+                    .contains(Sheet::HeadingText));
+
+    const QString nowhere = QStringLiteral("/nonexistent-folder/sheet.pdf");
+    try {
+        writeSheetPdf(composer.drawing(), nowhere);
+        ADD_FAILURE() << "written";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.message().contains(nowhere)) << qPrintable(error.message());
+    }
+    EXPECT_FALSE(QFile::exists(nowhere));
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
@@ -155,7 +154,7 @@ bool readItems(const QString &path, QStringList &items)
 }
 
 // Writes the PDF beside its final place first, so a failed print never
-// leaves a half-written file under the asked name. The printer path paints
+// leaves a half-written file under the asked name. The PDF writer paints
 // the sheet at 600 dots per inch: text as text, diagrams as drawing.
 void writePdf(const strunova::SheetDrawing &sheet, const QString &path)
 {
@@ -163,9 +162,7 @@ void writePdf(const strunova::SheetDrawing &sheet, const QString &path)
     if (!partial.open())
         throw strunova::Error(QStringLiteral("не удалось создать файл рядом с %1: %2").arg(path, partial.errorString()));
     partial.close();
-    QPrinter printer(QPrinter::HighResolution);
-    strunova::usePdfOutput(printer, partial.fileName());
-    strunova::printSheet(printer, sheet);
+    strunova::writeSheetPdf(sheet, partial.fileName());
     QFile::remove(path);
     if (!QFile::rename(partial.fileName(), path))
         throw strunova::Error(QStringLiteral("не удалось записать %1").arg(path));

@@ -3,7 +3,7 @@
 
 #include "chords/chord_record.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QCoreApplication>
 
 #include <memory>
@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
     if (draws && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> application =
-        draws ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+        draws ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty() || arguments.first() == QStringLiteral("--help") || arguments.first() == QStringLiteral("-h")) {
         chordbase::printOut(usage());

@@ -1,0 +1,42 @@
+#include "preview/sheet_printer.h"
+
+#include "chords/error.h"
+#include "print/page_printer.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+
+namespace strunova {
+
+QString printerDisplayName(const QPrinter &printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return printer.outputFileName();
+    return printer.printerName();
+}
+
+void printSheet(QPrinter &printer, const SheetDrawing &sheet)
+{
+    printer.setFullPage(false);
+    printer.setDocName(QString());
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw Error(QStringLiteral("Не удалось начать печать на принтере «%1».").arg(printerDisplayName(printer)));
+    // With full-page off the painter's origin is the printable area's corner.
+    paintSheetPage(painter, sheet);
+    const bool ended = painter.end();
+    if (!ended || printer.printerState() == QPrinter::Error)
+        throw Error(QStringLiteral("Печать на принтере «%1» не удалась.").arg(printerDisplayName(printer)));
+}
+
+void usePdfOutput(QPrinter &printer, const QString &path)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setResolution(PrintResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+}
+
+} // namespace strunova
