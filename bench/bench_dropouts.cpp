@@ -4,13 +4,9 @@
 // parec. A drop-out is a run of digital silence of 2 ms or more that cuts
 // into sound (loud just before it); the natural end of a strum fades out
 // first and is not counted. The goal is none.
-#include "chords/chord_base.h"
-#include "shell/logo.h"
-#include "app/resource_library.h"
-#include "sound/fluidsynth_output.h"
-#include "ui/form1.h"
 
 #include "null_sink.h"
+#include "sounding_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,22 +27,10 @@ int main(int argc, char **argv)
     sink.startServer();
     sink.startRecording();
 
-    // The real windows over the program folder the build makes, with the
-    // built-in synthesiser playing into the server above.
-    strunova::FluidSynthOutput synth;
-    strunova::AppEnvironment environment;
-    environment.programDir = QStringLiteral(STRUNOVA_PROGRAM_DIR);
-    environment.midiOutput = &synth;
-    strunova::ResourceLibrary resources;
-    resources.load(environment.filePath(QStringLiteral("res.rcc")));
-    strunova::TChordBase base;
-    TLLL logo(resources, environment.programDir);
-    TForm1 form(logo, resources, base, environment);
-    form.show();
-    if (!bench::waitFor([&] { return synth.state() != strunova::OutputState::Loading; }, 30000))
-        bench::fail("bench_dropouts", QStringLiteral("the synthesiser did not finish loading"));
-    if (synth.state() != strunova::OutputState::Ready)
-        bench::fail("bench_dropouts", QStringLiteral("the synthesiser is not ready: ") + synth.statusText());
+    // The real windows, with the built-in synthesiser playing into the
+    // server above.
+    bench::SoundingWindow windows("bench_dropouts");
+    TForm1 &form = *windows.form;
 
     // A minor, as a user picks it; every press of "Найти" strums it.
     form.sComboBoxEx1->setCurrentIndex(9);
@@ -68,7 +52,7 @@ int main(int argc, char **argv)
     const bench::Gaps gaps = bench::findGaps(samples);
     const strunova::AudioBuffer buffer = strunova::audioBufferFor(QStringLiteral("pulseaudio"));
     std::printf("Drop-outs while the window strums A minor %d times (PulseAudio null sink, %s)\n", Strums,
-                qPrintable(synth.statusText() + QStringLiteral(", ") + synth.audioDriverName()));
+                qPrintable(windows.synth.statusText() + QStringLiteral(", ") + windows.synth.audioDriverName()));
     std::printf("audio buffer: %d frames per period, %d periods\n", buffer.periodSize, buffer.periods);
     std::printf("%10s %12s %14s\n", "recorded s", "sounding s", "longest gap ms");
     std::printf("%10.1f %12.1f %14.1f\n", double(samples.size()) / 2 / bench::SampleRate, gaps.soundingMs / 1000,

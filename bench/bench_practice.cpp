@@ -10,15 +10,12 @@
 // every strum's first note stands out of the one before. (A guitar's strings
 // ring on over the next strum and blur where it begins; the timing is the
 // sequencer's either way.)
-#include "app/resource_library.h"
-#include "chords/chord_base.h"
 #include "fretboard/fret_grid.h"
-#include "shell/logo.h"
-#include "sound/fluidsynth_output.h"
 #include "ui/form1.h"
 #include "ui/practice_window.h"
 
 #include "null_sink.h"
+#include "sounding_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,20 +115,8 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     sink.startServer();
 
-    strunova::FluidSynthOutput synth;
-    strunova::AppEnvironment environment;
-    environment.programDir = QStringLiteral(STRUNOVA_PROGRAM_DIR);
-    environment.midiOutput = &synth;
-    strunova::ResourceLibrary resources;
-    resources.load(environment.filePath(QStringLiteral("res.rcc")));
-    strunova::TChordBase base;
-    TLLL logo(resources, environment.programDir);
-    TForm1 form(logo, resources, base, environment);
-    form.show();
-    if (!bench::waitFor([&] { return synth.state() != strunova::OutputState::Loading; }, 30000))
-        bench::fail(Name, QStringLiteral("the synthesiser did not finish loading"));
-    if (synth.state() != strunova::OutputState::Ready)
-        bench::fail(Name, QStringLiteral("the synthesiser is not ready: ") + synth.statusText());
+    bench::SoundingWindow windows(Name);
+    TForm1 &form = *windows.form;
 
     child<QComboBox>(&form, "sComboBox7")->setCurrentIndex(Marimba);
     child<QSlider>(&form, "sTrackBar1")->setValue(-100);
@@ -184,7 +169,7 @@ int main(int argc, char **argv)
     const double gridStart = median(offsets);
     std::vector<double> errors;
     std::printf("Practice at %d beats a minute, one strum a beat, Am C G Em round (PulseAudio null sink, %s)\n", Tempo,
-                qPrintable(synth.statusText() + QStringLiteral(", ") + synth.audioDriverName()));
+                qPrintable(windows.synth.statusText() + QStringLiteral(", ") + windows.synth.audioDriverName()));
     std::printf("%6s %12s %10s\n", "strum", "onset ms", "error ms");
     for (size_t i = 0; i < onsets.size(); ++i) {
         const double error = onsets[i] - gridStart - double(beatOf[i]) * BeatMs;
