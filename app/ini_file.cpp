@@ -292,7 +292,9 @@ bool IniFile::readBool(const QString &section, const QString &key, bool defaultV
 QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
 {
     const auto text = value(section, key);
-    if (!text || text->isEmpty())
+    // Blanks and stray carriage returns alone are no value: written back they
+    // become an empty value, so they read as the default now as they will then.
+    if (!text || text->trimmed().isEmpty())
         return defaultValue;
     return *text;
 }

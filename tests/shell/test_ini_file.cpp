@@ -80,6 +80,9 @@ TEST(SettingsRead, TableOfFiles)
          bytes("\x00\xff\xfe[\x01\n[Main]\nlang=\x01\x02\n\xfe\xff=1\nvolume=-20\n\x00\x00"),
          with([](auto &v) { v.volume = -20; })},
         {"an empty skin gives the default", "[Main]\nskin=\n", SettingsValues{}},
+        // Written back, blanks and a stray carriage return would be an empty
+        // value: they read as the default already.
+        {"a blank skin gives the default", "[Main]\nskin= \r\r\n", SettingsValues{}},
         {"a last line without line break", "[Main]\nspeed=42", with([](auto &v) { v.speed = 42; })},
     };
     for (const ReadCase &c : cases)
