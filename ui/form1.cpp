@@ -277,6 +277,7 @@ void TForm1::showFailure(const QString &text)
 void TForm1::showChordRecord(const strunova::TChordRecord &record, const QString &name)
 {
     showChord(name, strunova::reverseTab(record.tab));
+    m_shownLine = record;
     if (!grid)
         return;
     grid->HideAllCells();
@@ -294,6 +295,8 @@ void TForm1::showChordRecord(const strunova::TChordRecord &record, const QString
 
 void TForm1::showChord(const QString &name, const QString &shownTab)
 {
+    // Until a line is named for them, the labels stand for no base line.
+    m_shownLine.reset();
     sLabel2->setText(name);
     strunova::widgets::fitTextToWidth(sLabel2, ChordNamePixels);
     Tabulatura->setText(shownTab);
@@ -328,6 +331,8 @@ void TForm1::showVariantButton(int k, const QString &pictureName)
 
 void TForm1::strumChord(const strunova::TChordRecord &record)
 {
+    // The lookup has just shown this line's chord in the labels.
+    m_shownLine = record;
     StrumChord(record);
 }
 
