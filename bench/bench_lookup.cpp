@@ -8,6 +8,7 @@
 #include "chords/lookup.h"
 #include "sound/midi_output.h"
 #include "ui/form1.h"
+#include "named_control.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -81,9 +82,9 @@ void BM_LookupScan10000(benchmark::State &state)
     Program program(QStringLiteral(STRUNOVA_PROGRAM_DIR));
     program.base.setBytes(bigBase());
     TForm1 &form = *program.form;
-    form.sComboBoxEx1->setCurrentIndex(9);
-    form.Dopolnenye->setCurrentIndex(3);
-    form.sComboBox1->setCurrentIndex(9);
+    strunova::testing::control<QComboBox>(form, "sComboBoxEx1")->setCurrentIndex(9);
+    strunova::testing::control<QComboBox>(form, "Dopolnenye")->setCurrentIndex(3);
+    strunova::testing::control<QComboBox>(form, "sComboBox1")->setCurrentIndex(9);
     for (auto _ : state)
         form.penie(1, false);
     state.counters["lines"] = program.base.lineCount();

@@ -25,6 +25,7 @@
 
 using namespace strunova;
 using strunova::testing::WindowTest;
+using strunova::testing::control;
 
 namespace {
 
@@ -187,17 +188,17 @@ TEST_F(PracticeWindowTest, PlaysThePrintListWithTheBoardFollowing)
     int shown = 0;
     for (int string = 1; string <= 6; ++string)
         for (int fret = 0; fret < 16; ++fret)
-            shown += !form->grid->cell(string, fret)->isHidden();
+            shown += !form->grid()->cell(string, fret)->isHidden();
     EXPECT_EQ(shown, 5);
     for (const auto &cell : cells) {
-        const GlowLabel *label = form->grid->cell(cell.string, cell.fret);
+        const GlowLabel *label = form->grid()->cell(cell.string, cell.fret);
         EXPECT_FALSE(label->isHidden()) << cell.string << "/" << cell.fret;
         EXPECT_EQ(label->glowColour(), cell.colour) << cell.string << "/" << cell.fret;
     }
 
     // Plucking a string now plays C's note on it, as after a lookup of C.
-    EXPECT_EQ(form->midiPlayer->currentNotes[4], quint32(48 << 8 | 0x90));
-    EXPECT_EQ(form->midiPlayer->currentNotes[1], quint32(60 << 8 | 0x90));
+    EXPECT_EQ(form->midiPlayer()->currentNotes[4], quint32(48 << 8 | 0x90));
+    EXPECT_EQ(form->midiPlayer()->currentNotes[1], quint32(60 << 8 | 0x90));
 
     // The words went ahead of time, none to be sent at once.
     EXPECT_TRUE(midi.words.empty());
