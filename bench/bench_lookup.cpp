@@ -117,8 +117,8 @@ void BM_TabSearchInWindow(benchmark::State &state)
 {
     Program program(QStringLiteral(STRUNOVA_PROGRAM_DIR));
     TForm1 &form = *program.form;
-    auto *field = form.findChild<QLineEdit *>(QStringLiteral("sEdit1"));
-    auto *find = form.findChild<QPushButton *>(QStringLiteral("sButtonTAB"));
+    auto *field = strunova::testing::control<QLineEdit>(form, "sEdit1");
+    auto *find = strunova::testing::control<QPushButton>(form, "sButtonTAB");
     field->setMaxLength(32);
     field->setText(typedTablature(program.base, static_cast<int>(state.range(0))));
     for (auto _ : state)

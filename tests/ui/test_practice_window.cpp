@@ -169,7 +169,7 @@ TEST_F(PracticeWindowTest, PlaysThePrintListWithTheBoardFollowing)
         {4149, 0, "Am", "X 0 2 2 1 0", "Дальше: C"},
         {4150, 1, "C", "X 3 2 0 1 0", ""},
     };
-    form->findChild<QLabel *>(QStringLiteral("sLabel2"))->clear();
+    control<QLabel>(*form, "sLabel2")->clear();
     for (const auto &step : steps) {
         at(window, step.ms);
         EXPECT_EQ(list->currentRow(), step.row) << step.ms;
