@@ -154,8 +154,8 @@ void TForm1::showBoardOrientation()
     using namespace strunova;
     if (!m_grid || !m_grid->isBuilt())
         return;
-    const BoardOrientation next = m_model->turnFlag() ? BoardOrientation::Turned : BoardOrientation::Normal;
-    const QString numbers = latin(stringNumberCaption(next));
+    const BoardOrientation orientation = m_model->turnFlag() ? BoardOrientation::Turned : BoardOrientation::Normal;
+    const QString numbers = latin(stringNumberCaption(orientation));
     sLabelFX5->setText(numbers);
     sLabelFX2->setText(numbers);
     for (GlowLabel *caption : {sLabelFX5, sLabelFX2}) {
@@ -164,9 +164,9 @@ void TForm1::showBoardOrientation()
     }
     for (int string = 1; string <= StringCount; ++string) {
         StringStrip *strip = stringStrips[size_t(string - 1)];
-        strip->move(strip->x(), StripTop(next, string));
+        strip->move(strip->x(), StripTop(orientation, string));
     }
-    m_grid->PlaceCells(next);
+    m_grid->PlaceCells(orientation);
 }
 
 void TForm1::sSpeedButton9Click()
