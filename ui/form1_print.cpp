@@ -166,8 +166,7 @@ void TForm1::importSong(const QString &path)
     // transposition makes are spelled as the root list spells notes now.
     strunova::SongOptions options;
     options.notation = sComboBox2->currentIndex();
-    options.spelling = sComboBoxEx1->itemText(1) == QLatin1String("Db") ? strunova::Spelling::Flats
-                                                                         : strunova::Spelling::Sharps;
+    options.spelling = model().spelling();
     const strunova::ChordProSong song = strunova::ChordProSong::load(path);
     strunova::SongSheet sheet;
     if (!song.chordNames().isEmpty()) {

@@ -28,6 +28,7 @@
 
 using namespace strunova;
 using strunova::testing::allWhite;
+using strunova::testing::control;
 
 namespace {
 
@@ -57,7 +58,7 @@ protected:
     void lookUp(int root, int kind, int bass)
     {
         chooseChord(root, kind, bass);
-        form->sButton1->click();
+        control<QPushButton>(*form, "sButton1")->click();
     }
     QStringList printList() const { return ListBoxItems(form->sListBox1).items(); }
     int printSelection() const { return ListBoxItems(form->sListBox1).selected(); }
@@ -113,7 +114,7 @@ TEST_F(Form1Print, PlusAddsTheShownChordOrOnlyMovesTheSelection)
     EXPECT_EQ(form->info->text(), QStringLiteral("0 из 132"));
 
     lookUp(9, KindMinor, 9);
-    ASSERT_EQ(form->sLabel2->text(), QStringLiteral("Am"));
+    ASSERT_EQ(control<QLabel>(*form, "sLabel2")->text(), QStringLiteral("Am"));
     form->sButton3->click();
     form->sButton3->click();
     EXPECT_EQ(printList(), (QStringList{Am, Am}));
@@ -122,7 +123,7 @@ TEST_F(Form1Print, PlusAddsTheShownChordOrOnlyMovesTheSelection)
 
     ListBoxItems(form->sListBox1).select(0);
     lookUp(1, KindMajor, 1);
-    ASSERT_EQ(form->sLabel2->text(), NoChordText);
+    ASSERT_EQ(control<QLabel>(*form, "sLabel2")->text(), NoChordText);
     form->sButton3->click();
     EXPECT_EQ(printList(), (QStringList{Am, Am}));
     EXPECT_EQ(printSelection(), 1) << "a refusal still selects the last item";
@@ -267,7 +268,7 @@ protected:
     void importThroughTheMenu(const QString &path)
     {
         chosenFile = path;
-        form->songChords->trigger();
+        control<QAction>(*form, "songChords")->trigger();
     }
 
     QString chosenFile;
@@ -282,11 +283,11 @@ TEST_F(Form1Song, TheFileMenuOffersSongsAfterPrint)
 {
     // Practice, which plays the list a song fills, comes between it and the exit.
     QAction *practice = form->findChild<QAction *>(QStringLiteral("practice"));
-    EXPECT_EQ(form->sdf1->actions(), (QList<QAction *>{form->N10, form->songChords, practice, form->N2}));
-    EXPECT_EQ(form->songChords->text(), QStringLiteral("Аккорды из песни…"));
-    EXPECT_EQ(form->songChords->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-    for (QAction *other : {form->N10, form->N2, form->N6, form->N7, form->N9, form->N8, form->N5})
-        EXPECT_NE(other->shortcut(), form->songChords->shortcut()) << qPrintable(other->text());
+    EXPECT_EQ(control<QMenu>(*form, "sdf1")->actions(), (QList<QAction *>{control<QAction>(*form, "N10"), control<QAction>(*form, "songChords"), practice, control<QAction>(*form, "N2")}));
+    EXPECT_EQ(control<QAction>(*form, "songChords")->text(), QStringLiteral("Аккорды из песни…"));
+    EXPECT_EQ(control<QAction>(*form, "songChords")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    for (QAction *other : {control<QAction>(*form, "N10"), control<QAction>(*form, "N2"), control<QAction>(*form, "N6"), control<QAction>(*form, "N7"), control<QAction>(*form, "N9"), control<QAction>(*form, "N8"), control<QAction>(*form, "N5")})
+        EXPECT_NE(other->shortcut(), control<QAction>(*form, "songChords")->shortcut()) << qPrintable(other->text());
 }
 
 TEST_F(Form1Song, ASongFillsThePrintListAndNamesWhatWasLeftOut)
