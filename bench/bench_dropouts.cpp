@@ -7,6 +7,7 @@
 
 #include "null_sink.h"
 #include "sounding_window.h"
+#include "named_control.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,15 +34,19 @@ int main(int argc, char **argv)
     TForm1 &form = *windows.form;
 
     // A minor, as a user picks it; every press of "Найти" strums it.
-    form.sComboBoxEx1->setCurrentIndex(9);
-    Q_EMIT form.sComboBoxEx1->activated(9);
-    form.Dopolnenye->setCurrentIndex(form.Dopolnenye->findText(QStringLiteral("m")));
-    Q_EMIT form.Dopolnenye->activated(form.Dopolnenye->currentIndex());
-    form.sComboBox1->setCurrentIndex(9);
-    Q_EMIT form.sComboBox1->activated(9);
+    using strunova::testing::control;
+    auto *roots = control<QComboBox>(form, "sComboBoxEx1");
+    auto *kinds = control<QComboBox>(form, "Dopolnenye");
+    auto *basses = control<QComboBox>(form, "sComboBox1");
+    roots->setCurrentIndex(9);
+    Q_EMIT roots->activated(9);
+    kinds->setCurrentIndex(kinds->findText(QStringLiteral("m")));
+    Q_EMIT kinds->activated(kinds->currentIndex());
+    basses->setCurrentIndex(9);
+    Q_EMIT basses->activated(9);
     bench::waitFor([] { return false; }, 500);
     for (int strum = 0; strum < Strums; ++strum) {
-        form.sButton1->click();
+        control<QPushButton>(form, "sButton1")->click();
         // The strum ends with every note released; let it fade out.
         bench::waitFor([] { return false; }, 600);
     }

@@ -8,6 +8,7 @@
 #include "chords/lookup.h"
 #include "sound/midi_output.h"
 #include "ui/form1.h"
+#include "named_control.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -81,9 +82,9 @@ void BM_LookupScan10000(benchmark::State &state)
     Program program(QStringLiteral(STRUNOVA_PROGRAM_DIR));
     program.base.setBytes(bigBase());
     TForm1 &form = *program.form;
-    form.sComboBoxEx1->setCurrentIndex(9);
-    form.Dopolnenye->setCurrentIndex(3);
-    form.sComboBox1->setCurrentIndex(9);
+    strunova::testing::control<QComboBox>(form, "sComboBoxEx1")->setCurrentIndex(9);
+    strunova::testing::control<QComboBox>(form, "Dopolnenye")->setCurrentIndex(3);
+    strunova::testing::control<QComboBox>(form, "sComboBox1")->setCurrentIndex(9);
     for (auto _ : state)
         form.penie(1, false);
     state.counters["lines"] = program.base.lineCount();
@@ -116,8 +117,8 @@ void BM_TabSearchInWindow(benchmark::State &state)
 {
     Program program(QStringLiteral(STRUNOVA_PROGRAM_DIR));
     TForm1 &form = *program.form;
-    auto *field = form.findChild<QLineEdit *>(QStringLiteral("sEdit1"));
-    auto *find = form.findChild<QPushButton *>(QStringLiteral("sButtonTAB"));
+    auto *field = strunova::testing::control<QLineEdit>(form, "sEdit1");
+    auto *find = strunova::testing::control<QPushButton>(form, "sButtonTAB");
     field->setMaxLength(32);
     field->setText(typedTablature(program.base, static_cast<int>(state.range(0))));
     for (auto _ : state)

@@ -144,7 +144,7 @@ int main(int argc, char **argv)
     QTimer repaint;
     int repaints = 0;
     QObject::connect(&repaint, &QTimer::timeout, &form, [&] {
-        form.grid->board()->repaint();
+        form.grid()->board()->repaint();
         ++repaints;
     });
     repaint.start(10);

@@ -67,7 +67,7 @@ namespace {
 void showMatch(const TChordRecord &record, bool asFirstVariant, TChordSelection &selection,
                LookupView &view)
 {
-    view.showChord(chordName(record, view), reverseTab(record.tab));
+    view.showChord(chordName(record, view), reverseTab(record.tab), record);
     selection = {record.root, record.kind, record.bass};
     if (!asFirstVariant)
         return;

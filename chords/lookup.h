@@ -49,7 +49,8 @@ public:
     virtual void hideVariantButtons() = 0;
     // The chord-name label gets text, the tablature label a single blank.
     virtual void showFailure(const QString &text) = 0;
-    virtual void showChord(const QString &name, const QString &shownTab) = 0;
+    // A found line: its name and tablature as written, and the line itself.
+    virtual void showChord(const QString &name, const QString &shownTab, const TChordRecord &record) = 0;
     // Loads the named diagram into variant button k (1..8) and shows it; may throw.
     virtual void showVariantButton(int k, const QString &pictureName) = 0;
     virtual void strumChord(const TChordRecord &record) = 0;

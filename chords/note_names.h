@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chords/spelling.h"
 #include "chords/vocabulary.h"
 
 #include <array>
@@ -7,9 +8,6 @@
 #include <string_view>
 
 namespace strunova {
-
-// How sharpened and flattened notes are written: "C#" or "Db".
-enum class Spelling { Sharps, Flats };
 
 // The naming systems of the selector "Обозначение аккордов:", in item order:
 // 0 "США" (B for the note below C), 1 "Европа" and 2 "Рус" (H for it).

@@ -44,7 +44,8 @@ const QSize DiagramSize(135, 130);
 
 TForm1::TForm1(TLLL &logo, strunova::ResourceLibrary &resources, strunova::TChordBase &base,
                const strunova::AppEnvironment &environment, QWidget *parent)
-    : QMainWindow(parent), resLibrary(resources), m_logo(logo), m_base(base), m_environment(environment)
+    : QMainWindow(parent), m_model(std::make_unique<strunova::MainWindowModel>()), resLibrary(resources),
+      m_logo(logo), m_base(base), m_environment(environment)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Strunova.v5.5"));
@@ -71,6 +72,10 @@ TForm1::TForm1(TLLL &logo, strunova::ResourceLibrary &resources, strunova::TChor
     createSettingsGroup();
     createFretboard();
     createMenu();
+    // The controls that show the model follow it from here on.
+    connect(m_model.get(), &strunova::MainWindowModel::shownChordChanged, this, &TForm1::showShownChord);
+    connect(m_model.get(), &strunova::MainWindowModel::namingChanged, this, &TForm1::showNaming);
+    connect(m_model.get(), &strunova::MainWindowModel::turnFlagChanged, this, &TForm1::showBoardOrientation);
 
     // A fixed single border with only the minimise and close buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
@@ -247,20 +252,24 @@ void TForm1::penie(quint8 variant, bool keepSelection)
     if (!keepSelection) {
         hideVariantButtons();
         showFailure(strunova::NoChordText);
-        selection = {QString::number(sComboBoxEx1->currentIndex()), Dopolnenye->currentText(),
-                     QString::number(sComboBox1->currentIndex())};
+        m_model->setSelection({QString::number(sComboBoxEx1->currentIndex()), Dopolnenye->currentText(),
+                               QString::number(sComboBox1->currentIndex())});
     }
-    strunova::lookUp(m_base, selection, variant, tabKey, *this);
+    // The model takes each shown line's chord as it is shown (showChord), so
+    // an error in the middle leaves it on the chord on screen.
+    strunova::TChordSelection scanned = m_model->selection();
+    strunova::lookUp(m_base, scanned, variant, m_model->tabKey(), *this);
 }
 
+// The root and bass lists hold the model's note names, item k for note k.
 QString TForm1::rootItemText(int index) const
 {
-    return sComboBoxEx1->itemText(index);
+    return m_model->noteName(index);
 }
 
 QString TForm1::bassItemText(int index) const
 {
-    return sComboBox1->itemText(index);
+    return m_model->noteName(index);
 }
 
 void TForm1::hideVariantButtons()
@@ -271,16 +280,26 @@ void TForm1::hideVariantButtons()
 
 void TForm1::showFailure(const QString &text)
 {
-    showChord(text, QStringLiteral(" "));
+    m_model->showFailure(text);
+}
+
+void TForm1::showChord(const QString &name, const QString &shownTab, const strunova::TChordRecord &record)
+{
+    m_model->showFound(name, shownTab, record);
+    m_model->setSelection({record.root, record.kind, record.bass});
+}
+
+void TForm1::showChord(const QString &name, const QString &shownTab)
+{
+    m_model->showChord({name, shownTab, QString(), std::nullopt});
 }
 
 void TForm1::showChordRecord(const strunova::TChordRecord &record, const QString &name)
 {
-    showChord(name, strunova::reverseTab(record.tab));
-    m_shownLine = record;
-    if (!grid)
+    m_model->showFound(name, strunova::reverseTab(record.tab), record);
+    if (!m_grid)
         return;
-    grid->HideAllCells();
+    m_grid->HideAllCells();
     for (int string = 1; string <= strunova::StringCount; ++string) {
         const QChar fingerChar = string <= record.fingers.size() ? record.fingers.at(string - 1) : u'0';
         const int finger = fingerChar.digitValue();
@@ -288,18 +307,17 @@ void TForm1::showChordRecord(const strunova::TChordRecord &record, const QString
             continue;
         for (int fret = 0; fret < strunova::FretCount; ++fret) {
             if (record.sounds(string, fret))
-                grid->ShowCell(string, fret, strunova::FingerColors[size_t(finger)], finger);
+                m_grid->ShowCell(string, fret, strunova::FingerColors[size_t(finger)], finger);
         }
     }
 }
 
-void TForm1::showChord(const QString &name, const QString &shownTab)
+void TForm1::showShownChord()
 {
-    // Until a line is named for them, the labels stand for no base line.
-    m_shownLine.reset();
-    sLabel2->setText(name);
+    const strunova::ShownChord &shown = m_model->shownChord();
+    sLabel2->setText(shown.labelText());
     strunova::widgets::fitTextToWidth(sLabel2, ChordNamePixels);
-    Tabulatura->setText(shownTab);
+    Tabulatura->setText(shown.shownTab);
     strunova::widgets::fitTextToWidth(Tabulatura, TablaturePixels);
     nameChordLabels();
 }
@@ -323,7 +341,7 @@ void TForm1::showVariantButton(int k, const QString &pictureName)
     loadVariantPicture(k, pictureName);
     // The lookup has taken the chord into the selection before it fills the
     // buttons, so each button finds the line of its own variant.
-    const strunova::TChordRecord *line = strunova::findVariantLine(m_base, selection, k);
+    const strunova::TChordRecord *line = strunova::findVariantLine(m_base, m_model->selection(), k);
     variantButtons.at(static_cast<size_t>(k - 1))
         ->setAccessibleDescription(line ? strunova::variantDescription(strunova::chordName(*line, *this), *line)
                                         : QString());
@@ -331,8 +349,6 @@ void TForm1::showVariantButton(int k, const QString &pictureName)
 
 void TForm1::strumChord(const strunova::TChordRecord &record)
 {
-    // The lookup has just shown this line's chord in the labels.
-    m_shownLine = record;
     StrumChord(record);
 }
 

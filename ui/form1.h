@@ -3,12 +3,12 @@
 #include "app/environment.h"
 #include "app/settings.h"
 #include "chords/lookup.h"
+#include "model/main_window_model.h"
 
 #include <QMainWindow>
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QAction;
@@ -17,7 +17,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QMenuBar;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -40,7 +39,6 @@ class IniFile;
 class PracticeHost;
 class MidiOutput;
 class ResourceLibrary;
-enum class Spelling;
 class StringStrip;
 class TFretGrid;
 class TMidiPlayer;
@@ -73,6 +71,72 @@ public:
     void setAboutWindow(TForm2 *about) { m_about = about; }
     void setPreviewWindow(TForm3 *preview) { m_preview = preview; }
 
+    // The window's working state: the chord selected and shown, the naming
+    // of notes, the board's orientation. Tests and other windows read it
+    // here; the controls follow its signals.
+    strunova::MainWindowModel &model() { return *m_model; }
+    const strunova::MainWindowModel &model() const { return *m_model; }
+
+    // The subsystems the window drives, for tests that look inside them: the
+    // note grid's cells and the player's notes per string. Null before the
+    // set-up step that makes them.
+    strunova::TFretGrid *grid() const { return m_grid.get(); }
+    strunova::TMidiPlayer *midiPlayer() const { return m_midiPlayer.get(); }
+
+    // The lookup: variant 1..8 by name, 0 by tabKey.
+    void penie(quint8 variant, bool keepSelection);
+
+    // The print list: its entries in list order, each with the base line it
+    // was found on, and its selection. The window owns it; windows that work
+    // beside this one (practice) read it, and its signals tell of changes.
+    const strunova::PrintListModel &printList() const { return *m_printList; }
+    strunova::PrintListModel &printList() { return *m_printList; }
+    // A chord shown without sound, its name and tablature in the labels and
+    // its fingering marked on the board.
+    void showChordRecord(const strunova::TChordRecord &record, const QString &name);
+
+    // Commands a test runs as the menu or a button would.
+    void FlipBoard();
+    void ApplySpelling(strunova::Spelling spelling);
+    void N5Click(); // О программе
+    void N6Click(); // the note ruler
+    void N7Click(); // hints
+    void Timer1Timer();
+    void SaveSettings();
+
+    // form1_print.cpp
+    void sButton2Click(); // compose the sheet from the print list, show the preview
+    void sButton3Click(); // AddCurrentChord
+    void sButton4Click(); // DeleteSelectedItem
+    // The print list's keys, the same wherever they are routed: numeric-pad
+    // plus presses "+", numeric-pad minus and Delete press "-".
+    bool printListKeyDown(int key);
+    // "Аккорды из песни…": asks for a ChordPro file and adds its chords to
+    // the print list (importSong).
+    void songChordsClick();
+    void importSong(const QString &path);
+    // Asks the user for a song file; empty when cancelled. Tests replace it.
+    using SongFileChooser = std::function<QString()>;
+    void setSongFileChooser(SongFileChooser chooser) { m_chooseSongFile = std::move(chooser); }
+    // Shows the song dialog and says whether the user chose to add the
+    // chords; by default it runs the dialog modally. Tests replace it.
+    using SongDialogRunner = std::function<bool(SongDialog &)>;
+    void setSongDialogRunner(SongDialogRunner runner) { m_runSongDialog = std::move(runner); }
+
+Q_SIGNALS:
+    // A lookup (Find, a variant button, a tablature search) begins.
+    void lookupStarted();
+    // The strum of a found line begins.
+    void strumStarted(const strunova::TChordRecord &record);
+    // A string sounds on its own, hovered or by its key (string 1..6).
+    void stringPlucked(int string);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
     // The client area that holds every control at its given place.
     QWidget *client = nullptr;
 
@@ -93,6 +157,18 @@ public:
     // --- variant group "ВАРИАНТЫ" (form1.cpp) ---
     QGroupBox *sGroupBox1 = nullptr;
     std::array<QToolButton *, 8> variantButtons{}; // sSpeedButton1 .. sSpeedButton8
+
+    // --- print group "ПЕЧАТЬ" (form1_print.cpp) ---
+    QGroupBox *sGroupBox5 = nullptr;
+    QPushButton *sButton2 = nullptr; // "печать"
+    QPushButton *sButton3 = nullptr; // "+"
+    QPushButton *sButton4 = nullptr; // "-"
+    strunova::PrintListView *sListBox1 = nullptr;
+    QLabel *info = nullptr;
+    QProgressBar *sGauge1 = nullptr;
+    strunova::PrintListModel *m_printList = nullptr;
+    // The counter follows the list's size.
+    void ShowCount();
 
     // --- tablature group "ВВЕДИТЕ ТАБУЛАТУРУ" (form1_tab.cpp) ---
     QGroupBox *sGroupBox4 = nullptr;
@@ -122,7 +198,6 @@ public:
     strunova::GlowLabel *sLabelFX5 = nullptr;
     std::array<strunova::StringStrip *, 6> stringStrips{}; // Image2 .. Image7
     QTimer *Timer1 = nullptr; // string release
-    std::unique_ptr<strunova::TFretGrid> grid;
 
     // --- main menu (form1_menu.cpp) ---
     QMenu *sdf1 = nullptr;  // "Файл"
@@ -136,112 +211,30 @@ public:
     QAction *N9 = nullptr;  // Вид / "Тубулатура": the tablature box, Ctrl+T
     QAction *N8 = nullptr;  // Вид / "Настройки": the settings box, Ctrl+S
     QAction *N5 = nullptr;  // Помощь / "О программе", Ctrl+A
-    // The settings as read at start-up; what no control holds (the skin
-    // name) is written back from here.
-    strunova::SettingsValues storedSettings;
 
-    // Working state.
-    strunova::TChordSelection selection;
-    QString tabKey;
-    // True while the board is shown Turned (so the next flip lays it out
-    // Normal); the stored "turn" setting is its opposite.
-    bool turnFlag = true;
-    // A silent output when none is given; declared before the player that
-    // borrows it, so it outlives the player.
-    std::unique_ptr<strunova::MidiOutput> m_ownMidiOutput;
-    std::unique_ptr<strunova::TMidiPlayer> midiPlayer;
-    quint8 releaseTicks = 0;
-    std::array<bool, 6> keyHeld{};
-
-    strunova::ResourceLibrary &resLibrary;
-    strunova::Clock &clock() const { return *m_clock; }
-
-    // The lookup: variant 1..8 by name, 0 by tabKey.
-    void penie(quint8 variant, bool keepSelection);
-
-    // The print list: its entries in list order, each with the base line it
-    // was found on, and its selection. The window owns it; windows that work
-    // beside this one (practice) read it, and its signals tell of changes.
-    const strunova::PrintListModel &printList() const { return *m_printList; }
-    strunova::PrintListModel &printList() { return *m_printList; }
-    // A chord shown without sound, its name and tablature in the labels and
-    // its fingering marked on the board.
-    void showChordRecord(const strunova::TChordRecord &record, const QString &name);
-
-Q_SIGNALS:
-    // A lookup (Find, a variant button, a tablature search) begins.
-    void lookupStarted();
-    // The strum of a found line begins.
-    void strumStarted(const strunova::TChordRecord &record);
-    // A string sounds on its own, hovered or by its key (string 1..6).
-    void stringPlucked(int string);
-
-public:
+    // Handlers, named after their control and event.
     void sButton1Click();
     void sSpeedButtonVariantClick(int k);
     void sComboBoxEx1Change();
     void DopolnenyeChange();
-
-    // form1_tab.cpp
-    void sButtonTABClick();
-
-    // form1_print.cpp
-    void sButton2Click(); // compose the sheet from the print list, show the preview
-    void sButton3Click(); // AddCurrentChord
-    void sButton4Click(); // DeleteSelectedItem
-    // The print list's keys, the same wherever they are routed: numeric-pad
-    // plus presses "+", numeric-pad minus and Delete press "-".
-    bool printListKeyDown(int key);
-    // "Аккорды из песни…": asks for a ChordPro file and adds its chords to
-    // the print list (importSong).
-    void songChordsClick();
-    void importSong(const QString &path);
-    // Asks the user for a song file; empty when cancelled. Tests replace it.
-    using SongFileChooser = std::function<QString()>;
-    void setSongFileChooser(SongFileChooser chooser) { m_chooseSongFile = std::move(chooser); }
-    // Shows the song dialog and says whether the user chose to add the
-    // chords; by default it runs the dialog modally. Tests replace it.
-    using SongDialogRunner = std::function<bool(SongDialog &)>;
-    void setSongDialogRunner(SongDialogRunner runner) { m_runSongDialog = std::move(runner); }
-
-    // form1_practice.cpp: Файл / "Практика…" opens the practice window.
-    void practiceClick();
-    PracticeWindow *practiceWindow() const { return m_practiceWindow.get(); }
-
-    // form1_sound.cpp
-    void StrumChord(const strunova::TChordRecord &record);
+    void sButtonTABClick();        // form1_tab.cpp
+    void practiceClick();          // form1_practice.cpp: Файл / "Практика…"
+    void StrumChord(const strunova::TChordRecord &record); // form1_sound.cpp
     void sComboBox7Change();
     void sSpeedButton11Click(); // faster
     void sSpeedButton12Click(); // ToggleMute
     void sSpeedButton13Click(); // slower
     void sLabel5Click();
-    // The sound controls' accessible names and descriptions.
-    void nameSoundControls();
-    void describeSoundBars();
-
-    // form1_fretboard.cpp
-    void N6Click();
-    void FlipBoard();
-    void sSpeedButton9Click();
+    void sSpeedButton9Click();  // form1_fretboard.cpp
     void sSpeedButton10Click();
     void sComboBox2Change();
-    void ApplySpelling(strunova::Spelling spelling);
-    // Rewrites a note selector's twelve names, keeping its selected index,
-    // without running its change handler.
-    void RefillNoteSelector(QComboBox *selector, strunova::Spelling spelling);
     // Image2MouseMove .. Image7MouseMove: the pointer crossed string 1..6.
     void StringMouseMove(int string);
-    void Timer1Timer();
-
-    // form1_menu.cpp
-    void N2Click();
-    void N5Click();
-    void N7Click();
+    void N2Click();             // form1_menu.cpp
     void N8Click();
     void N9Click();
     void N10Click();
     void LoadSettings();
-    void SaveSettings();
     // Key handlers of the controls, given the virtual-key code; true when
     // the key was used and its ordinary handling must not follow.
     bool chordListKeyDown(int key); // sComboBoxEx1, Dopolnenye, sComboBox1, sComboBox2
@@ -250,12 +243,17 @@ public:
     bool sEdit1KeyDown(int key);
     bool sButtonTABKeyDown(int key);
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
+    // The controls kept in step with the model.
+    void showShownChord();
+    void showNaming();
+    void showBoardOrientation();
+    // Rewrites a note selector's twelve names from the model, keeping its
+    // selected index, without running its change handler.
+    void RefillNoteSelector(QComboBox *selector);
+    // The sound controls' accessible names and descriptions.
+    void nameSoundControls();
+    void describeSoundBars();
 
-private:
     // Construction, in the order the constructor calls them.
     void createChordGroup();
     void createVariantGroup();
@@ -284,25 +282,28 @@ private:
     QString bassItemText(int index) const override;
     void hideVariantButtons() override;
     void showFailure(const QString &text) override;
-    void showChord(const QString &name, const QString &shownTab) override;
+    void showChord(const QString &name, const QString &shownTab, const strunova::TChordRecord &record) override;
     void showVariantButton(int k, const QString &pictureName) override;
     void strumChord(const strunova::TChordRecord &record) override;
 
-    // --- print group "ПЕЧАТЬ" (form1_print.cpp) ---
-    QGroupBox *sGroupBox5 = nullptr;
-    QPushButton *sButton2 = nullptr; // "печать"
-    QPushButton *sButton3 = nullptr; // "+"
-    QPushButton *sButton4 = nullptr; // "-"
-    strunova::PrintListView *sListBox1 = nullptr;
-    QLabel *info = nullptr;
-    QProgressBar *sGauge1 = nullptr;
-    strunova::PrintListModel *m_printList = nullptr;
-    // The base line of the chord the labels show, when a lookup showed it:
-    // "+" adds it with the chord, so the sheet draws that line's diagram.
-    std::optional<strunova::TChordRecord> m_shownLine;
-    // The counter follows the list's size.
-    void ShowCount();
+    // A chord shown without a base line (practice): the model has no record.
+    void showChord(const QString &name, const QString &shownTab);
 
+    // The working state, made before any control that follows it.
+    std::unique_ptr<strunova::MainWindowModel> m_model;
+    // The settings as read at start-up; what no control holds (the skin
+    // name) is written back from here.
+    strunova::SettingsValues storedSettings;
+    std::unique_ptr<strunova::TFretGrid> m_grid;
+    // A silent output when none is given; declared before the player that
+    // borrows it, so it outlives the player.
+    std::unique_ptr<strunova::MidiOutput> m_ownMidiOutput;
+    std::unique_ptr<strunova::TMidiPlayer> m_midiPlayer;
+    // Release-timer ticks since the last hover pluck; keys 1..6 held down.
+    quint8 releaseTicks = 0;
+    std::array<bool, 6> keyHeld{};
+
+    strunova::ResourceLibrary &resLibrary;
     TLLL &m_logo;
     strunova::TChordBase &m_base;
     strunova::AppEnvironment m_environment;
@@ -314,8 +315,12 @@ private:
     SongFileChooser m_chooseSongFile;
     SongDialogRunner m_runSongDialog;
 
-    // The practice window reaches the main window only through its host.
+    strunova::Clock &clock() const { return *m_clock; }
+
+    // The practice window reaches the main window only through its host,
+    // the strum through its port.
     friend class Form1PracticeHost;
+    friend class Form1StrumPort;
     void writePracticeSettings(strunova::IniFile &file) const;
     // Made on first use; the window goes before its host, and both before
     // the MIDI output they play through.

@@ -117,7 +117,7 @@ void TForm1::createFretboard()
     Timer1->setInterval(ReleaseTickMs);
     connect(Timer1, &QTimer::timeout, this, [this] { runHandler([this] { Timer1Timer(); }); });
 
-    grid = std::make_unique<TFretGrid>();
+    m_grid = std::make_unique<TFretGrid>();
 
     connect(sSpeedButton9, &QToolButton::clicked, this, [this] { runHandler([this] { sSpeedButton9Click(); }); });
     connect(sSpeedButton10, &QToolButton::clicked, this, [this] { runHandler([this] { sSpeedButton10Click(); }); });
@@ -126,26 +126,36 @@ void TForm1::createFretboard()
 
 void TForm1::BuildGrid()
 {
-    grid->BuildGrid(client);
+    m_grid->BuildGrid(client);
 }
 
 void TForm1::N6Click()
 {
-    grid->ShowAllCells(strunova::BlueWord);
+    m_grid->ShowAllCells(strunova::BlueWord);
 }
 
 void TForm1::FlipBoard()
 {
     using namespace strunova;
-    const BoardOrientation next = turnFlag ? BoardOrientation::Normal : BoardOrientation::Turned;
+    const BoardOrientation next = m_model->turnFlag() ? BoardOrientation::Normal : BoardOrientation::Turned;
     // The picture comes first: without it the board stays as it is, and the
     // next flip tries the same way again.
     QPixmap picture = resLibrary.pixmap(latin(boardPictureName(next)));
     if (picture.width() > Image1->width() || picture.height() > Image1->height())
         picture = picture.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     Image1->setPixmap(picture);
+    m_model->setTurnFlag(next == BoardOrientation::Turned);
+}
 
-    const QString numbers = latin(stringNumberCaption(next));
+// Lays the strings out as the flag says. The flag read from the settings
+// before the board exists only tells the first flip which way to go.
+void TForm1::showBoardOrientation()
+{
+    using namespace strunova;
+    if (!m_grid || !m_grid->isBuilt())
+        return;
+    const BoardOrientation orientation = m_model->turnFlag() ? BoardOrientation::Turned : BoardOrientation::Normal;
+    const QString numbers = latin(stringNumberCaption(orientation));
     sLabelFX5->setText(numbers);
     sLabelFX2->setText(numbers);
     for (GlowLabel *caption : {sLabelFX5, sLabelFX2}) {
@@ -154,10 +164,9 @@ void TForm1::FlipBoard()
     }
     for (int string = 1; string <= StringCount; ++string) {
         StringStrip *strip = stringStrips[size_t(string - 1)];
-        strip->move(strip->x(), StripTop(next, string));
+        strip->move(strip->x(), StripTop(orientation, string));
     }
-    grid->PlaceCells(next);
-    turnFlag = next == BoardOrientation::Turned;
+    m_grid->PlaceCells(orientation);
 }
 
 void TForm1::sSpeedButton9Click()
@@ -172,10 +181,10 @@ void TForm1::sSpeedButton10Click()
 
 void TForm1::sComboBox2Change()
 {
-    // The spelling has no variable of its own: item 1 of the root list shows it.
-    if (sComboBoxEx1->itemText(1) == QLatin1String("C#"))
+    // The spelling in use, again in the naming system just chosen.
+    if (m_model->spelling() == strunova::Spelling::Sharps)
         sSpeedButton9->click();
-    else if (sComboBoxEx1->itemText(1) == QLatin1String("Db"))
+    else
         sSpeedButton10->click();
 }
 
@@ -189,29 +198,36 @@ void TForm1::ApplySpelling(strunova::Spelling spelling)
     const QPixmap flatGlyph = resLibrary.pixmap(latin(glyphs.flatButton));
     sSpeedButton9->setIcon(sharpGlyph);
     sSpeedButton10->setIcon(flatGlyph);
+    m_model->setNaming(spelling, sComboBox2->currentIndex());
+}
 
-    RefillNoteSelector(sComboBoxEx1, spelling);
-    RefillNoteSelector(sComboBox1, spelling);
-
-    const int notation = sComboBox2->currentIndex();
+// The lists and the grid in the model's naming. They start in sharps "США",
+// as the model does.
+void TForm1::showNaming()
+{
+    using namespace strunova;
+    RefillNoteSelector(sComboBoxEx1);
+    RefillNoteSelector(sComboBox1);
     for (int string = 1; string <= StringCount; ++string) {
         for (int fret = 0; fret < FretCount; ++fret) {
             // A note whose name depends on an unnamed system keeps its text.
-            if (const auto name = noteName(spelling, notation, CellNote(string, fret)))
-                grid->SetCellText(string, fret, latin(*name));
+            const QString name = m_model->noteName(CellNote(string, fret));
+            if (!name.isEmpty())
+                m_grid->SetCellText(string, fret, name);
         }
     }
 }
 
-void TForm1::RefillNoteSelector(QComboBox *selector, strunova::Spelling spelling)
+void TForm1::RefillNoteSelector(QComboBox *selector)
 {
     const QSignalBlocker quiet(selector);
-    const int notation = sComboBox2->currentIndex();
     const int selected = selector->currentIndex();
     selector->clear();
+    // The notes a naming leaves out are the last ones, so item k stays note k.
     for (int note = 0; note < 12; ++note) {
-        if (const auto name = strunova::noteName(spelling, notation, note))
-            selector->addItem(latin(*name));
+        const QString name = m_model->noteName(note);
+        if (!name.isEmpty())
+            selector->addItem(name);
     }
     // An index past a shortened list selects nothing.
     selector->setCurrentIndex(selected < selector->count() ? selected : -1);
@@ -220,8 +236,8 @@ void TForm1::RefillNoteSelector(QComboBox *selector, strunova::Spelling spelling
 void TForm1::StringMouseMove(int string)
 {
     Q_EMIT stringPlucked(string);
-    if (midiPlayer)
-        midiPlayer->NoteOn(midiPlayer->currentNotes[size_t(string - 1)]);
+    if (m_midiPlayer)
+        m_midiPlayer->NoteOn(m_midiPlayer->currentNotes[size_t(string - 1)]);
     releaseTicks = 0;
     if (!Timer1->isActive())
         Timer1->start();
@@ -232,9 +248,9 @@ void TForm1::Timer1Timer()
     ++releaseTicks;
     if (releaseTicks != ReleaseAfterTicks)
         return;
-    if (midiPlayer) {
-        for (quint32 word : midiPlayer->currentNotes)
-            midiPlayer->NoteOff(word);
+    if (m_midiPlayer) {
+        for (quint32 word : m_midiPlayer->currentNotes)
+            m_midiPlayer->NoteOff(word);
     }
     Timer1->stop();
 }
@@ -260,8 +276,8 @@ void TForm1::FormKeyDown(QKeyEvent *event)
         // The keyboard's auto-repeat finds the flag set: a held key sounds once.
         if (!keyHeld[s]) {
             Q_EMIT stringPlucked(static_cast<int>(s) + 1);
-            if (midiPlayer)
-                midiPlayer->NoteOn(midiPlayer->currentNotes[s]);
+            if (m_midiPlayer)
+                m_midiPlayer->NoteOn(m_midiPlayer->currentNotes[s]);
             keyHeld[s] = true;
         }
     } else if (!printListKeyDown(key)) {
@@ -283,8 +299,8 @@ void TForm1::FormKeyUp(QKeyEvent *event)
     // real release ends the note.
     if (!event->isAutoRepeat()) {
         const size_t s = size_t(key - Key::Digit1);
-        if (midiPlayer)
-            midiPlayer->NoteOffQuiet(midiPlayer->currentNotes[s]);
+        if (m_midiPlayer)
+            m_midiPlayer->NoteOffQuiet(m_midiPlayer->currentNotes[s]);
         keyHeld[s] = false;
     }
     event->accept();

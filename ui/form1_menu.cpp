@@ -207,7 +207,7 @@ void TForm1::N7Click()
 {
     // An empty chord matches no base line, so pressing a help picture
     // finds nothing and leaves the pictures in place.
-    selection = {};
+    m_model->setSelection({});
     loadHintPictures();
 }
 
@@ -239,7 +239,7 @@ void TForm1::LoadSettings()
     sRadioButton1->setChecked(!sRadioButton2->isChecked());
     sGroupBox4->setHidden(!values.tab);
     sGroupBox2->setHidden(!values.nastr);
-    turnFlag = values.turn;
+    m_model->setTurnFlag(values.turn);
     // The bars keep a position within their own range.
     sTrackBar2->setValue(values.speed);
     sTrackBar1->setValue(values.volume);
@@ -257,7 +257,7 @@ void TForm1::SaveSettings()
     values.lang = sComboBox2->currentIndex();
     values.inst = sComboBox7->currentIndex();
     values.play = sRadioButton2->isChecked();
-    values.turn = !turnFlag;
+    values.turn = !m_model->turnFlag();
     values.tab = isShown(sGroupBox4);
     values.nastr = isShown(sGroupBox2);
     values.speed = sTrackBar2->value();

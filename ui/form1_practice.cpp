@@ -41,7 +41,7 @@ public:
 
     void showChord(const strunova::PracticeChord &chord) override
     {
-        strunova::TFretGrid *grid = m_window.grid.get();
+        strunova::TFretGrid *grid = m_window.m_grid.get();
         if (grid)
             grid->HideAllCells();
         if (chord.gap) {
@@ -61,7 +61,7 @@ public:
             grid->ShowCell(string, fret, strunova::FingerColors[size_t(finger)], finger);
         }
         // As after a lookup's strum, a string plucked now plays the chord shown.
-        if (strunova::TMidiPlayer *player = m_window.midiPlayer.get()) {
+        if (strunova::TMidiPlayer *player = m_window.m_midiPlayer.get()) {
             for (int string = 1; string <= 6; ++string) {
                 const int fret = chord.frets[size_t(string - 1)];
                 if (fret >= 0)

@@ -114,16 +114,17 @@ void TForm1::sButton2Click()
 
 void TForm1::sButton3Click()
 {
-    const QString shownTab = Tabulatura->text();
-    // The line the lookup showed; labels that no lookup filled (practice
-    // shows its chords there too) name theirs by tablature, as a list file does.
-    std::optional<strunova::TChordRecord> line = m_shownLine;
-    if (!line) {
+    const strunova::ShownChord &shown = m_model->shownChord();
+    // The line the lookup showed the chord from; a chord shown without one
+    // (practice shows its chords too) names its line by tablature, as a list
+    // file does.
+    std::optional<strunova::TChordRecord> line = shown.record;
+    if (!line && !shown.failed()) {
         if (const strunova::TChordRecord *found =
-                m_base.lineWithTab(strunova::reverseTab(shownTab), strunova::TChordBase::Occurrence::Last))
+                m_base.lineWithTab(strunova::reverseTab(shown.shownTab), strunova::TChordBase::Occurrence::Last))
             line = *found;
     }
-    strunova::AddCurrentChord(*m_printList, sLabel2->text(), shownTab, line);
+    strunova::AddCurrentChord(*m_printList, shown.labelText(), shown.shownTab, line);
 }
 
 void TForm1::sButton4Click()
@@ -163,8 +164,7 @@ void TForm1::importSong(const QString &path)
     // transposition makes are spelled as the root list spells notes now.
     strunova::SongOptions options;
     options.notation = sComboBox2->currentIndex();
-    options.spelling = sComboBoxEx1->itemText(1) == QLatin1String("Db") ? strunova::Spelling::Flats
-                                                                         : strunova::Spelling::Sharps;
+    options.spelling = model().spelling();
     const strunova::ChordProSong song = strunova::ChordProSong::load(path);
     strunova::SongSheet sheet;
     if (!song.chordNames().isEmpty()) {

@@ -75,16 +75,18 @@ QSlider *makeVerticalBar(QWidget *parent, const QString &name, const QRect &plac
     return bar;
 }
 
+} // namespace
+
 // The strum's view of the window: the grid, the direction buttons, the speed
 // bar, the player and the clock, each read when the strum asks.
-class WindowStrumPort final : public strunova::StrumPort {
+class Form1StrumPort final : public strunova::StrumPort {
 public:
-    explicit WindowStrumPort(TForm1 &window) : m_window(window) {}
+    explicit Form1StrumPort(TForm1 &window) : m_window(window) {}
 
     void hideAllCells() override
     {
-        if (m_window.grid)
-            m_window.grid->HideAllCells();
+        if (m_window.m_grid)
+            m_window.m_grid->HideAllCells();
     }
     void showCell(int string, int fret, quint32 colourWord) override
     {
@@ -93,29 +95,27 @@ public:
         const int finger = colour == strunova::FingerColors.end()
                                ? -1
                                : static_cast<int>(colour - strunova::FingerColors.begin());
-        if (m_window.grid)
-            m_window.grid->ShowCell(string, fret, colourWord, finger);
+        if (m_window.m_grid)
+            m_window.m_grid->ShowCell(string, fret, colourWord, finger);
     }
     bool playsOneToSix() const override { return m_window.sRadioButton1->isChecked(); }
     bool playsSixToOne() const override { return m_window.sRadioButton2->isChecked(); }
     int stepDelayMs() const override { return m_window.sTrackBar2->value(); }
     void noteOn(quint32 word) override
     {
-        if (m_window.midiPlayer)
-            m_window.midiPlayer->NoteOn(word);
+        if (m_window.m_midiPlayer)
+            m_window.m_midiPlayer->NoteOn(word);
     }
     void noteOff(quint32 word) override
     {
-        if (m_window.midiPlayer)
-            m_window.midiPlayer->NoteOff(word);
+        if (m_window.m_midiPlayer)
+            m_window.m_midiPlayer->NoteOff(word);
     }
     strunova::Clock &clock() override { return m_window.clock(); }
 
 private:
     TForm1 &m_window;
 };
-
-} // namespace
 
 void TForm1::createSettingsGroup()
 {
@@ -192,7 +192,7 @@ void TForm1::nameSoundControls()
 
 void TForm1::describeSoundBars()
 {
-    const bool muted = midiPlayer && midiPlayer->muted;
+    const bool muted = m_midiPlayer && m_midiPlayer->muted;
     const int loudness = -sTrackBar1->value();
     sTrackBar1->setAccessibleDescription(
         muted ? QStringLiteral("Звук выключен кнопкой «Звук»; громкость %1 из 127").arg(loudness)
@@ -240,15 +240,15 @@ void TForm1::OpenOutput()
         qCInfo(strunova::soundLog).noquote() << "MIDI output:" << strunova::outputStateText(state)
                                              << (reason.isEmpty() ? QString() : QStringLiteral("(%1)").arg(reason));
     });
-    midiPlayer = std::make_unique<strunova::TMidiPlayer>(*output, [this] { return sTrackBar1->value(); });
-    midiPlayer->SelectInstrument(sComboBox7->currentIndex());
-    midiPlayer->SetOpenStringNotes();
+    m_midiPlayer = std::make_unique<strunova::TMidiPlayer>(*output, [this] { return sTrackBar1->value(); });
+    m_midiPlayer->SelectInstrument(sComboBox7->currentIndex());
+    m_midiPlayer->SetOpenStringNotes();
 }
 
 void TForm1::sComboBox7Change()
 {
-    if (midiPlayer)
-        midiPlayer->SelectInstrument(sComboBox7->currentIndex());
+    if (m_midiPlayer)
+        m_midiPlayer->SelectInstrument(sComboBox7->currentIndex());
 }
 
 void TForm1::sSpeedButton11Click()
@@ -263,13 +263,13 @@ void TForm1::sSpeedButton13Click()
 
 void TForm1::sSpeedButton12Click()
 {
-    if (!midiPlayer)
+    if (!m_midiPlayer)
         return;
     // The volume changes before the picture is fetched, so a missing picture
     // is reported without leaving the sound half switched.
-    sTrackBar1->setValue(strunova::ToggleMute(*midiPlayer, sTrackBar1->value()));
+    sTrackBar1->setValue(strunova::ToggleMute(*m_midiPlayer, sTrackBar1->value()));
     describeSoundBars();
-    sSpeedButton12->setIcon(QIcon(resLibrary.pixmap(midiPlayer->muted ? QStringLiteral("audiooff")
+    sSpeedButton12->setIcon(QIcon(resLibrary.pixmap(m_midiPlayer->muted ? QStringLiteral("audiooff")
                                                                        : QStringLiteral("audioon"))));
     sSpeedButton12->setText(QString());
 }
@@ -282,16 +282,16 @@ void TForm1::sLabel5Click()
 void TForm1::StrumChord(const strunova::TChordRecord &record)
 {
     Q_EMIT strumStarted(record);
-    if (grid)
-        grid->setShownChord(QStringLiteral("Аккорд %1 (%2), вариант %3 из %4")
+    if (m_grid)
+        m_grid->setShownChord(QStringLiteral("Аккорд %1 (%2), вариант %3 из %4")
                                 .arg(strunova::chordName(record, *this), strunova::reverseTab(record.tab))
                                 .arg(record.variantNumber)
                                 .arg(record.variantCount));
-    WindowStrumPort port(*this);
+    Form1StrumPort port(*this);
     std::array<quint16, 6> openStrings = strunova::StandardTuningWords;
     std::array<quint32, 6> scratch{};
-    std::array<quint32, 6> &currentNotes = midiPlayer ? midiPlayer->currentNotes : scratch;
-    if (midiPlayer)
-        openStrings = midiPlayer->openStringNotes;
+    std::array<quint32, 6> &currentNotes = m_midiPlayer ? m_midiPlayer->currentNotes : scratch;
+    if (m_midiPlayer)
+        openStrings = m_midiPlayer->openStringNotes;
     strunova::strumChord(record, openStrings, currentNotes, port);
 }

@@ -34,6 +34,6 @@ void TForm1::createTabGroup()
 void TForm1::sButtonTABClick()
 {
     // Typed string 6 first; the base keeps string 1 first.
-    tabKey = strunova::reverseTab(sEdit1->text());
+    m_model->setTabKey(strunova::reverseTab(sEdit1->text()));
     penie(0, false);
 }

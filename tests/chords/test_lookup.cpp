@@ -26,7 +26,7 @@ public:
         label = text;
         tab = QStringLiteral(" ");
     }
-    void showChord(const QString &name, const QString &shownTab) override
+    void showChord(const QString &name, const QString &shownTab, const TChordRecord &) override
     {
         label = name;
         tab = shownTab;

@@ -7,6 +7,7 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QSlider>
 #include <QTimer>
 
 #include <memory>
@@ -35,8 +36,9 @@ protected:
         startWindows(folder);
         if (HasFatalFailure())
             return;
-        // A player of our own, at a fixed volume, whatever the sound group set up.
-        form->midiPlayer = std::make_unique<strunova::TMidiPlayer>(midi, [] { return -Velocity; });
+        // A fixed volume, whatever the settings set up: the window's player
+        // reads it from the volume bar.
+        strunova::testing::control<QSlider>(*form, "sTrackBar1")->setValue(-Velocity);
         midi.words.clear();
     }
 };

@@ -20,6 +20,9 @@
 
 using namespace strunova;
 using fretboard_test::FretboardWindowTest;
+using strunova::testing::control;
+using strunova::testing::stringStrips;
+using strunova::testing::variantButtons;
 
 namespace {
 
@@ -41,21 +44,21 @@ BandState stateOf(const TForm1 &form)
     BandState state;
     for (int string = 1; string <= StringCount; ++string) {
         for (int fret = 0; fret < FretCount; ++fret) {
-            const GlowLabel *cell = form.grid->cell(string, fret);
+            const GlowLabel *cell = form.grid()->cell(string, fret);
             state.cellPlaces.push_back(cell->geometry());
             state.cellTexts.push_back(cell->text());
             state.cellShown.push_back(!cell->isHidden());
             state.cellGlows.push_back(cell->glowColour());
         }
     }
-    for (const StringStrip *strip : form.stringStrips)
+    for (const StringStrip *strip : stringStrips(form))
         state.stripPlaces.push_back(strip->geometry());
-    state.leftNumbers = form.sLabelFX5->text();
-    state.rightNumbers = form.sLabelFX2->text();
-    state.topFrets = form.sLabelFX1->text();
-    state.bottomFrets = form.sLabelFX3->text();
-    state.picture = form.Image1->pixmap().cacheKey();
-    state.turnFlag = form.turnFlag;
+    state.leftNumbers = control<strunova::GlowLabel>(form, "sLabelFX5")->text();
+    state.rightNumbers = control<strunova::GlowLabel>(form, "sLabelFX2")->text();
+    state.topFrets = control<strunova::GlowLabel>(form, "sLabelFX1")->text();
+    state.bottomFrets = control<strunova::GlowLabel>(form, "sLabelFX3")->text();
+    state.picture = control<QLabel>(form, "Image1")->pixmap().cacheKey();
+    state.turnFlag = form.model().turnFlag();
     return state;
 }
 
@@ -88,10 +91,10 @@ constexpr quint32 velocityBits(int velocity)
 
 TEST_F(FretboardWindowTest, StartsWithEveryCellShownGlowingRedInSharpsOnTheNormalRows)
 {
-    ASSERT_TRUE(form->grid && form->grid->isBuilt());
+    ASSERT_TRUE(form->grid() && form->grid()->isBuilt());
     for (int string = 1; string <= StringCount; ++string) {
         for (int fret = 0; fret < FretCount; ++fret) {
-            const GlowLabel *cell = form->grid->cell(string, fret);
+            const GlowLabel *cell = form->grid()->cell(string, fret);
             EXPECT_FALSE(cell->isHidden());
             EXPECT_EQ(cell->glowColour(), QColor(Qt::red));
             EXPECT_EQ(cell->font().family(), QStringLiteral("mistral"));
@@ -101,17 +104,17 @@ TEST_F(FretboardWindowTest, StartsWithEveryCellShownGlowingRedInSharpsOnTheNorma
             EXPECT_EQ(cell->x(), FretColumnLeft[size_t(fret)]);
         }
     }
-    EXPECT_EQ(form->grid->cell(1, 12)->text(), QStringLiteral("E"));
-    EXPECT_EQ(form->grid->cell(6, 15)->text(), QStringLiteral("G"));
-    EXPECT_EQ(form->grid->cell(6, 15)->x(), 849);
-    EXPECT_EQ(form->sLabelFX1->text().size(), 163);
-    EXPECT_EQ(form->sLabelFX1->geometry(), QRect(38, 399, 920, 28));
-    EXPECT_EQ(form->sLabelFX3->geometry(), QRect(38, 535, 920, 28));
-    EXPECT_EQ(form->Image1->geometry(), QRect(24, 418, 937, 117));
-    for (const StringStrip *strip : form->stringStrips)
+    EXPECT_EQ(form->grid()->cell(1, 12)->text(), QStringLiteral("E"));
+    EXPECT_EQ(form->grid()->cell(6, 15)->text(), QStringLiteral("G"));
+    EXPECT_EQ(form->grid()->cell(6, 15)->x(), 849);
+    EXPECT_EQ(control<strunova::GlowLabel>(*form, "sLabelFX1")->text().size(), 163);
+    EXPECT_EQ(control<strunova::GlowLabel>(*form, "sLabelFX1")->geometry(), QRect(38, 399, 920, 28));
+    EXPECT_EQ(control<strunova::GlowLabel>(*form, "sLabelFX3")->geometry(), QRect(38, 535, 920, 28));
+    EXPECT_EQ(control<QLabel>(*form, "Image1")->geometry(), QRect(24, 418, 937, 117));
+    for (const StringStrip *strip : stringStrips(*form))
         EXPECT_TRUE(strip->isHidden());
-    EXPECT_FALSE(form->Timer1->isActive());
-    EXPECT_EQ(form->Timer1->interval(), 100);
+    EXPECT_FALSE(control<QTimer>(*form, "Timer1")->isActive());
+    EXPECT_EQ(control<QTimer>(*form, "Timer1")->interval(), 100);
 }
 
 TEST_F(FretboardWindowTest, EverySpellingAndNamingSystemNamesTheGridAndTheListsAlike)
@@ -130,23 +133,23 @@ TEST_F(FretboardWindowTest, EverySpellingAndNamingSystemNamesTheGridAndTheListsA
         {Spelling::Flats, 2, 6, 4, "Ab"},
     };
     for (const Case &c : cases) {
-        form->sComboBox2->setCurrentIndex(c.notation);
+        control<QComboBox>(*form, "sComboBox2")->setCurrentIndex(c.notation);
         form->ApplySpelling(c.spelling);
-        EXPECT_EQ(form->grid->cell(c.string, c.fret)->text(), QString::fromLatin1(c.text))
+        EXPECT_EQ(form->grid()->cell(c.string, c.fret)->text(), QString::fromLatin1(c.text))
             << "spelling " << int(c.spelling) << " system " << c.notation << " cell " << c.string << "," << c.fret;
     }
 
     for (Spelling spelling : {Spelling::Sharps, Spelling::Flats}) {
         for (int notation = 0; notation < NotationCount; ++notation) {
-            form->sComboBox2->setCurrentIndex(notation);
+            control<QComboBox>(*form, "sComboBox2")->setCurrentIndex(notation);
             form->ApplySpelling(spelling);
-            ASSERT_EQ(form->sComboBoxEx1->count(), 12);
-            ASSERT_EQ(form->sComboBox1->count(), 12);
+            ASSERT_EQ(control<QComboBox>(*form, "sComboBoxEx1")->count(), 12);
+            ASSERT_EQ(control<QComboBox>(*form, "sComboBox1")->count(), 12);
             for (int note = 0; note < 12; ++note)
-                EXPECT_EQ(form->sComboBox1->itemText(note), form->sComboBoxEx1->itemText(note));
+                EXPECT_EQ(control<QComboBox>(*form, "sComboBox1")->itemText(note), control<QComboBox>(*form, "sComboBoxEx1")->itemText(note));
             for (int string = 1; string <= StringCount; ++string) {
                 for (int fret = 0; fret < FretCount; ++fret)
-                    EXPECT_EQ(form->grid->cell(string, fret)->text(), form->sComboBoxEx1->itemText(CellNote(string, fret)))
+                    EXPECT_EQ(form->grid()->cell(string, fret)->text(), control<QComboBox>(*form, "sComboBoxEx1")->itemText(CellNote(string, fret)))
                         << "system " << notation << " cell " << string << "," << fret;
             }
         }
@@ -155,83 +158,83 @@ TEST_F(FretboardWindowTest, EverySpellingAndNamingSystemNamesTheGridAndTheListsA
 
 TEST_F(FretboardWindowTest, SpellingButtonsKeepSelectionsWithoutRunningChangeHandlersAndSwapGlyphs)
 {
-    form->sComboBoxEx1->setCurrentIndex(1);
-    form->sComboBox1->setCurrentIndex(10);
-    form->sComboBox1->setEnabled(false);
-    QSignalSpy rootChanges(form->sComboBoxEx1, &QComboBox::currentIndexChanged);
-    QSignalSpy bassChanges(form->sComboBox1, &QComboBox::currentIndexChanged);
-    const qint64 sharpGlyph = form->sSpeedButton9->icon().cacheKey();
+    control<QComboBox>(*form, "sComboBoxEx1")->setCurrentIndex(1);
+    control<QComboBox>(*form, "sComboBox1")->setCurrentIndex(10);
+    control<QComboBox>(*form, "sComboBox1")->setEnabled(false);
+    QSignalSpy rootChanges(control<QComboBox>(*form, "sComboBoxEx1"), &QComboBox::currentIndexChanged);
+    QSignalSpy bassChanges(control<QComboBox>(*form, "sComboBox1"), &QComboBox::currentIndexChanged);
+    const qint64 sharpGlyph = control<QToolButton>(*form, "sSpeedButton9")->icon().cacheKey();
 
-    form->sSpeedButton10->click();
-    EXPECT_EQ(form->sComboBoxEx1->currentIndex(), 1);
-    EXPECT_EQ(form->sComboBoxEx1->currentText(), QStringLiteral("Db"));
-    EXPECT_EQ(form->sComboBox1->currentText(), QStringLiteral("Bb"));
-    EXPECT_FALSE(form->sComboBox1->isEnabled());
+    control<QToolButton>(*form, "sSpeedButton10")->click();
+    EXPECT_EQ(control<QComboBox>(*form, "sComboBoxEx1")->currentIndex(), 1);
+    EXPECT_EQ(control<QComboBox>(*form, "sComboBoxEx1")->currentText(), QStringLiteral("Db"));
+    EXPECT_EQ(control<QComboBox>(*form, "sComboBox1")->currentText(), QStringLiteral("Bb"));
+    EXPECT_FALSE(control<QComboBox>(*form, "sComboBox1")->isEnabled());
     EXPECT_EQ(rootChanges.count(), 0);
     EXPECT_EQ(bassChanges.count(), 0);
-    EXPECT_NE(form->sSpeedButton9->icon().cacheKey(), sharpGlyph);
-    EXPECT_FALSE(form->sSpeedButton10->icon().isNull());
+    EXPECT_NE(control<QToolButton>(*form, "sSpeedButton9")->icon().cacheKey(), sharpGlyph);
+    EXPECT_FALSE(control<QToolButton>(*form, "sSpeedButton10")->icon().isNull());
 
     // Picking another naming system keeps the spelling.
-    form->sComboBox2->setCurrentIndex(2);
-    Q_EMIT form->sComboBox2->activated(2);
-    EXPECT_EQ(form->sComboBoxEx1->itemText(1), QStringLiteral("Db"));
-    EXPECT_EQ(form->grid->cell(3, 3)->text(), QStringLiteral("Hb"));
-    form->sSpeedButton9->click();
-    form->sComboBox2->setCurrentIndex(1);
-    Q_EMIT form->sComboBox2->activated(1);
-    EXPECT_EQ(form->sComboBoxEx1->itemText(1), QStringLiteral("C#"));
-    EXPECT_EQ(form->grid->cell(2, 0)->text(), QStringLiteral("H"));
+    control<QComboBox>(*form, "sComboBox2")->setCurrentIndex(2);
+    Q_EMIT control<QComboBox>(*form, "sComboBox2")->activated(2);
+    EXPECT_EQ(control<QComboBox>(*form, "sComboBoxEx1")->itemText(1), QStringLiteral("Db"));
+    EXPECT_EQ(form->grid()->cell(3, 3)->text(), QStringLiteral("Hb"));
+    control<QToolButton>(*form, "sSpeedButton9")->click();
+    control<QComboBox>(*form, "sComboBox2")->setCurrentIndex(1);
+    Q_EMIT control<QComboBox>(*form, "sComboBox2")->activated(1);
+    EXPECT_EQ(control<QComboBox>(*form, "sComboBoxEx1")->itemText(1), QStringLiteral("C#"));
+    EXPECT_EQ(form->grid()->cell(2, 0)->text(), QStringLiteral("H"));
 
     // A list with nothing selected stays so.
-    form->sComboBoxEx1->setCurrentIndex(-1);
-    form->sSpeedButton10->click();
-    EXPECT_EQ(form->sComboBoxEx1->currentIndex(), -1);
-    EXPECT_TRUE(form->sComboBoxEx1->currentText().isEmpty());
+    control<QComboBox>(*form, "sComboBoxEx1")->setCurrentIndex(-1);
+    control<QToolButton>(*form, "sSpeedButton10")->click();
+    EXPECT_EQ(control<QComboBox>(*form, "sComboBoxEx1")->currentIndex(), -1);
+    EXPECT_TRUE(control<QComboBox>(*form, "sComboBoxEx1")->currentText().isEmpty());
 }
 
 TEST_F(FretboardWindowTest, WithoutANamingSystemTheSystemNamesAreLeftOut)
 {
-    form->sComboBox2->setCurrentIndex(0);
+    control<QComboBox>(*form, "sComboBox2")->setCurrentIndex(0);
     form->ApplySpelling(Spelling::Sharps);
-    form->sComboBoxEx1->setCurrentIndex(11);
-    form->sComboBox1->setCurrentIndex(3);
-    form->sComboBox2->setCurrentIndex(-1);
+    control<QComboBox>(*form, "sComboBoxEx1")->setCurrentIndex(11);
+    control<QComboBox>(*form, "sComboBox1")->setCurrentIndex(3);
+    control<QComboBox>(*form, "sComboBox2")->setCurrentIndex(-1);
 
     form->ApplySpelling(Spelling::Sharps);
-    EXPECT_EQ(form->sComboBoxEx1->count(), 11);
-    EXPECT_EQ(form->sComboBoxEx1->itemText(10), QStringLiteral("A#"));
-    EXPECT_EQ(form->sComboBoxEx1->currentIndex(), -1) << "index 11 lies past the shortened list";
-    EXPECT_EQ(form->sComboBox1->currentIndex(), 3);
+    EXPECT_EQ(control<QComboBox>(*form, "sComboBoxEx1")->count(), 11);
+    EXPECT_EQ(control<QComboBox>(*form, "sComboBoxEx1")->itemText(10), QStringLiteral("A#"));
+    EXPECT_EQ(control<QComboBox>(*form, "sComboBoxEx1")->currentIndex(), -1) << "index 11 lies past the shortened list";
+    EXPECT_EQ(control<QComboBox>(*form, "sComboBox1")->currentIndex(), 3);
 
     form->ApplySpelling(Spelling::Flats);
-    EXPECT_EQ(form->sComboBox1->count(), 10);
-    EXPECT_EQ(form->sComboBox1->itemText(9), QStringLiteral("A"));
+    EXPECT_EQ(control<QComboBox>(*form, "sComboBox1")->count(), 10);
+    EXPECT_EQ(control<QComboBox>(*form, "sComboBox1")->itemText(9), QStringLiteral("A"));
     // Cells of the left-out notes keep their earlier names.
-    EXPECT_EQ(form->grid->cell(2, 0)->text(), QStringLiteral("B"));
-    EXPECT_EQ(form->grid->cell(3, 3)->text(), QStringLiteral("A#"));
-    EXPECT_EQ(form->grid->cell(1, 2)->text(), QStringLiteral("Gb"));
+    EXPECT_EQ(form->grid()->cell(2, 0)->text(), QStringLiteral("B"));
+    EXPECT_EQ(form->grid()->cell(3, 3)->text(), QStringLiteral("A#"));
+    EXPECT_EQ(form->grid()->cell(1, 2)->text(), QStringLiteral("Gb"));
 }
 
 TEST_F(FretboardWindowTest, FlipMovesRowsStripsNumbersAndPictureAndTwoFlipsRestoreTheLayout)
 {
     // A chord on show: its cells must keep visibility and glow through flips.
-    form->grid->HideAllCells();
-    form->grid->ShowCell(2, 1, 255);
-    form->grid->ShowCell(6, 3, 32768);
+    form->grid()->HideAllCells();
+    form->grid()->ShowCell(2, 1, 255);
+    form->grid()->ShowCell(6, 3, 32768);
 
-    form->turnFlag = true;
+    form->model().setTurnFlag(true);
     form->FlipBoard();
     ASSERT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
     const BandState normal = stateOf(*form);
-    EXPECT_FALSE(form->turnFlag);
+    EXPECT_FALSE(form->model().turnFlag());
     EXPECT_EQ(normal.leftNumbers, QStringLiteral("1 2 3 4 5 6"));
     EXPECT_EQ(normal.rightNumbers, QStringLiteral("1 2 3 4 5 6"));
-    EXPECT_FALSE(form->Image1->pixmap().isNull());
+    EXPECT_FALSE(control<QLabel>(*form, "Image1")->pixmap().isNull());
 
     form->FlipBoard();
     const BandState turned = stateOf(*form);
-    EXPECT_TRUE(form->turnFlag);
+    EXPECT_TRUE(form->model().turnFlag());
     EXPECT_EQ(turned.leftNumbers, QStringLiteral("6 5 4 3 2 1"));
     EXPECT_EQ(turned.rightNumbers, QStringLiteral("6 5 4 3 2 1"));
     EXPECT_NE(turned.picture, normal.picture);
@@ -270,10 +273,10 @@ TEST_F(FretboardWindowTest, FlipMovesRowsStripsNumbersAndPictureAndTwoFlipsResto
 TEST_F(FretboardWindowTest, MissingPicturesChangeNothing)
 {
     start(false);
-    ASSERT_TRUE(form->grid->isBuilt());
+    ASSERT_TRUE(form->grid()->isBuilt());
     errors.clear();
     for (bool turnFlag : {true, false}) {
-        form->turnFlag = turnFlag;
+        form->model().setTurnFlag(turnFlag);
         const BandState before = stateOf(*form);
         runHandler([this] { form->FlipBoard(); });
         ASSERT_EQ(errors.size(), 1);
@@ -284,39 +287,39 @@ TEST_F(FretboardWindowTest, MissingPicturesChangeNothing)
 
     const QStringList rootItems = [&] {
         QStringList items;
-        for (int i = 0; i < form->sComboBoxEx1->count(); ++i)
-            items << form->sComboBoxEx1->itemText(i);
+        for (int i = 0; i < control<QComboBox>(*form, "sComboBoxEx1")->count(); ++i)
+            items << control<QComboBox>(*form, "sComboBoxEx1")->itemText(i);
         return items;
     }();
     const BandState before = stateOf(*form);
     EXPECT_THROW(form->ApplySpelling(Spelling::Flats), strunova::Error);
-    EXPECT_EQ(form->sComboBoxEx1->itemText(1), rootItems.value(1));
+    EXPECT_EQ(control<QComboBox>(*form, "sComboBoxEx1")->itemText(1), rootItems.value(1));
     EXPECT_EQ(stateOf(*form), before);
 }
 
 TEST_F(FretboardWindowTest, NoteRulerShowsEveryCellBlueAndChordDisplayShowsOnlyItsCells)
 {
-    form->grid->HideAllCells();
-    form->grid->ShowCell(1, 0, 0);
-    form->grid->ShowCell(2, 1, 255);
-    form->grid->ShowCell(4, 2, 16711680);
-    form->grid->ShowCell(3, 2, 32768);
+    form->grid()->HideAllCells();
+    form->grid()->ShowCell(1, 0, 0);
+    form->grid()->ShowCell(2, 1, 255);
+    form->grid()->ShowCell(4, 2, 16711680);
+    form->grid()->ShowCell(3, 2, 32768);
     int shown = 0;
     for (int string = 1; string <= StringCount; ++string)
         for (int fret = 0; fret < FretCount; ++fret)
-            shown += form->grid->cell(string, fret)->isHidden() ? 0 : 1;
+            shown += form->grid()->cell(string, fret)->isHidden() ? 0 : 1;
     EXPECT_EQ(shown, 4);
-    EXPECT_EQ(form->grid->cell(1, 0)->glowColour(), QColor(0, 0, 0));
-    EXPECT_EQ(form->grid->cell(2, 1)->glowColour(), QColor(255, 0, 0));
-    EXPECT_EQ(form->grid->cell(3, 2)->glowColour(), QColor(0, 128, 0));
-    EXPECT_EQ(form->grid->cell(4, 2)->glowColour(), QColor(0, 0, 255));
+    EXPECT_EQ(form->grid()->cell(1, 0)->glowColour(), QColor(0, 0, 0));
+    EXPECT_EQ(form->grid()->cell(2, 1)->glowColour(), QColor(255, 0, 0));
+    EXPECT_EQ(form->grid()->cell(3, 2)->glowColour(), QColor(0, 128, 0));
+    EXPECT_EQ(form->grid()->cell(4, 2)->glowColour(), QColor(0, 0, 255));
 
     for (int time = 0; time < 2; ++time) {
         form->N6Click();
         for (int string = 1; string <= StringCount; ++string) {
             for (int fret = 0; fret < FretCount; ++fret) {
-                EXPECT_FALSE(form->grid->cell(string, fret)->isHidden());
-                EXPECT_EQ(form->grid->cell(string, fret)->glowColour(), QColor(0, 0, 255));
+                EXPECT_FALSE(form->grid()->cell(string, fret)->isHidden());
+                EXPECT_EQ(form->grid()->cell(string, fret)->glowColour(), QColor(0, 0, 255));
             }
         }
     }
@@ -324,70 +327,69 @@ TEST_F(FretboardWindowTest, NoteRulerShowsEveryCellBlueAndChordDisplayShowsOnlyI
 
 TEST_F(FretboardWindowTest, HoverPlaysTheStringsCurrentNoteAndTheTwentiethQuietTickReleasesAllSix)
 {
-    form->midiPlayer->currentNotes = {0x4090, 0x3C90, 0x3990, 0x3490, 0x2D90, 0x2890};
+    form->midiPlayer()->currentNotes = {0x4090, 0x3C90, 0x3990, 0x3490, 0x2D90, 0x2890};
     // Before the first lookup the strips are hidden and the board is mute.
-    sendMove(form->Image1, form->Image1->mapFromParent(QPoint(400, 424)));
+    sendMove(control<QLabel>(*form, "Image1"), control<QLabel>(*form, "Image1")->mapFromParent(QPoint(400, 424)));
     EXPECT_TRUE(midi.words.empty());
 
-    for (StringStrip *strip : form->stringStrips)
+    for (StringStrip *strip : stringStrips(*form))
         strip->show();
-    sendMove(form->stringStrips[3], QPoint(100, 1));
+    sendMove(stringStrips(*form)[3], QPoint(100, 1));
     ASSERT_EQ(midi.words.size(), 1u);
     EXPECT_EQ(midi.words[0], 0x3490 + velocityBits(Velocity));
-    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_TRUE(control<QTimer>(*form, "Timer1")->isActive());
 
     // Near a string on the picture counts as on it.
-    sendMove(form->Image1, form->Image1->mapFromParent(QPoint(400, 426)));
+    sendMove(control<QLabel>(*form, "Image1"), control<QLabel>(*form, "Image1")->mapFromParent(QPoint(400, 426)));
     ASSERT_EQ(midi.words.size(), 2u);
     EXPECT_EQ(midi.words[1], 0x4090 + velocityBits(Velocity));
 
     for (int tick = 0; tick < 10; ++tick)
         form->Timer1Timer();
-    sendMove(form->stringStrips[5], QPoint(5, 0)); // pushes the release back
+    sendMove(stringStrips(*form)[5], QPoint(5, 0)); // pushes the release back
     midi.words.clear();
     for (int tick = 0; tick < 19; ++tick)
         form->Timer1Timer();
     EXPECT_TRUE(midi.words.empty());
-    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_TRUE(control<QTimer>(*form, "Timer1")->isActive());
     form->Timer1Timer();
     const std::vector<quint32> released = {0x4080 + velocityBits(Velocity), 0x3C80 + velocityBits(Velocity),
                                            0x3980 + velocityBits(Velocity), 0x3480 + velocityBits(Velocity),
                                            0x2D80 + velocityBits(Velocity), 0x2880 + velocityBits(Velocity)};
     EXPECT_EQ(midi.words, released);
-    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(control<QTimer>(*form, "Timer1")->isActive());
 }
 
 TEST_F(FretboardWindowTest, TurnedBoardTopStripPlucksStringSix)
 {
-    form->midiPlayer->currentNotes = {0x4090, 0x3B90, 0x3790, 0x3290, 0x2D90, 0x2B90};
-    form->turnFlag = false;
+    form->midiPlayer()->currentNotes = {0x4090, 0x3B90, 0x3790, 0x3290, 0x2D90, 0x2B90};
+    form->model().setTurnFlag(false);
     form->FlipBoard();
-    for (StringStrip *strip : form->stringStrips)
+    for (StringStrip *strip : stringStrips(*form))
         strip->show();
-    sendMove(form->Image1, form->Image1->mapFromParent(QPoint(500, 423)));
+    sendMove(control<QLabel>(*form, "Image1"), control<QLabel>(*form, "Image1")->mapFromParent(QPoint(500, 423)));
     ASSERT_EQ(midi.words.size(), 1u);
     EXPECT_EQ(midi.words[0], 0x2B90 + velocityBits(Velocity));
 }
 
 TEST_F(FretboardWindowTest, HeldKeySoundsOnceAndReleasesOnceWhateverTheAutoRepeat)
 {
-    form->midiPlayer->currentNotes = {0x4090, 0x3C90, 0x3990, 0x3490, 0x2D90, 0x2890};
+    form->midiPlayer()->currentNotes = {0x4090, 0x3C90, 0x3990, 0x3490, 0x2D90, 0x2890};
     form->setFocus();
     sendKey(form.get(), QEvent::KeyPress, Qt::Key_2);
     for (int repeat = 0; repeat < 5; ++repeat) {
         sendKey(form.get(), QEvent::KeyRelease, Qt::Key_2, true);
         sendKey(form.get(), QEvent::KeyPress, Qt::Key_2, true);
     }
-    EXPECT_TRUE(form->keyHeld[1]);
+    EXPECT_EQ(midi.words, std::vector<quint32>{0x3C90 + velocityBits(Velocity)}) << "held: sounded once, not released";
     sendKey(form.get(), QEvent::KeyRelease, Qt::Key_2);
-    EXPECT_FALSE(form->keyHeld[1]);
     const std::vector<quint32> expected = {0x3C90 + velocityBits(Velocity), 0x3C80};
     EXPECT_EQ(midi.words, expected);
-    EXPECT_FALSE(form->Timer1->isActive()) << "keys leave the release timer alone";
+    EXPECT_FALSE(control<QTimer>(*form, "Timer1")->isActive()) << "keys leave the release timer alone";
 
-    // A release the window did not see leaves the flag set: the next press is silent.
+    // A release the window did not see leaves the key held: the next press is silent.
+    sendKey(form.get(), QEvent::KeyPress, Qt::Key_4);
     midi.words.clear();
-    form->keyHeld[3] = true;
     sendKey(form.get(), QEvent::KeyPress, Qt::Key_4);
     EXPECT_TRUE(midi.words.empty());
     sendKey(form.get(), QEvent::KeyRelease, Qt::Key_4);
@@ -440,7 +442,7 @@ TEST_F(FretboardWindowTest, DigitKeysAreKnownByThePhysicalKeyWhateverTheShiftAnd
          {Qt::Key_1, "1", 87, 0xffb1, Qt::KeypadModifier}, false, 0},
         {"the 7 key plucks nothing", {Qt::Key_7, "7", 16, 0x37}, {Qt::Key_7, "7", 16, 0x37}, false, 0},
     };
-    form->midiPlayer->currentNotes = {0x4090, 0x3C90, 0x3990, 0x3490, 0x2D90, 0x2890};
+    form->midiPlayer()->currentNotes = {0x4090, 0x3C90, 0x3990, 0x3490, 0x2D90, 0x2890};
     form->setFocus();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -451,13 +453,21 @@ TEST_F(FretboardWindowTest, DigitKeysAreKnownByThePhysicalKeyWhateverTheShiftAnd
         sendNativeKey(form.get(), QEvent::KeyRelease, c.release);
         if (c.shiftBetween)
             sendNativeKey(form.get(), QEvent::KeyRelease, shiftKey);
-        EXPECT_EQ(form->keyHeld, (std::array<bool, 6>{})) << "every key is released";
         if (c.string == 0) {
             EXPECT_TRUE(midi.words.empty());
-            continue;
+        } else {
+            const quint32 note = form->midiPlayer()->currentNotes[size_t(c.string - 1)] & 0xFF00;
+            EXPECT_EQ(midi.words, (std::vector<quint32>{note | 0x90 | velocityBits(Velocity), note | 0x80}));
         }
-        const quint32 note = form->midiPlayer->currentNotes[size_t(c.string - 1)] & 0xFF00;
-        EXPECT_EQ(midi.words, (std::vector<quint32>{note | 0x90 | velocityBits(Velocity), note | 0x80}));
+        // Every key is released: each digit key sounds again.
+        for (int string = 1; string <= StringCount; ++string) {
+            const NativeKey digit{Qt::Key(Qt::Key_0 + string), QString::number(string), quint32(9 + string),
+                                  quint32(0x30 + string)};
+            midi.words.clear();
+            sendNativeKey(form.get(), QEvent::KeyPress, digit);
+            sendNativeKey(form.get(), QEvent::KeyRelease, digit);
+            EXPECT_EQ(midi.words.size(), 2u) << "key " << string << " was left held";
+        }
     }
 }
 
@@ -482,11 +492,11 @@ TEST_F(FretboardWindowTest, ClickingTheBoardGivesTheKeysToTheWindow)
 {
     form->show();
     QApplication::setActiveWindow(form.get());
-    form->sComboBoxEx1->setFocus();
-    ASSERT_TRUE(form->sComboBoxEx1->hasFocus());
-    QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(300, 60));
+    control<QComboBox>(*form, "sComboBoxEx1")->setFocus();
+    ASSERT_TRUE(control<QComboBox>(*form, "sComboBoxEx1")->hasFocus());
+    QTest::mouseClick(control<QLabel>(*form, "Image1"), Qt::LeftButton, Qt::NoModifier, QPoint(300, 60));
     EXPECT_EQ(QApplication::focusWidget(), form.get());
-    form->midiPlayer->currentNotes[0] = 0x4090;
+    form->midiPlayer()->currentNotes[0] = 0x4090;
     QTest::keyPress(form.get(), Qt::Key_1);
     QTest::keyRelease(form.get(), Qt::Key_1);
     EXPECT_EQ(midi.words, (std::vector<quint32>{0x4090 + velocityBits(Velocity), 0x4080}));
@@ -494,11 +504,14 @@ TEST_F(FretboardWindowTest, ClickingTheBoardGivesTheKeysToTheWindow)
 
 TEST_F(FretboardWindowTest, DigitsPassedOnByAFocusedControlPlayNothing)
 {
-    form->midiPlayer->currentNotes[0] = 0x4090;
-    form->sButton1->setFocus();
+    form->midiPlayer()->currentNotes[0] = 0x4090;
+    control<QPushButton>(*form, "sButton1")->setFocus();
     // A push button does not use digits and hands them to its parents.
-    sendKey(form->sButton1, QEvent::KeyPress, Qt::Key_1);
-    sendKey(form->sButton1, QEvent::KeyRelease, Qt::Key_1);
+    sendKey(control<QPushButton>(*form, "sButton1"), QEvent::KeyPress, Qt::Key_1);
+    sendKey(control<QPushButton>(*form, "sButton1"), QEvent::KeyRelease, Qt::Key_1);
     EXPECT_TRUE(midi.words.empty());
-    EXPECT_FALSE(form->keyHeld[0]);
+    // Nor did it hold the key: with the window's own focus it sounds at once.
+    form->setFocus();
+    sendKey(form.get(), QEvent::KeyPress, Qt::Key_1);
+    EXPECT_EQ(midi.words.size(), 1u);
 }

@@ -343,7 +343,7 @@ protected:
     void importThroughTheMenu(const QString &path)
     {
         chosenFile = path;
-        form->songChords->trigger();
+        control<QAction>("songChords")->trigger();
     }
 
     QString chosenFile;
@@ -358,11 +358,11 @@ TEST_F(Form1Song, TheFileMenuOffersSongsAfterPrint)
 {
     // Practice, which plays the list a song fills, comes between it and the exit.
     QAction *practice = form->findChild<QAction *>(QStringLiteral("practice"));
-    EXPECT_EQ(form->sdf1->actions(), (QList<QAction *>{form->N10, form->songChords, practice, form->N2}));
-    EXPECT_EQ(form->songChords->text(), QStringLiteral("Аккорды из песни…"));
-    EXPECT_EQ(form->songChords->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-    for (QAction *other : {form->N10, form->N2, form->N6, form->N7, form->N9, form->N8, form->N5})
-        EXPECT_NE(other->shortcut(), form->songChords->shortcut()) << qPrintable(other->text());
+    EXPECT_EQ(control<QMenu>("sdf1")->actions(), (QList<QAction *>{control<QAction>("N10"), control<QAction>("songChords"), practice, control<QAction>("N2")}));
+    EXPECT_EQ(control<QAction>("songChords")->text(), QStringLiteral("Аккорды из песни…"));
+    EXPECT_EQ(control<QAction>("songChords")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    for (QAction *other : {control<QAction>("N10"), control<QAction>("N2"), control<QAction>("N6"), control<QAction>("N7"), control<QAction>("N9"), control<QAction>("N8"), control<QAction>("N5")})
+        EXPECT_NE(other->shortcut(), control<QAction>("songChords")->shortcut()) << qPrintable(other->text());
 }
 
 TEST_F(Form1Song, ASongFillsThePrintListAndNamesWhatWasLeftOut)

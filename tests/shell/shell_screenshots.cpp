@@ -8,6 +8,7 @@
 #include "chords/clock.h"
 #include "sound/midi_output.h"
 #include "ui/form1.h"
+#include "named_control.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,9 +40,9 @@ int main(int argc, char *argv[])
     TForm2 about;
     form.setAboutWindow(&about);
 
-    form.sComboBoxEx1->setCurrentIndex(9);
-    form.sComboBox1->setCurrentIndex(9);
-    form.sButton1->click();
+    strunova::testing::control<QComboBox>(form, "sComboBoxEx1")->setCurrentIndex(9);
+    strunova::testing::control<QComboBox>(form, "sComboBox1")->setCurrentIndex(9);
+    strunova::testing::control<QPushButton>(form, "sButton1")->click();
     form.show();
     form.N5Click();
 
@@ -53,6 +54,6 @@ int main(int argc, char *argv[])
         form.grab().save(QDir(outDir).filePath(QStringLiteral("main-%1.png").arg(skin)));
         about.grab().save(QDir(outDir).filePath(QStringLiteral("about-%1.png").arg(skin)));
     }
-    form.sButton1->setFocus();
+    strunova::testing::control<QPushButton>(form, "sButton1")->setFocus();
     return 0;
 }

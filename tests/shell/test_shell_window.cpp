@@ -24,23 +24,26 @@
 namespace strunova::shelltest {
 namespace {
 
+using strunova::testing::control;
+using strunova::testing::variantButtons;
+
 const QByteArray DefaultFile =
     "[Main]\nlang=0\ninst=24\nplay=0\nturn=1\ntab=1\nnastr=1\nspeed=200\nvolume=-127\nskin=Winter\n";
 
 TEST_F(ShellTest, NoConfigStartsWithDefaultsAndQuittingWritesTheNineKeys)
 {
     start();
-    EXPECT_EQ(form->sComboBox2->currentIndex(), 0);
-    ASSERT_TRUE(form->sComboBox7 && form->sRadioButton1 && form->sRadioButton2 && form->sTrackBar1 && form->sTrackBar2);
-    EXPECT_EQ(form->sComboBox7->currentIndex(), 24);
-    EXPECT_TRUE(form->sRadioButton1->isChecked());
-    EXPECT_FALSE(form->sRadioButton2->isChecked());
-    EXPECT_FALSE(form->sGroupBox4->isHidden());
-    EXPECT_FALSE(form->sGroupBox2->isHidden());
-    EXPECT_EQ(form->sTrackBar2->value(), 200);
-    EXPECT_EQ(form->sTrackBar1->value(), -127);
-    EXPECT_EQ(form->sComboBoxEx1->currentIndex(), 0);
-    EXPECT_EQ(form->sComboBox1->currentIndex(), 0);
+    EXPECT_EQ(control<QComboBox>(*form, "sComboBox2")->currentIndex(), 0);
+    ASSERT_TRUE(control<QComboBox>(*form, "sComboBox7") && control<QRadioButton>(*form, "sRadioButton1") && control<QRadioButton>(*form, "sRadioButton2") && control<QSlider>(*form, "sTrackBar1") && control<QSlider>(*form, "sTrackBar2"));
+    EXPECT_EQ(control<QComboBox>(*form, "sComboBox7")->currentIndex(), 24);
+    EXPECT_TRUE(control<QRadioButton>(*form, "sRadioButton1")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(*form, "sRadioButton2")->isChecked());
+    EXPECT_FALSE(control<QGroupBox>(*form, "sGroupBox4")->isHidden());
+    EXPECT_FALSE(control<QGroupBox>(*form, "sGroupBox2")->isHidden());
+    EXPECT_EQ(control<QSlider>(*form, "sTrackBar2")->value(), 200);
+    EXPECT_EQ(control<QSlider>(*form, "sTrackBar1")->value(), -127);
+    EXPECT_EQ(control<QComboBox>(*form, "sComboBoxEx1")->currentIndex(), 0);
+    EXPECT_EQ(control<QComboBox>(*form, "sComboBox1")->currentIndex(), 0);
     EXPECT_FALSE(qApp->styleSheet().isEmpty()) << "Winter is applied";
     quit();
     EXPECT_EQ(writtenConfig(), DefaultFile);
@@ -81,14 +84,14 @@ TEST_F(ShellTest, ConfigContentsGiveControlsAndAreWrittenBack)
     for (const ConfigCase &c : cases) {
         SCOPED_TRACE(c.what);
         start(c.config);
-        EXPECT_EQ(form->sComboBox2->currentIndex(), c.lang);
-        EXPECT_EQ(form->sComboBox7->currentIndex(), c.inst);
-        EXPECT_EQ(form->sRadioButton2->isChecked(), c.play);
-        EXPECT_EQ(form->sRadioButton1->isChecked(), !c.play);
-        EXPECT_EQ(!form->sGroupBox4->isHidden(), c.tab);
-        EXPECT_EQ(!form->sGroupBox2->isHidden(), c.nastr);
-        EXPECT_EQ(form->sTrackBar2->value(), c.speed);
-        EXPECT_EQ(form->sTrackBar1->value(), c.volume);
+        EXPECT_EQ(control<QComboBox>(*form, "sComboBox2")->currentIndex(), c.lang);
+        EXPECT_EQ(control<QComboBox>(*form, "sComboBox7")->currentIndex(), c.inst);
+        EXPECT_EQ(control<QRadioButton>(*form, "sRadioButton2")->isChecked(), c.play);
+        EXPECT_EQ(control<QRadioButton>(*form, "sRadioButton1")->isChecked(), !c.play);
+        EXPECT_EQ(!control<QGroupBox>(*form, "sGroupBox4")->isHidden(), c.tab);
+        EXPECT_EQ(!control<QGroupBox>(*form, "sGroupBox2")->isHidden(), c.nastr);
+        EXPECT_EQ(control<QSlider>(*form, "sTrackBar2")->value(), c.speed);
+        EXPECT_EQ(control<QSlider>(*form, "sTrackBar1")->value(), c.volume);
         quit();
         EXPECT_EQ(writtenConfig(), c.writtenBack);
     }
@@ -103,8 +106,8 @@ TEST_F(ShellTest, TurnIsWrittenBackAsTheBoardStands)
     quit();
     EXPECT_TRUE(writtenConfig().contains("\nturn=0\n"));
     start("[Main]\nturn=0\n");
-    ASSERT_TRUE(form->sSpeedButton14);
-    form->sSpeedButton14->click();
+    ASSERT_TRUE(control<QToolButton>(*form, "sSpeedButton14"));
+    control<QToolButton>(*form, "sSpeedButton14")->click();
     quit();
     EXPECT_TRUE(writtenConfig().contains("\nturn=1\n"));
 }
@@ -146,10 +149,10 @@ TEST_F(ShellTest, AFolderTheUserMayNotWriteKeepsTheSettingsInTheUsersFolder)
     folder.readOnlyForSettings = true;
     startWindows(folder);
     // The shipped file gives the first values.
-    ASSERT_TRUE(form->sTrackBar2 && form->sRadioButton2);
-    EXPECT_EQ(form->sTrackBar2->value(), 640);
-    EXPECT_TRUE(form->sRadioButton2->isChecked());
-    form->sTrackBar2->setValue(300);
+    ASSERT_TRUE(control<QSlider>(*form, "sTrackBar2") && control<QRadioButton>(*form, "sRadioButton2"));
+    EXPECT_EQ(control<QSlider>(*form, "sTrackBar2")->value(), 640);
+    EXPECT_TRUE(control<QRadioButton>(*form, "sRadioButton2")->isChecked());
+    control<QSlider>(*form, "sTrackBar2")->setValue(300);
     quit();
 
     EXPECT_EQ(writtenConfig(), "[Main]\nspeed=640\nplay=1\n") << "the program folder's file is left alone";
@@ -202,15 +205,12 @@ TEST_F(ShellTest, KeyRoutesOfTheControls)
     const char *buttons[] = {"sButton1", "sButton2", "sButton3", "sButton4", "sButtonTAB"};
     for (const KeyCase &c : cases) {
         SCOPED_TRACE(std::string(c.control) + " key " + std::to_string(c.key));
-        QWidget *control = form->findChild<QWidget *>(QLatin1String(c.control));
-        ASSERT_TRUE(control);
+        QWidget *focused = control<QWidget>(*form, QLatin1String(c.control));
         std::map<std::string, std::unique_ptr<QSignalSpy>> spies;
-        for (const char *name : buttons) {
-            auto *button = form->findChild<QPushButton *>(QLatin1String(name));
-            ASSERT_TRUE(button) << name;
-            spies[name] = std::make_unique<QSignalSpy>(button, &QPushButton::clicked);
-        }
-        QTest::keyClick(control, c.key, c.modifiers);
+        for (const char *name : buttons)
+            spies[name] = std::make_unique<QSignalSpy>(control<QPushButton>(*form, QLatin1String(name)),
+                                                       &QPushButton::clicked);
+        QTest::keyClick(focused, c.key, c.modifiers);
         for (const char *name : buttons)
             EXPECT_EQ(spies[name]->count(), c.pressed && std::string(c.pressed) == name ? 1 : 0) << name;
     }
@@ -219,13 +219,13 @@ TEST_F(ShellTest, KeyRoutesOfTheControls)
 TEST_F(ShellTest, EnterInTheKindListFindsTheChordAndInsertsNothing)
 {
     start();
-    const int items = form->Dopolnenye->count();
-    form->sComboBoxEx1->setCurrentIndex(9); // A
-    form->sComboBox1->setCurrentIndex(9);
-    form->Dopolnenye->setCurrentIndex(0);
-    QTest::keyClick(form->Dopolnenye, Qt::Key_Return);
-    EXPECT_EQ(form->Dopolnenye->count(), items);
-    EXPECT_EQ(form->Tabulatura->text(), QStringLiteral("X 0 2 2 2 0"));
+    const int items = control<QComboBox>(*form, "Dopolnenye")->count();
+    control<QComboBox>(*form, "sComboBoxEx1")->setCurrentIndex(9); // A
+    control<QComboBox>(*form, "sComboBox1")->setCurrentIndex(9);
+    control<QComboBox>(*form, "Dopolnenye")->setCurrentIndex(0);
+    QTest::keyClick(control<QComboBox>(*form, "Dopolnenye"), Qt::Key_Return);
+    EXPECT_EQ(control<QComboBox>(*form, "Dopolnenye")->count(), items);
+    EXPECT_EQ(control<QLabel>(*form, "Tabulatura")->text(), QStringLiteral("X 0 2 2 2 0"));
 }
 
 TEST_F(ShellTest, ShortcutsWorkWhateverControlHasTheFocus)
@@ -237,30 +237,29 @@ TEST_F(ShellTest, ShortcutsWorkWhateverControlHasTheFocus)
     int round = 0;
     for (const char *name : focusNames) {
         SCOPED_TRACE(name);
-        QWidget *control = form->findChild<QWidget *>(QLatin1String(name));
-        ASSERT_TRUE(control);
-        control->setFocus();
+        QWidget *focusTarget = control<QWidget>(*form, QLatin1String(name));
+        focusTarget->setFocus();
         QWidget *focused = QApplication::focusWidget();
         ASSERT_TRUE(focused);
 
-        const bool tabShown = !form->sGroupBox4->isHidden();
+        const bool tabShown = !control<QGroupBox>(*form, "sGroupBox4")->isHidden();
         QTest::keyClick(focused, Qt::Key_T, Qt::ControlModifier);
-        EXPECT_EQ(!form->sGroupBox4->isHidden(), !tabShown);
+        EXPECT_EQ(!control<QGroupBox>(*form, "sGroupBox4")->isHidden(), !tabShown);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), Qt::Key_T,
                         Qt::ControlModifier);
-        EXPECT_EQ(!form->sGroupBox4->isHidden(), tabShown);
+        EXPECT_EQ(!control<QGroupBox>(*form, "sGroupBox4")->isHidden(), tabShown);
 
-        const bool settingsShown = !form->sGroupBox2->isHidden();
-        control->setFocus();
+        const bool settingsShown = !control<QGroupBox>(*form, "sGroupBox2")->isHidden();
+        focusTarget->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-        EXPECT_EQ(!form->sGroupBox2->isHidden(), !settingsShown);
+        EXPECT_EQ(!control<QGroupBox>(*form, "sGroupBox2")->isHidden(), !settingsShown);
 
-        control->setFocus();
+        focusTarget->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
         EXPECT_EQ(print.count(), ++round);
 
         about->hide();
-        control->setFocus();
+        focusTarget->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         EXPECT_TRUE(about->isVisible());
         about->hide();
@@ -273,20 +272,20 @@ TEST_F(ShellTest, ViewTogglesKeepTheTypedTablatureAndThePlaces)
 {
     start();
     showActive();
-    form->sEdit1->setFocus();
-    form->sEdit1->setText(QStringLiteral("3 2 0 0 0 3"));
-    const QRect place = form->sGroupBox4->geometry();
-    const QRect settingsPlace = form->sGroupBox2->geometry();
-    QTest::keyClick(form->sEdit1, Qt::Key_T, Qt::ControlModifier);
-    EXPECT_TRUE(form->sGroupBox4->isHidden());
-    EXPECT_EQ(form->sGroupBox2->geometry(), settingsPlace) << "no other control moves";
-    form->N9->trigger();
-    EXPECT_FALSE(form->sGroupBox4->isHidden());
-    EXPECT_EQ(form->sGroupBox4->geometry(), place);
-    EXPECT_EQ(form->sEdit1->text(), QStringLiteral("3 2 0 0 0 3"));
+    control<QLineEdit>(*form, "sEdit1")->setFocus();
+    control<QLineEdit>(*form, "sEdit1")->setText(QStringLiteral("3 2 0 0 0 3"));
+    const QRect place = control<QGroupBox>(*form, "sGroupBox4")->geometry();
+    const QRect settingsPlace = control<QGroupBox>(*form, "sGroupBox2")->geometry();
+    QTest::keyClick(control<QLineEdit>(*form, "sEdit1"), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(control<QGroupBox>(*form, "sGroupBox4")->isHidden());
+    EXPECT_EQ(control<QGroupBox>(*form, "sGroupBox2")->geometry(), settingsPlace) << "no other control moves";
+    control<QAction>(*form, "N9")->trigger();
+    EXPECT_FALSE(control<QGroupBox>(*form, "sGroupBox4")->isHidden());
+    EXPECT_EQ(control<QGroupBox>(*form, "sGroupBox4")->geometry(), place);
+    EXPECT_EQ(control<QLineEdit>(*form, "sEdit1")->text(), QStringLiteral("3 2 0 0 0 3"));
 
     // The state of both boxes is what quitting writes.
-    form->N8->trigger();
+    control<QAction>(*form, "N8")->trigger();
     form->hide(); // a hidden window still writes what its boxes would show
     quit();
     EXPECT_TRUE(writtenConfig().contains("\ntab=1\nnastr=0\n"));
@@ -295,21 +294,21 @@ TEST_F(ShellTest, ViewTogglesKeepTheTypedTablatureAndThePlaces)
 TEST_F(ShellTest, HintsShowTheEightHelpPicturesAndFindNothing)
 {
     start();
-    form->sComboBoxEx1->setCurrentIndex(9);
-    form->sComboBox1->setCurrentIndex(9);
-    form->sButton1->click(); // A major: fewer than eight variants
-    const QString name = form->sLabel2->text();
+    control<QComboBox>(*form, "sComboBoxEx1")->setCurrentIndex(9);
+    control<QComboBox>(*form, "sComboBox1")->setCurrentIndex(9);
+    control<QPushButton>(*form, "sButton1")->click(); // A major: fewer than eight variants
+    const QString name = control<QLabel>(*form, "sLabel2")->text();
     ASSERT_FALSE(name.isEmpty());
-    form->N7->trigger();
-    EXPECT_TRUE(form->selection.root.isEmpty() && form->selection.kind.isEmpty() && form->selection.bass.isEmpty());
+    control<QAction>(*form, "N7")->trigger();
+    EXPECT_TRUE(form->model().selection().root.isEmpty() && form->model().selection().kind.isEmpty() && form->model().selection().bass.isEmpty());
     for (int k = 1; k <= 8; ++k) {
-        QToolButton *button = form->variantButtons.at(static_cast<size_t>(k - 1));
+        QToolButton *button = variantButtons(*form).at(static_cast<size_t>(k - 1));
         EXPECT_FALSE(button->isHidden()) << k;
         EXPECT_EQ(button->property("pictureName").toString(), QStringLiteral("HINT%1").arg(k));
     }
-    form->variantButtons[2]->click();
-    EXPECT_EQ(form->sLabel2->text(), name) << "the chord name stays";
-    EXPECT_EQ(form->variantButtons[2]->property("pictureName").toString(), QStringLiteral("HINT3"));
+    variantButtons(*form)[2]->click();
+    EXPECT_EQ(control<QLabel>(*form, "sLabel2")->text(), name) << "the chord name stays";
+    EXPECT_EQ(variantButtons(*form)[2]->property("pictureName").toString(), QStringLiteral("HINT3"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
@@ -326,13 +325,13 @@ TEST_F(ShellTest, TablatureKeyFromTheTypedText)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        form->sEdit1->setText(QString::fromUtf8(c.typed));
-        QTest::keyClick(form->sEdit1, Qt::Key_Return);
-        EXPECT_EQ(form->tabKey, QString::fromUtf8(c.key));
+        control<QLineEdit>(*form, "sEdit1")->setText(QString::fromUtf8(c.typed));
+        QTest::keyClick(control<QLineEdit>(*form, "sEdit1"), Qt::Key_Return);
+        EXPECT_EQ(form->model().tabKey(), QString::fromUtf8(c.key));
         const bool found = QByteArray(c.key) == "0 2 2 2 0 X";
-        EXPECT_EQ(form->Tabulatura->text(), found ? QStringLiteral("X 0 2 2 2 0") : QStringLiteral(" "));
+        EXPECT_EQ(control<QLabel>(*form, "Tabulatura")->text(), found ? QStringLiteral("X 0 2 2 2 0") : QStringLiteral(" "));
         if (!found) {
-            EXPECT_EQ(form->sLabel2->text(), QStringLiteral("Такого таба нет!"));
+            EXPECT_EQ(control<QLabel>(*form, "sLabel2")->text(), QStringLiteral("Такого таба нет!"));
         }
     }
 }
@@ -340,9 +339,9 @@ TEST_F(ShellTest, TablatureKeyFromTheTypedText)
 TEST_F(ShellTest, TablatureFieldHoldsSeventeenCharacters)
 {
     start();
-    EXPECT_EQ(form->sEdit1->text(), QStringLiteral("X 0 2 2 2 0"));
-    EXPECT_EQ(form->sEdit1->maxLength(), 17);
-    EXPECT_EQ(form->sGroupBox4->geometry(), QRect(5, 192, 317, 65));
+    EXPECT_EQ(control<QLineEdit>(*form, "sEdit1")->text(), QStringLiteral("X 0 2 2 2 0"));
+    EXPECT_EQ(control<QLineEdit>(*form, "sEdit1")->maxLength(), 17);
+    EXPECT_EQ(control<QGroupBox>(*form, "sGroupBox4")->geometry(), QRect(5, 192, 317, 65));
 }
 
 // --- the About window ---
@@ -351,7 +350,7 @@ TEST_F(ShellTest, AboutWindowKeepsTheFrontWhileOpen)
 {
     start();
     showActive();
-    form->N5->trigger();
+    control<QAction>(*form, "N5")->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowActive(about.get()));
     EXPECT_FALSE(about->closing);
     EXPECT_TRUE(about->hasBanner());
@@ -371,7 +370,7 @@ TEST_F(ShellTest, AboutWindowKeepsTheFrontWhileOpen)
     EXPECT_EQ(QApplication::activeWindow(), form.get());
 
     // Shown again, it is back in front.
-    form->N5->trigger();
+    control<QAction>(*form, "N5")->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowActive(about.get()));
     EXPECT_FALSE(about->closing);
 }
@@ -401,13 +400,13 @@ TEST_F(ShellTest, MenuItemsCarryTheirShortcutsAndPictures)
         const char *text;
         QKeySequence shortcut;
     } const cases[] = {
-        {form->N10, "Печать", QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {form->N2, "Выход", QKeySequence(Qt::ALT | Qt::Key_F4)},
-        {form->N6, "Нотная линека", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {form->N7, "Подсказки", QKeySequence(Qt::CTRL | Qt::Key_H)},
-        {form->N9, "Тубулатура", QKeySequence(Qt::CTRL | Qt::Key_T)},
-        {form->N8, "Настройки", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {form->N5, "О программе", QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {control<QAction>(*form, "N10"), "Печать", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {control<QAction>(*form, "N2"), "Выход", QKeySequence(Qt::ALT | Qt::Key_F4)},
+        {control<QAction>(*form, "N6"), "Нотная линека", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {control<QAction>(*form, "N7"), "Подсказки", QKeySequence(Qt::CTRL | Qt::Key_H)},
+        {control<QAction>(*form, "N9"), "Тубулатура", QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {control<QAction>(*form, "N8"), "Настройки", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {control<QAction>(*form, "N5"), "О программе", QKeySequence(Qt::CTRL | Qt::Key_A)},
     };
     for (const Case &c : cases) {
         ASSERT_TRUE(c.action);
@@ -421,7 +420,7 @@ TEST_F(ShellTest, ExitClosesTheSplashAndWritesTheSettingsOnce)
 {
     start();
     showActive();
-    QTest::keyClick(form->sButton1, Qt::Key_F4, Qt::AltModifier);
+    QTest::keyClick(control<QPushButton>(*form, "sButton1"), Qt::Key_F4, Qt::AltModifier);
     EXPECT_FALSE(logo->isVisible());
     EXPECT_FALSE(form->isVisible());
     quit();

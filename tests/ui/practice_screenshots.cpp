@@ -10,6 +10,7 @@
 #include "shell/logo.h"
 #include "sound/fluidsynth_output.h"
 #include "ui/form1.h"
+#include "named_control.h"
 #include "ui/practice_window.h"
 
 #include <QAction>
@@ -41,16 +42,16 @@ void settle(int ms)
 
 void addChord(TForm1 &form, int root, const QString &kind, int bass)
 {
-    auto *rootList = form.findChild<QComboBox *>(QStringLiteral("sComboBoxEx1"));
-    auto *kindList = form.findChild<QComboBox *>(QStringLiteral("Dopolnenye"));
-    auto *bassList = form.findChild<QComboBox *>(QStringLiteral("sComboBox1"));
+    auto *rootList = strunova::testing::control<QComboBox>(form, "sComboBoxEx1");
+    auto *kindList = strunova::testing::control<QComboBox>(form, "Dopolnenye");
+    auto *bassList = strunova::testing::control<QComboBox>(form, "sComboBox1");
     rootList->setCurrentIndex(root);
     Q_EMIT rootList->activated(root);
     kindList->setCurrentIndex(kindList->findText(kind));
     Q_EMIT kindList->activated(kindList->currentIndex());
     bassList->setCurrentIndex(bass);
     Q_EMIT bassList->activated(bass);
-    form.findChild<QPushButton *>(QStringLiteral("sButton1"))->click();
+    strunova::testing::control<QPushButton>(form, "sButton1")->click();
     form.findChild<QPushButton *>(QStringLiteral("sButton3"))->click();
 }
 
@@ -79,14 +80,14 @@ int main(int argc, char *argv[])
     form.show();
     synth.waitUntilLoaded(30000);
     std::printf("synthesiser: %s\n", qPrintable(synth.statusText()));
-    form.findChild<QSlider *>(QStringLiteral("sTrackBar2"))->setValue(0);
+    strunova::testing::control<QSlider>(form, "sTrackBar2")->setValue(0);
     addChord(form, 9, QStringLiteral("m"), 9);
     addChord(form, 0, QStringLiteral("М"), 0);
     addChord(form, 7, QStringLiteral("М"), 7);
     addChord(form, 4, QStringLiteral("m"), 4);
     settle(300);
 
-    form.findChild<QAction *>(QStringLiteral("practice"))->trigger();
+    strunova::testing::control<QAction>(form, "practice")->trigger();
     auto *practice = form.findChild<PracticeWindow *>(QStringLiteral("Practice"));
     practice->move(form.frameGeometry().right() - practice->width() - 20, 300);
     practice->findChild<QCheckBox *>(QStringLiteral("metronome"))->setChecked(true);

@@ -17,6 +17,9 @@
 
 using namespace strunova;
 using strunova::testing::WindowTest;
+using strunova::testing::control;
+using strunova::testing::stringStrips;
+using strunova::testing::variantButtons;
 
 namespace {
 
@@ -28,7 +31,7 @@ constexpr int KindM6 = 5;
 QStringList variantPictures(const TForm1 &form)
 {
     QStringList pictures;
-    for (const QToolButton *button : form.variantButtons)
+    for (const QToolButton *button : variantButtons(form))
         pictures << (button->isHidden() ? QString() : button->property("pictureName").toString());
     return pictures;
 }
@@ -41,32 +44,32 @@ TEST_F(Form1Lookup, StartsWithTheFrameAndTheHelpPictures)
 {
     EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
     EXPECT_EQ(form->windowTitle(), "Strunova.v5.5");
-    EXPECT_EQ(form->client->size(), QSize(980, 557));
-    EXPECT_EQ(form->sGroupBox3->geometry(), QRect(6, 8, 316, 99));
-    EXPECT_EQ(form->sGroupBox1->geometry(), QRect(329, 7, 633, 385));
-    EXPECT_EQ(form->variantButtons[4]->geometry(), QRect(16, 208, 145, 161));
-    EXPECT_EQ(form->variantButtons[3]->geometry(), QRect(472, 32, 145, 161));
+    EXPECT_EQ(control<QWidget>(*form, "client")->size(), QSize(980, 557));
+    EXPECT_EQ(control<QGroupBox>(*form, "sGroupBox3")->geometry(), QRect(6, 8, 316, 99));
+    EXPECT_EQ(control<QGroupBox>(*form, "sGroupBox1")->geometry(), QRect(329, 7, 633, 385));
+    EXPECT_EQ(variantButtons(*form)[4]->geometry(), QRect(16, 208, 145, 161));
+    EXPECT_EQ(variantButtons(*form)[3]->geometry(), QRect(472, 32, 145, 161));
     EXPECT_EQ(variantPictures(*form),
               (QStringList{"HINT1", "HINT2", "HINT3", "HINT4", "HINT5", "HINT6", "HINT7", "HINT8"}));
-    EXPECT_EQ(form->sComboBoxEx1->currentIndex(), 0);
-    EXPECT_EQ(form->Dopolnenye->currentText(), MajorKind);
+    EXPECT_EQ(control<QComboBox>(*form, "sComboBoxEx1")->currentIndex(), 0);
+    EXPECT_EQ(control<QComboBox>(*form, "Dopolnenye")->currentText(), MajorKind);
     EXPECT_EQ(base->lineCount(), 9);
 }
 
 TEST_F(Form1Lookup, FindShowsTheChordAndItsVariants)
 {
     chooseChord(9, KindMinor, 9);
-    QTest::mouseClick(form->sButton1, Qt::LeftButton);
-    EXPECT_EQ(form->sLabel2->text(), "Am");
-    EXPECT_EQ(form->Tabulatura->text(), "X 0 2 2 1 0");
+    QTest::mouseClick(control<QPushButton>(*form, "sButton1"), Qt::LeftButton);
+    EXPECT_EQ(control<QLabel>(*form, "sLabel2")->text(), "Am");
+    EXPECT_EQ(control<QLabel>(*form, "Tabulatura")->text(), "X 0 2 2 1 0");
     EXPECT_EQ(variantPictures(*form),
               (QStringList{"D9DmD9D3D1", "D9DmD9D3D2", "D9DmD9D3D3", "", "", "", "", ""}));
-    EXPECT_TRUE(form->sButton1->isEnabled());
-    EXPECT_TRUE(form->variantButtons[0]->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(*form, "sButton1")->isEnabled());
+    EXPECT_TRUE(variantButtons(*form)[0]->isEnabled());
 
-    QTest::mouseClick(form->variantButtons[1], Qt::LeftButton);
-    EXPECT_EQ(form->sLabel2->text(), "Am");
-    EXPECT_EQ(form->Tabulatura->text(), "5 7 7 5 5 5");
+    QTest::mouseClick(variantButtons(*form)[1], Qt::LeftButton);
+    EXPECT_EQ(control<QLabel>(*form, "sLabel2")->text(), "Am");
+    EXPECT_EQ(control<QLabel>(*form, "Tabulatura")->text(), "5 7 7 5 5 5");
     EXPECT_EQ(variantPictures(*form)[2], "D9DmD9D3D3");
     EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
 }
@@ -74,46 +77,46 @@ TEST_F(Form1Lookup, FindShowsTheChordAndItsVariants)
 TEST_F(Form1Lookup, SlashChordAndNotFound)
 {
     chooseChord(0, 0, 4);
-    form->sButton1->click();
-    EXPECT_EQ(form->sLabel2->text(), "C/E");
-    EXPECT_EQ(form->Tabulatura->text(), "0 3 2 0 1 0");
+    control<QPushButton>(*form, "sButton1")->click();
+    EXPECT_EQ(control<QLabel>(*form, "sLabel2")->text(), "C/E");
+    EXPECT_EQ(control<QLabel>(*form, "Tabulatura")->text(), "0 3 2 0 1 0");
 
     chooseChord(1, KindMinor, 1);
-    form->sButton1->click();
-    EXPECT_EQ(form->sLabel2->text(), NoChordText);
-    EXPECT_EQ(form->Tabulatura->text(), " ");
+    control<QPushButton>(*form, "sButton1")->click();
+    EXPECT_EQ(control<QLabel>(*form, "sLabel2")->text(), NoChordText);
+    EXPECT_EQ(control<QLabel>(*form, "Tabulatura")->text(), " ");
     EXPECT_EQ(variantPictures(*form), QStringList(8));
 }
 
 TEST_F(Form1Lookup, VariantButtonBeforeAnyLookupFindsNothing)
 {
-    form->variantButtons[2]->click();
-    EXPECT_EQ(form->sLabel2->text(), QString());
+    variantButtons(*form)[2]->click();
+    EXPECT_EQ(control<QLabel>(*form, "sLabel2")->text(), QString());
     EXPECT_EQ(variantPictures(*form)[2], "HINT3");
 }
 
 TEST_F(Form1Lookup, BassFollowsTheRootAndKindsAfterM6FixIt)
 {
     chooseChord(7, 0, 7);
-    EXPECT_EQ(form->sComboBox1->currentIndex(), 7);
-    form->sComboBox1->setCurrentIndex(2);
-    Q_EMIT form->sComboBox1->activated(2);
+    EXPECT_EQ(control<QComboBox>(*form, "sComboBox1")->currentIndex(), 7);
+    control<QComboBox>(*form, "sComboBox1")->setCurrentIndex(2);
+    Q_EMIT control<QComboBox>(*form, "sComboBox1")->activated(2);
 
-    form->Dopolnenye->setCurrentIndex(KindSus2);
-    Q_EMIT form->Dopolnenye->activated(KindSus2);
-    EXPECT_FALSE(form->sComboBox1->isEnabled());
-    EXPECT_EQ(form->sComboBox1->currentIndex(), 7);
+    control<QComboBox>(*form, "Dopolnenye")->setCurrentIndex(KindSus2);
+    Q_EMIT control<QComboBox>(*form, "Dopolnenye")->activated(KindSus2);
+    EXPECT_FALSE(control<QComboBox>(*form, "sComboBox1")->isEnabled());
+    EXPECT_EQ(control<QComboBox>(*form, "sComboBox1")->currentIndex(), 7);
 
-    form->Dopolnenye->setCurrentIndex(KindM6);
-    Q_EMIT form->Dopolnenye->activated(KindM6);
-    EXPECT_TRUE(form->sComboBox1->isEnabled());
+    control<QComboBox>(*form, "Dopolnenye")->setCurrentIndex(KindM6);
+    Q_EMIT control<QComboBox>(*form, "Dopolnenye")->activated(KindM6);
+    EXPECT_TRUE(control<QComboBox>(*form, "sComboBox1")->isEnabled());
 
-    form->Dopolnenye->setCurrentIndex(KindSus2);
-    Q_EMIT form->Dopolnenye->activated(KindSus2);
-    form->Dopolnenye->setEditText(QStringLiteral("11")); // typed: no list item
-    EXPECT_TRUE(form->sComboBox1->isEnabled());
-    form->sButton1->click();
-    EXPECT_EQ(form->sLabel2->text(), NoChordText);
+    control<QComboBox>(*form, "Dopolnenye")->setCurrentIndex(KindSus2);
+    Q_EMIT control<QComboBox>(*form, "Dopolnenye")->activated(KindSus2);
+    control<QComboBox>(*form, "Dopolnenye")->setEditText(QStringLiteral("11")); // typed: no list item
+    EXPECT_TRUE(control<QComboBox>(*form, "sComboBox1")->isEnabled());
+    control<QPushButton>(*form, "sButton1")->click();
+    EXPECT_EQ(control<QLabel>(*form, "sLabel2")->text(), NoChordText);
 }
 
 TEST_F(Form1Lookup, NewKindsFollowTheFirstThirteenAndFixTheBass)
@@ -122,17 +125,17 @@ TEST_F(Form1Lookup, NewKindsFollowTheFirstThirteenAndFixTheBass)
                                "aug", "5", "maj7", "9", "add9", "m9", "maj9", "6/9", "m7b5", "dim7", "m(maj7)",
                                "7#5", "7b9", "7#9", "13"};
     QStringList items;
-    for (int i = 0; i < form->Dopolnenye->count(); ++i)
-        items << form->Dopolnenye->itemText(i);
+    for (int i = 0; i < control<QComboBox>(*form, "Dopolnenye")->count(); ++i)
+        items << control<QComboBox>(*form, "Dopolnenye")->itemText(i);
     EXPECT_EQ(items, expected);
-    for (int kind = 13; kind < form->Dopolnenye->count(); ++kind) {
-        SCOPED_TRACE(form->Dopolnenye->itemText(kind).toStdString());
+    for (int kind = 13; kind < control<QComboBox>(*form, "Dopolnenye")->count(); ++kind) {
+        SCOPED_TRACE(control<QComboBox>(*form, "Dopolnenye")->itemText(kind).toStdString());
         chooseChord(2, 0, 5);
-        ASSERT_TRUE(form->sComboBox1->isEnabled());
-        form->Dopolnenye->setCurrentIndex(kind);
-        Q_EMIT form->Dopolnenye->activated(kind);
-        EXPECT_FALSE(form->sComboBox1->isEnabled());
-        EXPECT_EQ(form->sComboBox1->currentIndex(), 2);
+        ASSERT_TRUE(control<QComboBox>(*form, "sComboBox1")->isEnabled());
+        control<QComboBox>(*form, "Dopolnenye")->setCurrentIndex(kind);
+        Q_EMIT control<QComboBox>(*form, "Dopolnenye")->activated(kind);
+        EXPECT_FALSE(control<QComboBox>(*form, "sComboBox1")->isEnabled());
+        EXPECT_EQ(control<QComboBox>(*form, "sComboBox1")->currentIndex(), 2);
     }
 }
 
@@ -154,9 +157,9 @@ TEST_F(Form1Lookup, NewKindsFromTheShippedBaseShowTheirDiagramsAndStrum)
         SCOPED_TRACE(c.name);
         midi.words.clear();
         chooseChord(0, c.kind, 0);
-        QTest::mouseClick(form->sButton1, Qt::LeftButton);
-        EXPECT_EQ(form->sLabel2->text(), c.name);
-        EXPECT_EQ(form->Tabulatura->text(), c.tab);
+        QTest::mouseClick(control<QPushButton>(*form, "sButton1"), Qt::LeftButton);
+        EXPECT_EQ(control<QLabel>(*form, "sLabel2")->text(), c.name);
+        EXPECT_EQ(control<QLabel>(*form, "Tabulatura")->text(), c.tab);
         const QStringList pictures = variantPictures(*form);
         EXPECT_EQ(pictures[0], c.firstPicture);
         EXPECT_FALSE(pictures.contains(QString())) << qPrintable(pictures.join(' '));
@@ -176,9 +179,9 @@ TEST_F(Form1Lookup, MissingBaseIsReportedAndLookupsStillWork)
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(QStringLiteral("base.zarnik"))) << qPrintable(errors[0]);
     chooseChord(9, KindMinor, 9);
-    form->sButton1->click();
-    EXPECT_EQ(form->sLabel2->text(), NoChordText);
-    EXPECT_TRUE(form->sButton1->isEnabled());
+    control<QPushButton>(*form, "sButton1")->click();
+    EXPECT_EQ(control<QLabel>(*form, "sLabel2")->text(), NoChordText);
+    EXPECT_TRUE(control<QPushButton>(*form, "sButton1")->isEnabled());
 }
 
 TEST_F(Form1Lookup, MalformedLinesAreReportedOnceAndSkipped)
@@ -190,8 +193,8 @@ TEST_F(Form1Lookup, MalformedLinesAreReportedOnceAndSkipped)
     EXPECT_TRUE(errors[0].contains(QStringLiteral("Строка 1:"))) << qPrintable(errors[0]);
     errors.clear();
     chooseChord(9, KindMinor, 9);
-    form->sButton1->click();
-    EXPECT_EQ(form->sLabel2->text(), "Am");
+    control<QPushButton>(*form, "sButton1")->click();
+    EXPECT_EQ(control<QLabel>(*form, "sLabel2")->text(), "Am");
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -202,12 +205,12 @@ TEST_F(Form1Lookup, MissingDiagramEndsTheLookupWithItsNameAndUnlocksTheControls)
     base.append("1@m@1@X X X X X X@2.1@000000@" + QByteArray(96, '0') + "\r\n");
     restart(base);
     chooseChord(1, KindMinor, 1);
-    form->sButton1->click();
+    control<QPushButton>(*form, "sButton1")->click();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0], QStringLiteral("Resource D1DmD1D2D1 not found"));
-    EXPECT_EQ(form->sLabel2->text(), "C#m"); // what was shown before the failure stays
-    EXPECT_TRUE(form->sButton1->isEnabled());
-    for (QToolButton *button : form->variantButtons)
+    EXPECT_EQ(control<QLabel>(*form, "sLabel2")->text(), "C#m"); // what was shown before the failure stays
+    EXPECT_TRUE(control<QPushButton>(*form, "sButton1")->isEnabled());
+    for (QToolButton *button : variantButtons(*form))
         EXPECT_TRUE(button->isEnabled());
 }
 
@@ -219,7 +222,7 @@ TEST_F(Form1Lookup, AnnouncesLookupsStrumsAndPlucksAndShowsAChordSilently)
     QSignalSpy strums(form.get(), &TForm1::strumStarted);
     QSignalSpy plucks(form.get(), &TForm1::stringPlucked);
     chooseChord(9, KindMinor, 9);
-    QTest::mouseClick(form->sButton1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*form, "sButton1"), Qt::LeftButton);
     EXPECT_EQ(lookups.count(), 1);
     ASSERT_EQ(strums.count(), 1);
     EXPECT_EQ(strums.at(0).at(0).value<TChordRecord>().tab, "0 1 2 2 0 X");
@@ -236,11 +239,11 @@ TEST_F(Form1Lookup, AnnouncesLookupsStrumsAndPlucksAndShowsAChordSilently)
     ASSERT_FALSE(c.tab.isEmpty());
     midi.words.clear();
     form->showChordRecord(c, QStringLiteral("C"));
-    EXPECT_EQ(form->sLabel2->text(), "C");
-    EXPECT_EQ(form->Tabulatura->text(), reverseTab(c.tab));
+    EXPECT_EQ(control<QLabel>(*form, "sLabel2")->text(), "C");
+    EXPECT_EQ(control<QLabel>(*form, "Tabulatura")->text(), reverseTab(c.tab));
     EXPECT_TRUE(midi.words.empty());
     for (int string = 1; string <= 6; ++string)
         for (int fret = 0; fret < 16; ++fret)
-            EXPECT_EQ(form->grid->cell(string, fret)->isVisibleTo(form.get()), c.sounds(string, fret))
+            EXPECT_EQ(form->grid()->cell(string, fret)->isVisibleTo(form.get()), c.sounds(string, fret))
                 << "string " << string << " fret " << fret;
 }

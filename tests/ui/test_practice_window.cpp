@@ -25,6 +25,7 @@
 
 using namespace strunova;
 using strunova::testing::WindowTest;
+using strunova::testing::control;
 
 namespace {
 
@@ -168,7 +169,7 @@ TEST_F(PracticeWindowTest, PlaysThePrintListWithTheBoardFollowing)
         {4149, 0, "Am", "X 0 2 2 1 0", "Дальше: C"},
         {4150, 1, "C", "X 3 2 0 1 0", ""},
     };
-    form->findChild<QLabel *>(QStringLiteral("sLabel2"))->clear();
+    control<QLabel>(*form, "sLabel2")->clear();
     for (const auto &step : steps) {
         at(window, step.ms);
         EXPECT_EQ(list->currentRow(), step.row) << step.ms;
@@ -187,17 +188,17 @@ TEST_F(PracticeWindowTest, PlaysThePrintListWithTheBoardFollowing)
     int shown = 0;
     for (int string = 1; string <= 6; ++string)
         for (int fret = 0; fret < 16; ++fret)
-            shown += !form->grid->cell(string, fret)->isHidden();
+            shown += !form->grid()->cell(string, fret)->isHidden();
     EXPECT_EQ(shown, 5);
     for (const auto &cell : cells) {
-        const GlowLabel *label = form->grid->cell(cell.string, cell.fret);
+        const GlowLabel *label = form->grid()->cell(cell.string, cell.fret);
         EXPECT_FALSE(label->isHidden()) << cell.string << "/" << cell.fret;
         EXPECT_EQ(label->glowColour(), cell.colour) << cell.string << "/" << cell.fret;
     }
 
     // Plucking a string now plays C's note on it, as after a lookup of C.
-    EXPECT_EQ(form->midiPlayer->currentNotes[4], quint32(48 << 8 | 0x90));
-    EXPECT_EQ(form->midiPlayer->currentNotes[1], quint32(60 << 8 | 0x90));
+    EXPECT_EQ(form->midiPlayer()->currentNotes[4], quint32(48 << 8 | 0x90));
+    EXPECT_EQ(form->midiPlayer()->currentNotes[1], quint32(60 << 8 | 0x90));
 
     // The words went ahead of time, none to be sent at once.
     EXPECT_TRUE(midi.words.empty());

@@ -2,6 +2,7 @@
 
 #include "app/error_report.h"
 #include "app/program_folder.h"
+#include "fretboard/string_strip.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <QToolButton>
 
 namespace strunova::testing {
 namespace {
@@ -36,6 +38,22 @@ void copyTree(const QString &from, const QString &to)
 }
 
 } // namespace
+
+std::array<QToolButton *, 8> variantButtons(const QObject &window)
+{
+    std::array<QToolButton *, 8> buttons{};
+    for (size_t k = 1; k <= buttons.size(); ++k)
+        buttons[k - 1] = control<QToolButton>(window, QStringLiteral("sSpeedButton%1").arg(k));
+    return buttons;
+}
+
+std::array<StringStrip *, 6> stringStrips(const QObject &window)
+{
+    std::array<StringStrip *, 6> strips{};
+    for (size_t string = 1; string <= strips.size(); ++string)
+        strips[string - 1] = control<StringStrip>(window, QStringLiteral("Image%1").arg(string + 1));
+    return strips;
+}
 
 void ensureApplication()
 {
@@ -155,12 +173,12 @@ void WindowTest::startWindows(const ProgramFolder &folder)
 
 void WindowTest::chooseChord(int root, int kindIndex, int bass)
 {
-    form->sComboBoxEx1->setCurrentIndex(root);
-    Q_EMIT form->sComboBoxEx1->activated(root);
-    form->Dopolnenye->setCurrentIndex(kindIndex);
-    Q_EMIT form->Dopolnenye->activated(kindIndex);
-    form->sComboBox1->setCurrentIndex(bass);
-    Q_EMIT form->sComboBox1->activated(bass);
+    const std::pair<const char *, int> choices[] = {{"sComboBoxEx1", root}, {"Dopolnenye", kindIndex}, {"sComboBox1", bass}};
+    for (const auto &[name, index] : choices) {
+        auto *list = control<QComboBox>(*form, QString::fromLatin1(name));
+        list->setCurrentIndex(index);
+        Q_EMIT list->activated(index);
+    }
 }
 
 } // namespace strunova::testing

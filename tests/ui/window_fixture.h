@@ -6,6 +6,7 @@
 #include "chords/clock.h"
 #include "sound/midi_output.h"
 #include "ui/form1.h"
+#include "named_control.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,10 +14,21 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <array>
 #include <memory>
 #include <vector>
 
+class QToolButton;
+namespace strunova {
+class StringStrip;
+}
+
 namespace strunova::testing {
+
+// The main window's eight variant buttons (sSpeedButton1 .. sSpeedButton8)
+// and six string strips (Image2 .. Image7), found by name.
+std::array<QToolButton *, 8> variantButtons(const QObject &window);
+std::array<StringStrip *, 6> stringStrips(const QObject &window);
 
 // A QApplication on the offscreen platform, made once for the test program.
 void ensureApplication();

@@ -27,7 +27,7 @@ void TerminalView::showFailure(const QString &text)
     m_tab = QStringLiteral(" ");
 }
 
-void TerminalView::showChord(const QString &name, const QString &shownTab)
+void TerminalView::showChord(const QString &name, const QString &shownTab, const strunova::TChordRecord &)
 {
     m_name = name;
     m_tab = shownTab;

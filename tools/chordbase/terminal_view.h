@@ -17,7 +17,7 @@ public:
     QString bassItemText(int index) const override;
     void hideVariantButtons() override;
     void showFailure(const QString &text) override;
-    void showChord(const QString &name, const QString &shownTab) override;
+    void showChord(const QString &name, const QString &shownTab, const strunova::TChordRecord &record) override;
     void showVariantButton(int k, const QString &pictureName) override;
     void strumChord(const strunova::TChordRecord &record) override;
 

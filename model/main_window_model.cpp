@@ -1,0 +1,100 @@
+#include "model/main_window_model.h"
+
+#include "chords/error.h"
+#include "chords/note_names.h"
+
+namespace strunova {
+
+namespace {
+
+bool sameSelection(const TChordSelection &a, const TChordSelection &b)
+{
+    return a.root == b.root && a.kind == b.kind && a.bass == b.bass;
+}
+
+bool sameRecord(const TChordRecord &a, const TChordRecord &b)
+{
+    return a.root == b.root && a.kind == b.kind && a.bass == b.bass && a.tab == b.tab
+           && a.variantCount == b.variantCount && a.variantNumber == b.variantNumber && a.fingers == b.fingers
+           && a.fretMask == b.fretMask;
+}
+
+} // namespace
+
+bool ShownChord::operator==(const ShownChord &other) const
+{
+    if (name != other.name || shownTab != other.shownTab || failureText != other.failureText)
+        return false;
+    if (record.has_value() != other.record.has_value())
+        return false;
+    return !record || sameRecord(*record, *other.record);
+}
+
+MainWindowModel::MainWindowModel(QObject *parent) : QObject(parent) {}
+
+void MainWindowModel::setSelection(const TChordSelection &selection)
+{
+    if (sameSelection(m_selection, selection))
+        return;
+    m_selection = selection;
+    Q_EMIT selectionChanged();
+}
+
+void MainWindowModel::setTabKey(const QString &tabKey)
+{
+    if (m_tabKey == tabKey)
+        return;
+    m_tabKey = tabKey;
+    Q_EMIT tabKeyChanged();
+}
+
+void MainWindowModel::showChord(const ShownChord &chord)
+{
+    if (m_shown == chord)
+        return;
+    m_shown = chord;
+    Q_EMIT shownChordChanged();
+}
+
+void MainWindowModel::showFound(const QString &name, const QString &shownTab, const TChordRecord &record)
+{
+    showChord({name, shownTab, QString(), record});
+}
+
+void MainWindowModel::showFailure(const QString &text)
+{
+    showChord({QString(), QStringLiteral(" "), text, std::nullopt});
+}
+
+void MainWindowModel::setNaming(Spelling spelling, int notationIndex)
+{
+    if (m_spelling == spelling && m_notationIndex == notationIndex)
+        return;
+    m_spelling = spelling;
+    m_notationIndex = notationIndex;
+    Q_EMIT namingChanged();
+}
+
+QString MainWindowModel::noteName(int note) const
+{
+    if (note < 0 || note > 11)
+        return {};
+    const auto name = strunova::noteName(m_spelling, m_notationIndex, note);
+    return name ? QString::fromLatin1(name->data(), qsizetype(name->size())) : QString();
+}
+
+QString MainWindowModel::chordName(const TChordRecord &record) const
+{
+    // A root or bass that is no integer is the base's error, as in a lookup.
+    return strunova::chordName(noteName(strictToInt(record.root)), record.kind, noteName(strictToInt(record.bass)));
+}
+
+void MainWindowModel::setTurnFlag(bool turnFlag)
+{
+    if (m_turnFlag == turnFlag)
+        return;
+    m_turnFlag = turnFlag;
+    Q_EMIT turnFlagChanged(turnFlag);
+}
+
+} // namespace strunova

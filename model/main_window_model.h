@@ -1,0 +1,91 @@
+#pragma once
+
+// Qt first: moc reads <compare>, which the chord headers include, only
+// after Qt's own headers have set it up.
+#include <QObject>
+#include <QString>
+#include <optional>
+
+#include "chords/chord_record.h"
+#include "chords/lookup.h"
+#include "chords/spelling.h"
+
+namespace strunova {
+
+// What the chord name and tablature labels show: a found chord with the base
+// line it came from, a chord shown without a line (practice), or a failed
+// lookup's text with a blank tablature.
+struct ShownChord {
+    QString name;     // the chord name as written, empty on a failure
+    QString shownTab; // string 6 first, " " on a failure
+    QString failureText;
+    std::optional<TChordRecord> record;
+
+    // The chord-name label's text: the name, or the failure text.
+    QString labelText() const { return failureText.isEmpty() ? name : failureText; }
+    bool failed() const { return !failureText.isEmpty(); }
+    bool operator==(const ShownChord &other) const;
+};
+
+// The main window's working state. The window changes it from what the user
+// does and keeps its controls in step from the signals; other windows and
+// tests read it here instead of reading the controls' texts back. Each
+// signal fires once for a real change and never when a value is set again
+// unchanged.
+class MainWindowModel : public QObject {
+    Q_OBJECT
+public:
+    explicit MainWindowModel(QObject *parent = nullptr);
+
+    // The chord the lookup compares base lines with, as their texts. Empty
+    // at start, so a variant button pressed first finds nothing.
+    const TChordSelection &selection() const { return m_selection; }
+    void setSelection(const TChordSelection &selection);
+
+    // The tablature search key, base order (string 1 first).
+    const QString &tabKey() const { return m_tabKey; }
+    void setTabKey(const QString &tabKey);
+
+    // The chord on screen.
+    const ShownChord &shownChord() const { return m_shown; }
+    void showChord(const ShownChord &chord);
+    void showFound(const QString &name, const QString &shownTab, const TChordRecord &record);
+    void showFailure(const QString &text);
+
+    // How note names are written: the spelling and the naming system (0
+    // "США", 1 "Европа", 2 "Рус"; anything else names no system, and the
+    // notes whose names depend on it have none). These are the names the
+    // root and bass lists and the grid show.
+    Spelling spelling() const { return m_spelling; }
+    int notationIndex() const { return m_notationIndex; }
+    void setNaming(Spelling spelling, int notationIndex);
+    // The name of note 0..11 as the lists show it; empty for a note the
+    // naming leaves out and outside 0..11.
+    QString noteName(int note) const;
+    // A base line's chord named in the current naming.
+    QString chordName(const TChordRecord &record) const;
+
+    // True while the board is shown Turned, so that the next flip lays it
+    // out Normal. Before the first flip it holds the stored setting "turn".
+    bool turnFlag() const { return m_turnFlag; }
+    void setTurnFlag(bool turnFlag);
+
+    // The print list joins this state when it becomes a list of entries.
+
+Q_SIGNALS:
+    void selectionChanged();
+    void tabKeyChanged();
+    void shownChordChanged();
+    void namingChanged();
+    void turnFlagChanged(bool turnFlag);
+
+private:
+    TChordSelection m_selection;
+    QString m_tabKey;
+    ShownChord m_shown;
+    Spelling m_spelling = Spelling::Sharps;
+    int m_notationIndex = 0;
+    bool m_turnFlag = true;
+};
+
+} // namespace strunova
