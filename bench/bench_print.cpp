@@ -100,8 +100,12 @@ double medianMs(const std::function<void()> &work)
 void composeAndPrint(const char *title, const strunova::ResourceLibrary &resources, const strunova::TChordBase &base,
                      const QStringList &items, const QTemporaryDir &dir)
 {
-    strunova::SheetComposer composer(resources, base);
-    const strunova::PlainItemList list(items);
+    // A list file's items find their base lines once, when they are read.
+    std::vector<strunova::PrintEntry> entries;
+    const double resolve = medianMs([&] { entries = strunova::entriesFromTexts(items, base); });
+    strunova::PrintListModel list;
+    list.setEntries(entries, -1);
+    strunova::SheetComposer composer(resources);
     const double compose = medianMs([&] { composer.ComposeSheet(list, nullptr, false); });
 
     const QString pdf = QDir(dir.path()).filePath(QStringLiteral("sheet.pdf"));
@@ -114,6 +118,7 @@ void composeAndPrint(const char *title, const strunova::ResourceLibrary &resourc
     std::printf("%s\n", title);
     std::printf("  base lines                 %d (%zu parsed)\n", base.lineCount(), base.entries().size());
     std::printf("  items                      %lld\n", static_cast<long long>(items.size()));
+    std::printf("  find lines of item texts   %8.3f ms (median of %d)\n", resolve, Runs);
     std::printf("  compose full sheet         %8.1f ms (median of %d)\n", compose, Runs);
     std::printf("  compose without the page   %8.1f ms (median of %d)\n", composeForPdf, Runs);
     std::printf("  print to PDF at 600 dpi    %8.1f ms (median of %d)\n", print, Runs);

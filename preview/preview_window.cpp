@@ -5,7 +5,7 @@
 #include "shell/virtual_key.h"
 #include "shell/key_route.h"
 #include "shell/widget_helpers.h"
-#include "preview/list_box_items.h"
+#include "preview/print_list_view.h"
 #include "preview/sheet_printer.h"
 #include "preview/page_view.h"
 #include "print/print_list.h"
@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
@@ -22,7 +21,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 using strunova::runHandler;
@@ -30,22 +28,11 @@ using strunova::runHandler;
 namespace {
 
 const QRect PagePlace(8, 5, strunova::Sheet::Width, strunova::Sheet::Height);
-constexpr int ListItemHeight = 16;
-
-// List rows 16 pixels high whatever the font.
-class FixedRowDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), ListItemHeight};
-    }
-};
 
 } // namespace
 
-TForm3::TForm3(const strunova::ResourceLibrary &resources, const strunova::TChordBase &base, QWidget *parent)
-    : QWidget(parent), m_composer(resources, base)
+TForm3::TForm3(const strunova::ResourceLibrary &resources, QWidget *parent)
+    : QWidget(parent), m_composer(resources)
 {
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("Предварительный просмотр"));
@@ -98,16 +85,14 @@ void TForm3::createControls()
     sLabel1->setObjectName(QStringLiteral("sLabel1"));
     sLabel1->setGeometry(816, 8, 77, 13);
 
-    sListBox1 = new QListWidget(content);
+    m_list = new strunova::PrintListModel(this);
+    m_list->setObjectName(QStringLiteral("previewList"));
+    sListBox1 = new strunova::PrintListView(content);
     sListBox1->setObjectName(QStringLiteral("sListBox1"));
     sListBox1->setGeometry(816, 24, 177, 528);
-    sListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    sListBox1->setSortingEnabled(false);
-    sListBox1->setUniformItemSizes(true);
-    sListBox1->setItemDelegate(new FixedRowDelegate(sListBox1));
+    sListBox1->setPrintList(m_list);
     sListBox1->setAccessibleName(sLabel1->text());
     sLabel1->setBuddy(sListBox1);
-    m_list = std::make_unique<strunova::ListBoxItems>(sListBox1);
 
     sButton5 = makeButton(content, QStringLiteral("sButton5"), QStringLiteral("Вверх"), {820, 562, 37, 25},
                           QStringLiteral("Поднять выбранный аккорд вверх по списку "));
@@ -218,24 +203,19 @@ void TForm3::showEvent(QShowEvent *event)
     bar->setValue(qMin(FirstScroll, bar->maximum()));
 }
 
-void TForm3::ComposeSheet(const strunova::ItemList &items, strunova::SheetProgress *gauge, bool inPreview)
+void TForm3::ComposeSheet(const strunova::PrintListModel &list, strunova::SheetProgress *gauge, bool inPreview)
 {
     // Drawn or not, the page shown is the composer's page as it stands.
     const auto repaint = qScopeGuard([this] {
         print->setPicture(&m_composer.page());
-        print->setAccessibleDescription(strunova::sheetDescription(m_composer.cellItems()));
+        print->setAccessibleDescription(strunova::sheetDescription(m_composer.cellEntries()));
     });
-    m_composer.ComposeSheet(items, gauge, inPreview);
+    m_composer.ComposeSheet(list, gauge, inPreview);
 }
 
-strunova::ItemList &TForm3::previewList()
+void TForm3::fillList(const std::vector<strunova::PrintEntry> &entries)
 {
-    return *m_list;
-}
-
-void TForm3::fillList(const QStringList &items)
-{
-    m_list->fill(items);
+    m_list->setEntries(entries, static_cast<int>(entries.size()) - 1);
 }
 
 void TForm3::showPreview()

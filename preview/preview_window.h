@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/print_list.h"
 #include "print/sheet_composer.h"
 
 #include <QWidget>
@@ -7,18 +8,16 @@
 #include <memory>
 
 class QLabel;
-class QListWidget;
 class QPrinter;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
 
 namespace strunova {
-class ItemList;
-class ListBoxItems;
 class PageView;
+class PrintListModel;
+class PrintListView;
 class ResourceLibrary;
-class TChordBase;
 }
 
 // The print preview: the composed chord sheet beside an editable copy of
@@ -30,31 +29,21 @@ public:
     static constexpr int ContentHeight = 1125;
     static constexpr int FirstScroll = 286;
 
-    TForm3(const strunova::ResourceLibrary &resources, const strunova::TChordBase &base,
-           QWidget *parent = nullptr);
+    explicit TForm3(const strunova::ResourceLibrary &resources, QWidget *parent = nullptr);
     ~TForm3() override;
 
-    QScrollArea *scrollBox = nullptr;
-    QWidget *content = nullptr;
-    strunova::PageView *print = nullptr; // the page, at full size
-    QLabel *sLabel1 = nullptr;           // "Список печати:"
-    QListWidget *sListBox1 = nullptr;    // the preview list
-    QPushButton *sButton1 = nullptr;     // "Применить"
-    QPushButton *sButton2 = nullptr;     // "Печать"
-    QPushButton *sButton3 = nullptr;     // "Добавить пробел"
-    QPushButton *sButton4 = nullptr;     // "Удалить"
-    QPushButton *sButton5 = nullptr;     // "Вверх"
-    QPushButton *sButton6 = nullptr;     // "Вниз"
-    QProgressBar *sGauge1 = nullptr;
-
-    // Draws the page from items; the caller's gauge shows the progress.
-    // In the preview, events are processed after every item.
-    void ComposeSheet(const strunova::ItemList &items, strunova::SheetProgress *gauge, bool inPreview);
+    // Draws the page from list; the caller's gauge shows the progress.
+    // In the preview, events are processed after every entry.
+    void ComposeSheet(const strunova::PrintListModel &list, strunova::SheetProgress *gauge, bool inPreview);
     const QImage &page() const { return m_composer.page(); }
-    strunova::ItemList &previewList();
+    // The marks of the page as last composed, which "Печать" prints.
+    const strunova::SheetDrawing &drawing() const { return m_composer.drawing(); }
+    // The preview list: a copy of the print list, edited here only.
+    strunova::PrintListModel &previewList() { return *m_list; }
+    const strunova::PrintListModel &previewList() const { return *m_list; }
 
-    // Replaces the preview list by items, the last one selected.
-    void fillList(const QStringList &items);
+    // Replaces the preview list by a copy of entries, the last one selected.
+    void fillList(const std::vector<strunova::PrintEntry> &entries);
     // Shows the window without waiting for it, maximised, on top.
     void showPreview();
 
@@ -84,8 +73,21 @@ private:
     // The key table: the button a key clicks with control focused, or none.
     QPushButton *buttonForKey(QWidget *control, int virtualKey) const;
 
+    QScrollArea *scrollBox = nullptr;
+    QWidget *content = nullptr;
+    strunova::PageView *print = nullptr;       // the page, at full size
+    QLabel *sLabel1 = nullptr;                 // "Список печати:"
+    strunova::PrintListView *sListBox1 = nullptr; // the preview list
+    QPushButton *sButton1 = nullptr;           // "Применить"
+    QPushButton *sButton2 = nullptr;           // "Печать"
+    QPushButton *sButton3 = nullptr;           // "Добавить пробел"
+    QPushButton *sButton4 = nullptr;           // "Удалить"
+    QPushButton *sButton5 = nullptr;           // "Вверх"
+    QPushButton *sButton6 = nullptr;           // "Вниз"
+    QProgressBar *sGauge1 = nullptr;
+
     strunova::SheetComposer m_composer;
-    std::unique_ptr<strunova::ListBoxItems> m_list;
+    strunova::PrintListModel *m_list = nullptr;
     std::unique_ptr<QPrinter> m_printer;
     PrintDialogRunner m_printDialog;
     bool m_shownBefore = false;

@@ -2,41 +2,116 @@
 
 #include "chords/lookup.h"
 
+#include <algorithm>
+
 namespace strunova {
 
-QStringList ItemList::items() const
+PrintListModel::PrintListModel(QObject *parent) : QAbstractListModel(parent) {}
+
+int PrintListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant PrintListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        return entry(index.row()).text();
+    return {};
+}
+
+QStringList PrintListModel::texts() const
 {
     QStringList result;
-    const int n = count();
-    result.reserve(n);
-    for (int i = 0; i < n; ++i)
-        result.append(item(i));
+    result.reserve(count());
+    for (const PrintEntry &entry : m_entries)
+        result.append(entry.text());
     return result;
 }
 
-void PlainItemList::remove(int index)
+void PrintListModel::select(int row)
 {
-    m_items.removeAt(index);
-    if (m_selected == index)
+    if (row < 0 || row >= count())
+        row = -1;
+    if (row == m_selected)
+        return;
+    m_selected = row;
+    Q_EMIT selectedChanged(row);
+}
+
+void PrintListModel::append(PrintEntry entry)
+{
+    insert(count(), std::move(entry));
+}
+
+void PrintListModel::insert(int row, PrintEntry entry)
+{
+    row = std::clamp(row, 0, count());
+    const int selectedBefore = m_selected;
+    beginInsertRows(QModelIndex(), row, row);
+    m_entries.insert(m_entries.begin() + row, std::move(entry));
+    // The selection stays on its entry, as a view's does.
+    if (m_selected >= row)
+        ++m_selected;
+    endInsertRows();
+    Q_EMIT countChanged(count());
+    if (m_selected != selectedBefore)
+        Q_EMIT selectedChanged(m_selected);
+}
+
+void PrintListModel::remove(int row)
+{
+    if (row < 0 || row >= count())
+        return;
+    const int selectedBefore = m_selected;
+    beginRemoveRows(QModelIndex(), row, row);
+    m_entries.erase(m_entries.begin() + row);
+    if (m_selected == row)
         m_selected = -1;
-    else if (m_selected > index)
+    else if (m_selected > row)
         --m_selected;
+    endRemoveRows();
+    Q_EMIT countChanged(count());
+    if (m_selected != selectedBefore)
+        Q_EMIT selectedChanged(m_selected);
 }
 
-void PlainItemList::clear()
+void PrintListModel::swap(int first, int second)
 {
-    m_items.clear();
+    if (first == second || first < 0 || second < 0 || first >= count() || second >= count())
+        return;
+    std::swap(m_entries[size_t(first)], m_entries[size_t(second)]);
+    Q_EMIT dataChanged(index(first), index(first));
+    Q_EMIT dataChanged(index(second), index(second));
+}
+
+void PrintListModel::setEntries(std::vector<PrintEntry> entries, int selected)
+{
+    beginResetModel();
+    m_entries = std::move(entries);
     m_selected = -1;
+    endResetModel();
+    Q_EMIT countChanged(count());
+    // A reset clears what views select: they are told the selection afresh
+    // even when it is the row it was.
+    m_selected = selected >= 0 && selected < count() ? selected : -1;
+    Q_EMIT selectedChanged(m_selected);
 }
 
-void PlainItemList::select(int index)
+std::vector<PrintEntry> entriesFromTexts(const QStringList &texts, const TChordBase &base)
 {
-    m_selected = index >= 0 && index < count() ? index : -1;
+    std::vector<PrintEntry> entries;
+    entries.reserve(size_t(texts.size()));
+    for (const QString &text : texts)
+        entries.push_back(PrintEntry::fromText(text, base));
+    return entries;
 }
 
 QString printItemText(const QString &chordName, const QString &shownTab)
 {
-    return chordName + QStringLiteral(" (") + shownTab + u')';
+    return PrintEntry::makeChord(chordName, shownTab, std::nullopt).text();
 }
 
 QString printCountText(int count)
@@ -44,7 +119,8 @@ QString printCountText(int count)
     return QStringLiteral("%1 из %2").arg(count).arg(MaxPrintItems);
 }
 
-bool AddCurrentChord(ItemList &list, const QString &chordName, const QString &shownTab)
+bool AddCurrentChord(PrintListModel &list, const QString &chordName, const QString &shownTab,
+                     const std::optional<TChordRecord> &line)
 {
     // After a failed lookup the tablature label holds a single blank, so the
     // failure texts of the name label are what refuse such a chord.
@@ -52,12 +128,12 @@ bool AddCurrentChord(ItemList &list, const QString &chordName, const QString &sh
                             && chordName != NoTabText;
     const bool append = list.count() < MaxPrintItems && showsChord;
     if (append)
-        list.append(printItemText(chordName, shownTab));
+        list.append(PrintEntry::makeChord(chordName, shownTab, line));
     list.select(list.count() - 1);
     return append;
 }
 
-void DeleteSelectedItem(ItemList &list)
+void DeleteSelectedItem(PrintListModel &list)
 {
     const int index = list.selected();
     if (index >= 0)
@@ -67,29 +143,25 @@ void DeleteSelectedItem(ItemList &list)
         list.select(0);
 }
 
-void MoveSelectedUp(ItemList &list)
+void MoveSelectedUp(PrintListModel &list)
 {
     const int s = list.selected();
     if (s <= 0)
         return;
-    const QString moved = list.item(s);
-    list.setItem(s, list.item(s - 1));
-    list.setItem(s - 1, moved);
+    list.swap(s - 1, s);
     list.select(s - 1);
 }
 
-void MoveSelectedDown(ItemList &list)
+void MoveSelectedDown(PrintListModel &list)
 {
     const int s = list.selected();
     if (s < 0 || s >= list.count() - 1)
         return;
-    const QString moved = list.item(s);
-    list.setItem(s, list.item(s + 1));
-    list.setItem(s + 1, moved);
+    list.swap(s, s + 1);
     list.select(s + 1);
 }
 
-GapInsertion InsertGap(ItemList &list)
+GapInsertion InsertGap(PrintListModel &list)
 {
     if (list.count() >= MaxPrintItems)
         return GapInsertion::ListFull;
@@ -98,10 +170,7 @@ GapInsertion InsertGap(ItemList &list)
     const int s = list.selected();
     if (s < 0 || list.count() == 0)
         return GapInsertion::NoPlace;
-    list.append(list.item(list.count() - 1));
-    for (int e = list.count() - 1; e >= s + 1; --e)
-        list.setItem(e, list.item(e - 1));
-    list.setItem(s, GapItem);
+    list.insert(s, PrintEntry::makeGap());
     list.select(s);
     return GapInsertion::Inserted;
 }

@@ -1,57 +1,68 @@
 #pragma once
 
+// Qt's headers come first: moc reads the standard library's headers that
+// the chord headers include, and can parse them only once Qt's have set up
+// the compiler's macros.
+#include <QAbstractListModel>
+#include <QStringList>
+#include <vector>
+
+#include "print/print_entry.h"
 #include "print/sheet_layout.h"
 
-#include <QString>
-#include <QStringList>
-
 namespace strunova {
+
+class TChordBase;
 
 // The print list holds at most one sheet's worth of chords: one per cell.
 inline constexpr int MaxPrintItems = Sheet::CellCount;
 
-// An empty cell, inserted only in the preview list.
-inline const QString GapItem = QStringLiteral("---[Пробел]---");
-
-// An ordered list of item texts with at most one selected item. The windows
-// implement it over their list boxes (the list box is the store); tests and
-// the command-line tool use PlainItemList.
-class ItemList {
+// An ordered list of print entries with at most one selected. The main
+// window's print list and the preview's copy are each one of these, shown by
+// a list box; tests and the command-line tool use it without a window.
+// Views show each entry's text; the selection is the model's own, and the
+// list boxes follow it (and report the user's choice back through select).
+class PrintListModel : public QAbstractListModel {
+    Q_OBJECT
 public:
-    virtual ~ItemList() = default;
-    virtual int count() const = 0;
-    virtual QString item(int index) const = 0;
-    virtual void setItem(int index, const QString &text) = 0;
-    virtual void append(const QString &text) = 0;
-    virtual void remove(int index) = 0;
-    virtual void clear() = 0;
-    // The selected index, or -1 when nothing is selected.
-    virtual int selected() const = 0;
-    // Selects index; -1 leaves the list without selection.
-    virtual void select(int index) = 0;
+    explicit PrintListModel(QObject *parent = nullptr);
 
-    QStringList items() const;
-};
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
-class PlainItemList : public ItemList {
-public:
-    PlainItemList() = default;
-    explicit PlainItemList(const QStringList &items, int selected = -1)
-        : m_items(items), m_selected(selected) {}
+    int count() const { return static_cast<int>(m_entries.size()); }
+    const PrintEntry &entry(int row) const { return m_entries.at(static_cast<size_t>(row)); }
+    const std::vector<PrintEntry> &entries() const { return m_entries; }
+    // The entries' texts in list order, as the list boxes show them.
+    QStringList texts() const;
 
-    int count() const override { return static_cast<int>(m_items.size()); }
-    QString item(int index) const override { return m_items.at(index); }
-    void setItem(int index, const QString &text) override { m_items[index] = text; }
-    void append(const QString &text) override { m_items.append(text); }
-    void remove(int index) override;
-    void clear() override;
-    int selected() const override { return m_selected; }
-    void select(int index) override;
+    // The selected row, or -1 when nothing is selected.
+    int selected() const { return m_selected; }
+    // Selects row; -1 or a row outside the list leaves nothing selected.
+    void select(int row);
+
+    void append(PrintEntry entry);
+    void insert(int row, PrintEntry entry);
+    void remove(int row);
+    // Exchanges two entries; the selection stays on its row.
+    void swap(int first, int second);
+    // Replaces every entry, the selection on row selected (-1: none).
+    void setEntries(std::vector<PrintEntry> entries, int selected);
+    void clear() { setEntries({}, -1); }
+
+Q_SIGNALS:
+    // The selected row changed (-1: none).
+    void selectedChanged(int row);
+    // The number of entries changed.
+    void countChanged(int count);
 
 private:
-    QStringList m_items;
+    std::vector<PrintEntry> m_entries;
     int m_selected = -1;
 };
+
+// Entries for item texts, each with the base line its tablature names.
+std::vector<PrintEntry> entriesFromTexts(const QStringList &texts, const TChordBase &base);
 
 // "Am (X 0 2 2 1 0)": the chord name, a blank, the tablature in parentheses.
 QString printItemText(const QString &chordName, const QString &shownTab);
@@ -59,29 +70,31 @@ QString printItemText(const QString &chordName, const QString &shownTab);
 // The counter text: "5 из 132".
 QString printCountText(int count);
 
-// Appends the chord the main window shows, unless the list is full or the
-// labels hold no chord (empty, or one of the two failed-lookup texts). In
-// every case the last item ends up selected. Returns whether it appended.
-bool AddCurrentChord(ItemList &list, const QString &chordName, const QString &shownTab);
+// Appends the chord the main window shows, with the base line it was found
+// on, unless the list is full or the labels hold no chord (empty, or one of
+// the two failed-lookup texts). In every case the last entry ends up
+// selected. Returns whether it appended.
+bool AddCurrentChord(PrintListModel &list, const QString &chordName, const QString &shownTab,
+                     const std::optional<TChordRecord> &line);
 
-// Removes the selected item and selects the one above it, or else the
-// first item. Without a selection nothing is removed and the first item
+// Removes the selected entry and selects the one above it, or else the
+// first entry. Without a selection nothing is removed and the first entry
 // becomes selected.
-void DeleteSelectedItem(ItemList &list);
+void DeleteSelectedItem(PrintListModel &list);
 
-// Exchange the selected item with its neighbour; the selection follows it.
-void MoveSelectedUp(ItemList &list);
-void MoveSelectedDown(ItemList &list);
+// Exchange the selected entry with its neighbour; the selection follows it.
+void MoveSelectedUp(PrintListModel &list);
+void MoveSelectedDown(PrintListModel &list);
 
 enum class GapInsertion {
     Inserted, // a gap now stands at the selected place, selected
-    ListFull, // the list already holds MaxPrintItems items: unchanged
+    ListFull, // the list already holds MaxPrintItems entries: unchanged
     NoPlace,  // empty list or no selection: unchanged
 };
 
-// Inserts GapItem before the selected item; the selection stays at the same
-// index, now on the gap.
-GapInsertion InsertGap(ItemList &list);
+// Inserts a gap before the selected entry; the selection stays at the same
+// row, now on the gap.
+GapInsertion InsertGap(PrintListModel &list);
 
 // The message shown when a gap does not fit; "\r" separates its two lines.
 inline const QString SheetFullMessage =

@@ -1,7 +1,6 @@
 #include "print/sheet_composer.h"
 
 #include "app/resource_library.h"
-#include "chords/chord_base.h"
 #include "print/print_list.h"
 #include "print/sheet_layout.h"
 
@@ -61,8 +60,8 @@ void drawSheetText(QPainter &painter, const QPoint &topLeft, const QString &text
     paintSheetMark(painter, sheetText(topLeft, text, font, painter.fontMetrics()), DiagramArt::Pictures);
 }
 
-SheetComposer::SheetComposer(const ResourceLibrary &resources, const TChordBase &base)
-    : m_resources(resources), m_base(base), m_headingFont(headingFont()), m_captionFont(captionFont()),
+SheetComposer::SheetComposer(const ResourceLibrary &resources)
+    : m_resources(resources), m_headingFont(headingFont()), m_captionFont(captionFont()),
       m_fingersFont(fingersFont()), m_tabFont(tabFont())
 {
 }
@@ -88,11 +87,11 @@ void SheetComposer::placeText(const QPoint &topLeft, const QString &text, const 
     place(sheetText(topLeft, text, font, sheetMetrics(font)));
 }
 
-void SheetComposer::ComposeSheet(const ItemList &items, SheetProgress *gauge, bool inPreview)
+void SheetComposer::ComposeSheet(const PrintListModel &list, SheetProgress *gauge, bool inPreview)
 {
     const quint64 generation = ++m_generation;
     if (gauge)
-        gauge->begin(items.count());
+        gauge->begin(list.count());
     const auto hideGauge = qScopeGuard([gauge] {
         if (gauge)
             gauge->end();
@@ -105,19 +104,19 @@ void SheetComposer::ComposeSheet(const ItemList &items, SheetProgress *gauge, bo
         m_page = QImage();
     }
     m_drawing.clear();
-    m_cellItems.clear();
+    m_cellEntries.clear();
     placeText(Sheet::HeadingPlace, Sheet::HeadingText, m_headingFont);
 
     int n = 0;
     for (int row = 0; row < Sheet::Rows; ++row) {
         for (int column = 0; column < Sheet::Columns; ++column) {
-            if (n >= items.count())
+            if (n >= list.count())
                 continue;
             // Read afresh for every cell: the preview's list may change meanwhile.
-            PrintItem item = PrintItem::parse(items.item(n));
-            if (!item.gap)
-                chacha(static_cast<quint8>(row), static_cast<quint8>(column), item);
-            m_cellItems.push_back(std::move(item));
+            PrintEntry entry = list.entry(n);
+            if (!entry.gap)
+                chacha(static_cast<quint8>(row), static_cast<quint8>(column), entry);
+            m_cellEntries.push_back(std::move(entry));
             ++n;
             if (gauge)
                 gauge->setPosition(n);
@@ -134,14 +133,13 @@ void SheetComposer::ComposeSheet(const ItemList &items, SheetProgress *gauge, bo
     placeText(Sheet::ContactPlace, Sheet::ContactText, m_headingFont);
 }
 
-void SheetComposer::chacha(quint8 row, quint8 column, const PrintItem &item)
+void SheetComposer::chacha(quint8 row, quint8 column, const PrintEntry &entry)
 {
     const CellLayout cell = cellLayout(row, column);
 
-    // The base line that decides the cell: the last one with this tablature.
-    // Its picture is loaded before anything is drawn, so a missing picture
-    // leaves the cell untouched.
-    const TChordRecord *record = m_base.lineWithTab(item.lookupKey, TChordBase::Occurrence::Last);
+    // The entry's own base line decides the cell. Its picture is loaded
+    // before anything is drawn, so a missing picture leaves the cell untouched.
+    const TChordRecord *record = entry.line ? &*entry.line : nullptr;
     if (record) {
         // Without the page the picture is only looked for: printers draw
         // the diagram from its base line.
@@ -151,7 +149,8 @@ void SheetComposer::chacha(quint8 row, quint8 column, const PrintItem &item)
             m_resources.require(diagramName(*record));
     }
 
-    placeText(cell.captionPlace(sheetMetrics(m_captionFont).horizontalAdvance(item.name)), item.name, m_captionFont);
+    placeText(cell.captionPlace(sheetMetrics(m_captionFont).horizontalAdvance(entry.caption)), entry.caption,
+              m_captionFont);
     if (record) {
         place(sheetDiagram(cell.diagram, m_predvar, *record));
         placeText(cell.fingersPlace, fingersLineText(record->fingers), m_fingersFont);
@@ -159,18 +158,18 @@ void SheetComposer::chacha(quint8 row, quint8 column, const PrintItem &item)
         // No base line has this tablature: an empty diagram, no fingers.
         place(sheetBlank(cell.diagram));
     }
-    placeText(cell.tabPlace, tabLineText(item.shownTab), m_tabFont);
+    placeText(cell.tabPlace, tabLineText(entry.shownTabTokens()), m_tabFont);
 }
 
-QString sheetDescription(const std::vector<PrintItem> &cellItems)
+QString sheetDescription(const std::vector<PrintEntry> &cellEntries)
 {
-    if (cellItems.empty())
+    if (cellEntries.empty())
         return QStringLiteral("На листе нет аккордов.");
     QStringList names;
-    for (const PrintItem &item : cellItems)
-        names << (item.gap ? QStringLiteral("пробел") : item.name);
+    for (const PrintEntry &entry : cellEntries)
+        names << (entry.gap ? QStringLiteral("пробел") : entry.caption);
     return QStringLiteral("Аккорды на листе по порядку (%1): %2.")
-        .arg(cellItems.size())
+        .arg(cellEntries.size())
         .arg(names.join(QStringLiteral(", ")));
 }
 

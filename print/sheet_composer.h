@@ -5,7 +5,7 @@
 
 #include <QImage>
 #include <QString>
-#include "print/print_item.h"
+#include "print/print_entry.h"
 #include "print/sheet_drawing.h"
 
 #include <QStringList>
@@ -16,9 +16,8 @@ class QPainter;
 
 namespace strunova {
 
-class ItemList;
+class PrintListModel;
 class ResourceLibrary;
-class TChordBase;
 
 // The progress of a composition, shown by the caller's gauge.
 class SheetProgress {
@@ -34,15 +33,16 @@ public:
 // their own resolution, and as the 800 x 1120 page the preview shows.
 class SheetComposer {
 public:
-    SheetComposer(const ResourceLibrary &resources, const TChordBase &base);
+    explicit SheetComposer(const ResourceLibrary &resources);
 
-    // Draws the whole page from items, re-reading their count before every
-    // cell (the preview lets the user edit the list meanwhile). With
+    // Draws the whole page from the entries of list, re-reading their count
+    // before every cell (the preview lets the user edit the list meanwhile).
+    // Each chord cell is drawn from its entry's own base line. With
     // inPreview the event pump runs after each item. A missing diagram
     // picture throws Error("Resource NAME not found") and ends the
     // composition there, the cells drawn so far staying on the page; the
     // gauge is hidden whichever way the composition ends.
-    void ComposeSheet(const ItemList &items, SheetProgress *gauge, bool inPreview);
+    void ComposeSheet(const PrintListModel &list, SheetProgress *gauge, bool inPreview);
 
     const QImage &page() const { return m_page; }
     // Whether compositions paint the page as well as the drawing (they do
@@ -53,8 +53,8 @@ public:
 
     // The marks the page was painted from, in sheet pixels, for any device.
     const SheetDrawing &drawing() const { return m_drawing; }
-    // The items of the cells on the page, in cell order, gaps included.
-    const std::vector<PrintItem> &cellItems() const { return m_cellItems; }
+    // The entries of the cells on the page, in cell order, gaps included.
+    const std::vector<PrintEntry> &cellEntries() const { return m_cellEntries; }
 
     // What "let the window process its pending events" means to the caller.
     void setEventPump(std::function<void()> pump) { m_eventPump = std::move(pump); }
@@ -66,15 +66,13 @@ public:
 
 private:
     // Draws one cell: caption, diagram, fingers line, tablature line.
-    void chacha(quint8 row, quint8 column, const PrintItem &item);
-    void indexBase();
+    void chacha(quint8 row, quint8 column, const PrintEntry &entry);
     // Paints mark on the page, when there is one, and keeps it in the drawing.
     void place(SheetMark mark);
     void placeText(const QPoint &topLeft, const QString &text, const QFont &font);
     QFontMetrics sheetMetrics(const QFont &font) const;
 
     const ResourceLibrary &m_resources;
-    const TChordBase &m_base;
     const QFont m_headingFont;
     const QFont m_captionFont;
     const QFont m_fingersFont;
@@ -84,7 +82,7 @@ private:
     // Texts are measured on a picture of the page's kind.
     QImage m_metricsDevice{1, 1, QImage::Format_RGB32};
     SheetDrawing m_drawing;
-    std::vector<PrintItem> m_cellItems;
+    std::vector<PrintEntry> m_cellEntries;
     QImage m_predvar;
     std::function<void()> m_eventPump;
     // A composition started while another one pumps events supersedes it.
@@ -93,7 +91,7 @@ private:
 
 // What the page says to assistive technology: its chords by name, in cell
 // order, a gap as "пробел": "Аккорды на листе по порядку (3): Am, пробел, C."
-QString sheetDescription(const std::vector<PrintItem> &cellItems);
+QString sheetDescription(const std::vector<PrintEntry> &cellEntries);
 
 // Draws text with the top-left corner of its character cell at topLeft, in
 // black on an opaque white box as wide as the text and as high as the font.

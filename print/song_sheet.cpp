@@ -27,6 +27,14 @@ QString chordKey(const SongChord &chord)
 
 } // namespace
 
+QStringList SongSheet::items() const
+{
+    QStringList texts;
+    for (const PrintEntry &entry : entries)
+        texts << entry.text();
+    return texts;
+}
+
 LetterB letterBFor(int notation)
 {
     return notation == 1 || notation == 2 ? LetterB::BFlat : LetterB::BNatural;
@@ -63,7 +71,7 @@ SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const Song
         const QString shownName = chordName(noteText(chord.root, chord.rootAccidental, moved, options), chord.kind,
                                             noteText(chord.bass, chord.bassAccidental, moved, options));
         sheet.names.append(shownName);
-        sheet.items.append(printItemText(shownName, reverseTab(line->tab)));
+        sheet.entries.push_back(PrintEntry::fromLine(shownName, *line));
     }
     return sheet;
 }
@@ -128,19 +136,20 @@ QString capoAdviceText(const CapoAdvice &advice)
     return choice + QStringLiteral(" По ладам (лад — открытых): ") + byFret.join(QStringLiteral(", ")) + u'.';
 }
 
-SongAddition addSongToList(ItemList &list, const SongSheet &sheet)
+SongAddition addSongToList(PrintListModel &list, const SongSheet &sheet)
 {
     SongAddition addition;
     QStringList message;
     const int room = MaxPrintItems - list.count();
-    if (sheet.items.isEmpty() && sheet.leftOut.isEmpty()) {
+    const int chords = static_cast<int>(sheet.entries.size());
+    if (chords == 0 && sheet.leftOut.isEmpty()) {
         message << SongWithoutChordsMessage;
-    } else if (sheet.items.size() > room) {
-        message << songTooLongMessage(static_cast<int>(sheet.items.size()), room);
+    } else if (chords > room) {
+        message << songTooLongMessage(chords, room);
     } else {
-        for (const QString &item : sheet.items)
-            list.append(item);
-        addition.added = !sheet.items.isEmpty();
+        for (const PrintEntry &entry : sheet.entries)
+            list.append(entry);
+        addition.added = chords > 0;
     }
     if (!sheet.leftOut.isEmpty())
         message << leftOutMessage(sheet.leftOut);

@@ -1,6 +1,6 @@
 #pragma once
 
-// A ChordPro song turned into print-list items: each chord of the song, in
+// A ChordPro song turned into print-list entries: each chord of the song, in
 // the order it first appears, moved by the transposition and the capo,
 // becomes variant 1 of that chord from the base, named as the song spells
 // it in the naming system chosen. The window's "Аккорды из песни…" and the
@@ -9,13 +9,15 @@
 #include "chords/capo_advisor.h"
 #include "chords/chordpro.h"
 #include "chords/note_names.h"
+#include "print/print_entry.h"
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace strunova {
 
-class ItemList;
+class PrintListModel;
 class TChordBase;
 
 struct SongOptions {
@@ -35,13 +37,16 @@ inline constexpr int MaxCapo = 11;
 LetterB letterBFor(int notation);
 
 struct SongSheet {
-    QStringList items;     // print-list items, "Am (X 0 2 2 1 0)"
-    QStringList names;     // the chord names of the items, in the same order
+    std::vector<PrintEntry> entries; // each with its variant 1 line from the base
+    QStringList names;     // the chord names of the entries, in the same order
     QStringList leftOut;   // the song's chord names the base cannot hold, as written
     QStringList notChords; // bracketed texts that are not chords, as written
     QString title;
     QString subtitle;
     QList<ChordProSong::UnclosedSection> unclosed;
+
+    // The entries' texts: "Am (X 0 2 2 1 0)".
+    QStringList items() const;
 };
 
 SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const SongOptions &options);
@@ -56,10 +61,10 @@ struct SongAddition {
     QString message;    // what to tell the user; empty when all went in
 };
 
-// Appends the song's items to the list when all of them fit under
+// Appends the song's entries to the list when all of them fit under
 // MaxPrintItems; otherwise the list stays as it was. Either way the message
-// names the chords that were left out. The last item ends up selected.
-SongAddition addSongToList(ItemList &list, const SongSheet &sheet);
+// names the chords that were left out. The last entry ends up selected.
+SongAddition addSongToList(PrintListModel &list, const SongSheet &sheet);
 
 // "Аккорды песни не помещаются на лист: в песне 140 аккордов …".
 QString songTooLongMessage(int chords, int room);

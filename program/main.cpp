@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
     environment.basePreload = &basePreload;
     auto form1 = std::make_unique<TForm1>(*logo, resources, base, environment);
     auto form2 = std::make_unique<TForm2>();
-    auto form3 = std::make_unique<TForm3>(resources, base);
+    auto form3 = std::make_unique<TForm3>(resources);
     form1->setAboutWindow(form2.get());
     form1->setPreviewWindow(form3.get());
     logo->setMainWindow(form1.get());

@@ -4,7 +4,6 @@
 #include "app/settings.h"
 #include "chords/lookup.h"
 #include "model/main_window_model.h"
-#include "print/print_item.h"
 
 #include <QMainWindow>
 #include <array>
@@ -17,7 +16,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -33,6 +31,8 @@ class TLLL;
 
 namespace strunova {
 class Clock;
+class PrintListModel;
+class PrintListView;
 class TChordBase;
 class GlowLabel;
 class IniFile;
@@ -83,23 +83,16 @@ public:
     strunova::TFretGrid *grid() const { return m_grid.get(); }
     strunova::TMidiPlayer *midiPlayer() const { return m_midiPlayer.get(); }
 
-    // --- print group "ПЕЧАТЬ" (form1_print.cpp) ---
-    QGroupBox *sGroupBox5 = nullptr;
-    QPushButton *sButton2 = nullptr; // "печать"
-    QPushButton *sButton3 = nullptr; // "+"
-    QPushButton *sButton4 = nullptr; // "-"
-    QListWidget *sListBox1 = nullptr;
-    QLabel *info = nullptr;
-    QProgressBar *sGauge1 = nullptr;
-
     // The lookup: variant 1..8 by name, 0 by tabKey.
     void penie(quint8 variant, bool keepSelection);
 
-    // For windows that work beside this one (practice): the print list's
-    // entries in list order, each split into caption and tablature; and a
-    // chord shown without sound, its name and tablature in the labels and
+    // The print list: its entries in list order, each with the base line it
+    // was found on, and its selection. The window owns it; windows that work
+    // beside this one (practice) read it, and its signals tell of changes.
+    const strunova::PrintListModel &printList() const { return *m_printList; }
+    strunova::PrintListModel &printList() { return *m_printList; }
+    // A chord shown without sound, its name and tablature in the labels and
     // its fingering marked on the board.
-    std::vector<strunova::PrintItem> printListEntries() const;
     void showChordRecord(const strunova::TChordRecord &record, const QString &name);
 
     // Commands a test runs as the menu or a button would.
@@ -115,7 +108,6 @@ public:
     void sButton2Click(); // compose the sheet from the print list, show the preview
     void sButton3Click(); // AddCurrentChord
     void sButton4Click(); // DeleteSelectedItem
-    void ShowCount();
     // The print list's keys, the same wherever they are routed: numeric-pad
     // plus presses "+", numeric-pad minus and Delete press "-".
     bool printListKeyDown(int key);
@@ -165,6 +157,18 @@ private:
     // --- variant group "ВАРИАНТЫ" (form1.cpp) ---
     QGroupBox *sGroupBox1 = nullptr;
     std::array<QToolButton *, 8> variantButtons{}; // sSpeedButton1 .. sSpeedButton8
+
+    // --- print group "ПЕЧАТЬ" (form1_print.cpp) ---
+    QGroupBox *sGroupBox5 = nullptr;
+    QPushButton *sButton2 = nullptr; // "печать"
+    QPushButton *sButton3 = nullptr; // "+"
+    QPushButton *sButton4 = nullptr; // "-"
+    strunova::PrintListView *sListBox1 = nullptr;
+    QLabel *info = nullptr;
+    QProgressBar *sGauge1 = nullptr;
+    strunova::PrintListModel *m_printList = nullptr;
+    // The counter follows the list's size.
+    void ShowCount();
 
     // --- tablature group "ВВЕДИТЕ ТАБУЛАТУРУ" (form1_tab.cpp) ---
     QGroupBox *sGroupBox4 = nullptr;

@@ -5,12 +5,11 @@
 #include "ui/form1.h"
 
 #include "app/ini_file.h"
-#include "chords/chord_base.h"
 #include "chords/strum.h"
 #include "fretboard/fret_grid.h"
 #include "practice/practice_host.h"
 #include "practice/practice_settings.h"
-#include "print/print_item.h"
+#include "print/print_list.h"
 #include "sound/midi_output.h"
 #include "sound/midi_player.h"
 #include "ui/practice_window.h"
@@ -25,18 +24,16 @@ public:
     std::vector<strunova::PracticeChord> progression() const override
     {
         std::vector<strunova::PracticeChord> chords;
-        for (const strunova::PrintItem &item : m_window.printListEntries()) {
-            if (item.gap) {
+        for (const strunova::PrintEntry &entry : m_window.printList().entries()) {
+            if (entry.gap) {
                 chords.push_back(strunova::PracticeChord::makeGap());
                 continue;
             }
-            QStringList shown(item.shownTab.begin(), item.shownTab.end());
-            strunova::PracticeChord chord = strunova::PracticeChord::fromTab(item.name, shown.join(u' '));
-            // The fingers come from the base line the sheet would draw: the
-            // list keeps only names and tablatures.
-            if (const strunova::TChordRecord *record =
-                    m_window.m_base.lineWithTab(item.lookupKey, strunova::TChordBase::Occurrence::Last))
-                chord.fingers = record->fingers;
+            strunova::PracticeChord chord = strunova::PracticeChord::fromTab(entry.caption, entry.shownTab);
+            // The fingers of the base line the chord was found on, which the
+            // sheet draws too.
+            if (entry.line)
+                chord.fingers = entry.line->fingers;
             chords.push_back(chord);
         }
         return chords;

@@ -6,7 +6,8 @@
 #include "shell/key_route.h"
 #include "shell/logo.h"
 #include "chords/chordpro.h"
-#include "preview/list_box_items.h"
+#include "chords/chord_base.h"
+#include "preview/print_list_view.h"
 #include "preview/preview_window.h"
 #include "preview/progress_bar_gauge.h"
 #include "print/print_list.h"
@@ -20,7 +21,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -46,13 +46,12 @@ void TForm1::createPrintGroup()
     sButton4 = makeButton(sGroupBox5, QStringLiteral("sButton4"), QStringLiteral("-"), {48, 48, 33, 25},
                           QStringLiteral("Удалить выделиный аккорд из списка печати"));
 
-    sListBox1 = new QListWidget(sGroupBox5);
+    m_printList = new strunova::PrintListModel(this);
+    m_printList->setObjectName(QStringLiteral("printList"));
+    sListBox1 = new strunova::PrintListView(sGroupBox5);
     sListBox1->setObjectName(QStringLiteral("sListBox1"));
     sListBox1->setGeometry(174, 12, 130, 60);
-    sListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    sListBox1->setSortingEnabled(false);
-    sListBox1->setUniformItemSizes(true);
-    sListBox1->setStyleSheet(QStringLiteral("QListWidget::item { height: 16px; }"));
+    sListBox1->setPrintList(m_printList);
     setHint(sListBox1, QStringLiteral("Список аккордов для печати"));
     sListBox1->setAccessibleName(QStringLiteral("Список печати"));
     // "+" and "-" say what they do; "печать" says it itself.
@@ -66,7 +65,9 @@ void TForm1::createPrintGroup()
 
     sGauge1 = makePercentGauge(sGroupBox5, QStringLiteral("sGauge1"), {88, 48, 81, 22});
 
+    // The counter follows the list, whatever changes it.
     ShowCount();
+    connect(m_printList, &strunova::PrintListModel::countChanged, this, &TForm1::ShowCount);
 
     setTabOrder(sButton2, sButton3);
     setTabOrder(sButton3, sButton4);
@@ -103,40 +104,37 @@ void TForm1::sButton2Click()
 {
     if (!m_preview)
         return;
-    strunova::ListBoxItems printList(sListBox1);
     strunova::ProgressBarGauge gauge(sGauge1);
     // A composition that fails (a missing picture) ends here: the preview
     // keeps its list and stays as it was.
-    m_preview->ComposeSheet(printList, &gauge, false);
-    m_preview->fillList(printList.items());
+    m_preview->ComposeSheet(*m_printList, &gauge, false);
+    m_preview->fillList(m_printList->entries());
     m_preview->showPreview();
 }
 
 void TForm1::sButton3Click()
 {
-    strunova::ListBoxItems printList(sListBox1);
-    strunova::AddCurrentChord(printList, sLabel2->text(), Tabulatura->text());
-    ShowCount();
+    const strunova::ShownChord &shown = m_model->shownChord();
+    // The line the lookup showed the chord from; a chord shown without one
+    // (practice shows its chords too) names its line by tablature, as a list
+    // file does.
+    std::optional<strunova::TChordRecord> line = shown.record;
+    if (!line && !shown.failed()) {
+        if (const strunova::TChordRecord *found =
+                m_base.lineWithTab(strunova::reverseTab(shown.shownTab), strunova::TChordBase::Occurrence::Last))
+            line = *found;
+    }
+    strunova::AddCurrentChord(*m_printList, shown.labelText(), shown.shownTab, line);
 }
 
 void TForm1::sButton4Click()
 {
-    strunova::ListBoxItems printList(sListBox1);
-    strunova::DeleteSelectedItem(printList);
-    ShowCount();
-}
-
-std::vector<strunova::PrintItem> TForm1::printListEntries() const
-{
-    std::vector<strunova::PrintItem> entries;
-    for (int i = 0; i < sListBox1->count(); ++i)
-        entries.push_back(strunova::PrintItem::parse(sListBox1->item(i)->text()));
-    return entries;
+    strunova::DeleteSelectedItem(*m_printList);
 }
 
 void TForm1::ShowCount()
 {
-    info->setText(strunova::printCountText(sListBox1->count()));
+    info->setText(strunova::printCountText(m_printList->count()));
     info->setAccessibleName(QStringLiteral("В списке печати %1").arg(info->text()));
     sListBox1->setAccessibleDescription(
         QStringLiteral("Аккорды для листа, %1; плюс на цифровой клавиатуре добавляет найденный аккорд, "
@@ -177,9 +175,7 @@ void TForm1::importSong(const QString &path)
             return;
         sheet = dialog.sheet();
     }
-    strunova::ListBoxItems printList(sListBox1);
-    const strunova::SongAddition addition = strunova::addSongToList(printList, sheet);
-    ShowCount();
+    const strunova::SongAddition addition = strunova::addSongToList(*m_printList, sheet);
     if (!addition.message.isEmpty())
         strunova::showMessage(addition.message);
 }

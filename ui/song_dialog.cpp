@@ -158,5 +158,5 @@ void SongDialog::refresh()
     if (!m_sheet.unclosed.isEmpty())
         notes << strunova::unclosedMessage(m_sheet.unclosed);
     showText(m_notes, notes.join(u'\n'));
-    m_ok->setEnabled(!m_sheet.items.isEmpty());
+    m_ok->setEnabled(!m_sheet.entries.empty());
 }

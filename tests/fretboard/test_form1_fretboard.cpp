@@ -473,11 +473,13 @@ TEST_F(FretboardWindowTest, DigitKeysAreKnownByThePhysicalKeyWhateverTheShiftAnd
 
 TEST_F(FretboardWindowTest, PrintListKeysPressItsButtons)
 {
-    if (!form->sButton3 || !form->sButton4)
+    auto *plusButton = form->findChild<QPushButton *>(QStringLiteral("sButton3"));
+    auto *minusButton = form->findChild<QPushButton *>(QStringLiteral("sButton4"));
+    if (!plusButton || !minusButton)
         GTEST_SKIP() << "the print group is not built";
     form->setFocus();
-    QSignalSpy plus(form->sButton3, &QPushButton::clicked);
-    QSignalSpy minus(form->sButton4, &QPushButton::clicked);
+    QSignalSpy plus(plusButton, &QPushButton::clicked);
+    QSignalSpy minus(minusButton, &QPushButton::clicked);
     sendKey(form.get(), QEvent::KeyPress, Qt::Key_Plus, false, Qt::KeypadModifier);
     sendKey(form.get(), QEvent::KeyPress, Qt::Key_Minus, false, Qt::KeypadModifier);
     sendKey(form.get(), QEvent::KeyPress, Qt::Key_Delete);

@@ -70,7 +70,7 @@ int main(int argc, char *argv[])
     environment.midiOutput = &midi;
     environment.clock = &clock;
     TForm1 form(logo, resources, base, environment);
-    TForm3 preview(resources, base);
+    TForm3 preview(resources);
     form.setPreviewWindow(&preview);
 
     const bool adviseCapo = argc > 4 && QString::fromLocal8Bit(argv[4]) == QStringLiteral("auto");
@@ -94,17 +94,18 @@ int main(int argc, char *argv[])
     settle();
     form.grab().save(out.filePath(QStringLiteral("main.png")));
 
-    form.sButton2->click();
+    form.findChild<QPushButton *>(QStringLiteral("sButton2"))->click();
     // A bare X server has no window manager to maximise the preview.
     preview.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     settle();
     preview.grab().save(out.filePath(QStringLiteral("preview.png")));
     QGuiApplication::primaryScreen()->grabWindow(0).save(out.filePath(QStringLiteral("screen.png")));
-    preview.scrollBox->verticalScrollBar()->setValue(0);
+    preview.findChild<QScrollArea *>(QStringLiteral("scrollBox"))->verticalScrollBar()->setValue(0);
     settle();
     preview.grab().save(out.filePath(QStringLiteral("preview_top.png")));
     preview.page().save(out.filePath(QStringLiteral("sheet.png")));
-    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(preview.print);
+    QAccessibleInterface *page =
+        QAccessible::queryAccessibleInterface(preview.findChild<QWidget *>(QStringLiteral("print")));
     say(QStringLiteral("page: %1 | %2").arg(page->text(QAccessible::Name), page->text(QAccessible::Description)));
     return 0;
 }

@@ -2,8 +2,9 @@
 // and the sheet command that fills and shows the preview.
 #include "window_fixture.h"
 
-#include "preview/list_box_items.h"
 #include "app/error_report.h"
+#include "chords/chord_base.h"
+#include "named_control.h"
 #include "preview/page_view.h"
 #include "preview/preview_window.h"
 #include "print/print_list.h"
@@ -11,6 +12,8 @@
 #include "print/song_sheet.h"
 #include "print_test_support.h"
 #include "qstring_printer.h"
+#include "fretboard/glow_label.h"
+#include "ui/practice_window.h"
 #include "ui/song_dialog.h"
 
 #include <QAccessible>
@@ -18,8 +21,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -28,7 +33,6 @@
 
 using namespace strunova;
 using strunova::testing::allWhite;
-using strunova::testing::control;
 
 namespace {
 
@@ -52,23 +56,31 @@ protected:
     }
     void startPreview()
     {
-        preview = std::make_unique<TForm3>(*resources, *base);
+        preview = std::make_unique<TForm3>(*resources);
         form->setPreviewWindow(preview.get());
     }
     void lookUp(int root, int kind, int bass)
     {
         chooseChord(root, kind, bass);
-        control<QPushButton>(*form, "sButton1")->click();
+        control("sButton1")->click();
     }
-    QStringList printList() const { return ListBoxItems(form->sListBox1).items(); }
-    int printSelection() const { return ListBoxItems(form->sListBox1).selected(); }
+    // The main window's controls, found by name.
+    template <class W = QPushButton>
+    W *control(const char *name) const
+    {
+        return strunova::testing::control<W>(*form, QString::fromLatin1(name));
+    }
+    template <class W = QPushButton>
+    W *previewControl(const char *name) const
+    {
+        return strunova::testing::control<W>(*preview, QString::fromLatin1(name));
+    }
+    QLabel *info() const { return control<QLabel>("info"); }
+    QStringList printList() const { return form->printList().texts(); }
+    int printSelection() const { return form->printList().selected(); }
     void setPrintList(const QStringList &items, int selected)
     {
-        ListBoxItems list(form->sListBox1);
-        list.clear();
-        for (const QString &item : items)
-            list.append(item);
-        list.select(selected);
+        form->printList().setEntries(entriesFromTexts(items, *base), selected);
     }
 
     std::unique_ptr<TForm3> preview;
@@ -76,84 +88,88 @@ protected:
 
 TEST_F(Form1Print, GroupControlsAtTheirPlaces)
 {
-    EXPECT_EQ(form->sGroupBox5->title(), QStringLiteral("ПЕЧАТЬ"));
-    EXPECT_EQ(form->sGroupBox5->geometry(), QRect(5, 111, 317, 79));
+    QGroupBox *group = control<QGroupBox>("sGroupBox5");
+    EXPECT_EQ(group->title(), QStringLiteral("ПЕЧАТЬ"));
+    EXPECT_EQ(group->geometry(), QRect(5, 111, 317, 79));
     struct Case {
         QWidget *control;
         QString caption;
         QString hint;
         QRect place;
     } cases[] = {
-        {form->sButton2, "печать", "Предварительный просмотр", {8, 16, 75, 25}},
-        {form->sButton3, "+", "Добывить текущий аккорд в список печати", {8, 48, 33, 25}},
-        {form->sButton4, "-", "Удалить выделиный аккорд из списка печати", {48, 48, 33, 25}},
-        {form->sListBox1, "", "Список аккордов для печати", {174, 12, 130, 60}},
-        {form->sGauge1, "", "", {88, 48, 81, 22}},
+        {control("sButton2"), "печать", "Предварительный просмотр", {8, 16, 75, 25}},
+        {control("sButton3"), "+", "Добывить текущий аккорд в список печати", {8, 48, 33, 25}},
+        {control("sButton4"), "-", "Удалить выделиный аккорд из списка печати", {48, 48, 33, 25}},
+        {control<QListView>("sListBox1"), "", "Список аккордов для печати", {174, 12, 130, 60}},
+        {control<QProgressBar>("sGauge1"), "", "", {88, 48, 81, 22}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(qPrintable(c.control->objectName()));
-        EXPECT_EQ(c.control->parentWidget(), form->sGroupBox5);
+        EXPECT_EQ(c.control->parentWidget(), group);
         EXPECT_EQ(c.control->geometry(), c.place);
         EXPECT_EQ(c.control->toolTip(), c.hint);
         if (auto *button = qobject_cast<QPushButton *>(c.control)) {
             EXPECT_EQ(button->text(), c.caption);
         }
     }
-    EXPECT_EQ(form->info->text(), QStringLiteral("0 из 132"));
-    EXPECT_EQ(form->info->font().pixelSize(), 16);
-    EXPECT_EQ(form->info->pos(), QPoint(88, 20));
-    EXPECT_GE(form->info->width(), 62);
-    EXPECT_TRUE(form->sGauge1->isHidden());
-    EXPECT_EQ(form->sListBox1->count(), 0);
+    EXPECT_EQ(info()->text(), QStringLiteral("0 из 132"));
+    EXPECT_EQ(info()->font().pixelSize(), 16);
+    EXPECT_EQ(info()->pos(), QPoint(88, 20));
+    EXPECT_GE(info()->width(), 62);
+    EXPECT_TRUE(control<QProgressBar>("sGauge1")->isHidden());
+    QListView *box = control<QListView>("sListBox1");
+    EXPECT_EQ(box->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(box->model(), &form->printList());
+    EXPECT_EQ(form->printList().count(), 0);
 }
 
 TEST_F(Form1Print, PlusAddsTheShownChordOrOnlyMovesTheSelection)
 {
-    form->sButton3->click();
-    EXPECT_EQ(form->sListBox1->count(), 0) << "nothing looked up yet";
-    EXPECT_EQ(form->info->text(), QStringLiteral("0 из 132"));
+    control("sButton3")->click();
+    EXPECT_EQ(form->printList().count(), 0) << "nothing looked up yet";
+    EXPECT_EQ(info()->text(), QStringLiteral("0 из 132"));
 
     lookUp(9, KindMinor, 9);
-    ASSERT_EQ(control<QLabel>(*form, "sLabel2")->text(), QStringLiteral("Am"));
-    form->sButton3->click();
-    form->sButton3->click();
+    ASSERT_EQ(control<QLabel>("sLabel2")->text(), QStringLiteral("Am"));
+    control("sButton3")->click();
+    control("sButton3")->click();
     EXPECT_EQ(printList(), (QStringList{Am, Am}));
     EXPECT_EQ(printSelection(), 1);
-    EXPECT_EQ(form->info->text(), QStringLiteral("2 из 132"));
+    EXPECT_EQ(info()->text(), QStringLiteral("2 из 132"));
 
-    ListBoxItems(form->sListBox1).select(0);
+    form->printList().select(0);
     lookUp(1, KindMajor, 1);
-    ASSERT_EQ(control<QLabel>(*form, "sLabel2")->text(), NoChordText);
-    form->sButton3->click();
+    ASSERT_EQ(control<QLabel>("sLabel2")->text(), NoChordText);
+    control("sButton3")->click();
     EXPECT_EQ(printList(), (QStringList{Am, Am}));
     EXPECT_EQ(printSelection(), 1) << "a refusal still selects the last item";
-    EXPECT_EQ(form->info->text(), QStringLiteral("2 из 132"));
+    EXPECT_EQ(info()->text(), QStringLiteral("2 из 132"));
 }
 
 TEST_F(Form1Print, FullListTakesNoMore)
 {
     setPrintList(QStringList(MaxPrintItems, E), 3);
     lookUp(9, KindMinor, 9);
-    form->sButton3->click();
-    EXPECT_EQ(form->sListBox1->count(), MaxPrintItems);
+    control("sButton3")->click();
+    EXPECT_EQ(form->printList().count(), MaxPrintItems);
     EXPECT_EQ(printSelection(), MaxPrintItems - 1);
-    EXPECT_EQ(form->info->text(), QStringLiteral("132 из 132"));
-    EXPECT_GE(form->info->width(), form->info->sizeHint().width()) << "the whole count shows";
-    EXPECT_LT(form->info->geometry().right(), form->sListBox1->x()) << "and stays clear of the list";
+    EXPECT_EQ(info()->text(), QStringLiteral("132 из 132"));
+    EXPECT_GE(info()->width(), info()->sizeHint().width()) << "the whole count shows";
+    EXPECT_LT(info()->geometry().right(), control<QListView>("sListBox1")->x()) << "and stays clear of the list";
 }
 
 TEST_F(Form1Print, MinusRemovesTheSelectedItem)
 {
     setPrintList({Am, E, C}, 1);
-    form->sButton4->click();
+    control("sButton4")->click();
     EXPECT_EQ(printList(), (QStringList{Am, C}));
     EXPECT_EQ(printSelection(), 0);
-    EXPECT_EQ(form->info->text(), QStringLiteral("2 из 132"));
-    form->sButton4->click();
-    form->sButton4->click();
+    EXPECT_EQ(info()->text(), QStringLiteral("2 из 132"));
+    control("sButton4")->click();
+    control("sButton4")->click();
     EXPECT_TRUE(printList().isEmpty());
     EXPECT_EQ(printSelection(), -1);
-    EXPECT_EQ(form->info->text(), QStringLiteral("0 из 132"));
+    EXPECT_EQ(info()->text(), QStringLiteral("0 из 132"));
 }
 
 TEST_F(Form1Print, GroupKeysPressPlusAndMinus)
@@ -165,55 +181,55 @@ TEST_F(Form1Print, GroupKeysPressPlusAndMinus)
         Qt::KeyboardModifiers modifiers;
         int countAfter; // starting from two items
     } cases[] = {
-        {form->sListBox1, Qt::Key_Plus, Qt::KeypadModifier, 3},
-        {form->sButton2, Qt::Key_Plus, Qt::KeypadModifier, 3},
-        {form->sButton2, Qt::Key_Delete, {}, 1},
-        {form->sButton4, Qt::Key_Minus, Qt::KeypadModifier, 1},
-        {form->sButton3, Qt::Key_Delete, {}, 1},
-        {form->sListBox1, Qt::Key_Minus, {}, 2},
-        {form->sListBox1, Qt::Key_Plus, {}, 2},
+        {control<QWidget>("sListBox1"), Qt::Key_Plus, Qt::KeypadModifier, 3},
+        {control("sButton2"), Qt::Key_Plus, Qt::KeypadModifier, 3},
+        {control("sButton2"), Qt::Key_Delete, {}, 1},
+        {control("sButton4"), Qt::Key_Minus, Qt::KeypadModifier, 1},
+        {control("sButton3"), Qt::Key_Delete, {}, 1},
+        {control<QWidget>("sListBox1"), Qt::Key_Minus, {}, 2},
+        {control<QWidget>("sListBox1"), Qt::Key_Plus, {}, 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(qPrintable(QStringLiteral("%1 key %2").arg(c.control->objectName()).arg(c.key, 0, 16)));
         setPrintList({E, C}, 1);
-        form->ShowCount();
         QTest::keyClick(c.control, c.key, c.modifiers);
-        EXPECT_EQ(form->sListBox1->count(), c.countAfter);
-        EXPECT_EQ(form->info->text(), printCountText(c.countAfter));
+        EXPECT_EQ(form->printList().count(), c.countAfter);
+        EXPECT_EQ(info()->text(), printCountText(c.countAfter));
     }
 }
 
 TEST_F(Form1Print, PrintComposesFillsAndShowsThePreview)
 {
     setPrintList({Am, E, C}, 0);
-    form->sButton2->click();
+    control("sButton2")->click();
     ASSERT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
     EXPECT_TRUE(preview->isVisible());
-    EXPECT_EQ(preview->previewList().items(), (QStringList{Am, E, C}));
+    EXPECT_EQ(preview->previewList().texts(), (QStringList{Am, E, C}));
     EXPECT_EQ(preview->previewList().selected(), 2);
     for (int k : {0, 1, 2})
         EXPECT_FALSE(allWhite(preview->page(), cellLayout(k).diagram)) << k;
     EXPECT_TRUE(allWhite(preview->page(), cellLayout(3).diagram));
-    EXPECT_TRUE(form->sGauge1->isHidden());
+    EXPECT_TRUE(control<QProgressBar>("sGauge1")->isHidden());
     EXPECT_EQ(printList(), (QStringList{Am, E, C}));
     EXPECT_EQ(printSelection(), 0);
 
     // The preview edits its own copy only.
-    preview->sButton4->click();
-    preview->sButton3->click();
-    preview->sButton1->click();
-    EXPECT_EQ(preview->previewList().items(), (QStringList{Am, GapItem, E}));
+    previewControl("sButton4")->click();
+    EXPECT_EQ(info()->text(), QStringLiteral("3 из 132")) << "the counter is never touched by the preview";
+    previewControl("sButton3")->click();
+    previewControl("sButton1")->click();
+    EXPECT_EQ(preview->previewList().texts(), (QStringList{Am, GapItem, E}));
     EXPECT_EQ(printList(), (QStringList{Am, E, C}));
-    EXPECT_EQ(form->info->text(), QStringLiteral("0 из 132")) << "the counter is never touched by the preview";
+    EXPECT_EQ(info()->text(), QStringLiteral("3 из 132")) << "the counter is never touched by the preview";
 
     // The next "печать" brings the print list back.
-    form->sButton2->click();
-    EXPECT_EQ(preview->previewList().items(), (QStringList{Am, E, C}));
+    control("sButton2")->click();
+    EXPECT_EQ(preview->previewList().texts(), (QStringList{Am, E, C}));
 }
 
 TEST_F(Form1Print, EmptyListOpensAnEmptyPreview)
 {
-    form->sButton2->click();
+    control("sButton2")->click();
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_TRUE(preview->isVisible());
     EXPECT_EQ(preview->previewList().count(), 0);
@@ -226,15 +242,74 @@ TEST_F(Form1Print, MissingPictureStopsBeforeThePreview)
     // A line whose diagram the test pictures do not have.
     restart(strunova::testing::smallBase() + "0@7@0@3 3 3 3 3 3@1.1@111111@" + QByteArray(96, '0') + "\r\n");
     startPreview();
-    preview->fillList({C});
+    preview->fillList(entriesFromTexts({C}, *base));
     setPrintList({Am, QStringLiteral("C7 (3 3 3 3 3 3)"), E}, 0);
-    form->sButton2->click();
+    control("sButton2")->click();
     EXPECT_EQ(errors, QStringList{QStringLiteral("Resource D0D7D0D1D1 not found")});
     EXPECT_FALSE(preview->isVisible());
-    EXPECT_EQ(preview->previewList().items(), QStringList{C});
-    EXPECT_TRUE(form->sGauge1->isHidden());
+    EXPECT_EQ(preview->previewList().texts(), QStringList{C});
+    EXPECT_TRUE(control<QProgressBar>("sGauge1")->isHidden());
     EXPECT_FALSE(allWhite(preview->page(), cellLayout(0).diagram));
     EXPECT_TRUE(allWhite(preview->page(), cellLayout(2).diagram));
+}
+
+// In the shipped base Cmaj7's first shape, X 3 2 0 0 0, is also the grip of
+// a later line with other fingers. A tablature search shows Cmaj7; "+" keeps
+// the line it was shown from, so the sheet and practice finger it as Cmaj7
+// (3 on string 5, 2 on string 4), not as the later line.
+TEST_F(Form1Print, ChordFoundByTablatureKeepsItsOwnLineOnTheSheetAndInPractice)
+{
+    preview.reset();
+    startWindows(strunova::testing::shippedProgramFolder());
+    startPreview();
+    const QString cmaj7Fingers = QStringLiteral("000230");
+    const TChordRecord *later = base->lineWithTab(QStringLiteral("0 0 0 2 3 X"), TChordBase::Occurrence::Last);
+    ASSERT_NE(later, nullptr);
+    ASSERT_NE(later->fingers, cmaj7Fingers) << "the shipped base no longer shares this grip";
+
+    control<QLineEdit>("sEdit1")->setText(QStringLiteral("X 3 2 0 0 0"));
+    control("sButtonTAB")->click();
+    ASSERT_EQ(control<QLabel>("sLabel2")->text(), QStringLiteral("Cmaj7"));
+    control("sButton3")->click();
+    ASSERT_EQ(printList(), QStringList{QStringLiteral("Cmaj7 (X 3 2 0 0 0)")});
+    const PrintEntry &entry = form->printList().entry(0);
+    ASSERT_TRUE(entry.line.has_value());
+    EXPECT_EQ(entry.line->kind, QStringLiteral("maj7"));
+
+    // The sheet: Cmaj7's diagram and fingers in cell 0.
+    control("sButton2")->click();
+    ASSERT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+    const CellLayout cell = cellLayout(0);
+    int found = 0;
+    for (const SheetMark &mark : preview->drawing().marks()) {
+        if (mark.kind == SheetMark::Kind::Diagram && mark.box == cell.diagram) {
+            ++found;
+            EXPECT_EQ(diagramName(mark.record), diagramName(*entry.line));
+        }
+        if (mark.kind == SheetMark::Kind::Text && mark.box.topLeft() == cell.fingersPlace) {
+            ++found;
+            EXPECT_EQ(mark.text, fingersLineText(cmaj7Fingers));
+        }
+    }
+    EXPECT_EQ(found, 2);
+    EXPECT_EQ(preview->previewList().entry(0).line->fingers, cmaj7Fingers) << "the preview's copy keeps the line";
+
+    // Practice: the board marks Cmaj7's fingers while the chord sounds.
+    control<QAction>("practice")->trigger();
+    auto *practice = form->findChild<PracticeWindow *>(QStringLiteral("Practice"));
+    ASSERT_NE(practice, nullptr);
+    strunova::testing::control<QCheckBox>(*practice, QStringLiteral("countIn"))->setChecked(false);
+    control<QLabel>("sLabel2")->clear();
+    midi.timeline = 1000;
+    practice->playClick();
+    midi.timeline = 1200;
+    practice->pump();
+    ASSERT_EQ(control<QLabel>("sLabel2")->text(), QStringLiteral("Cmaj7"));
+    for (const auto &[cellName, finger] : {std::pair{"cell5_3", "палец 3"}, std::pair{"cell4_2", "палец 2"}}) {
+        const QString said = control<GlowLabel>(cellName)->accessibleName();
+        EXPECT_TRUE(said.endsWith(QString::fromUtf8(finger))) << qPrintable(said);
+    }
+    practice->stopPlaying();
 }
 
 // "Аккорды из песни…": a ChordPro song into the print list, through the
@@ -268,7 +343,7 @@ protected:
     void importThroughTheMenu(const QString &path)
     {
         chosenFile = path;
-        control<QAction>(*form, "songChords")->trigger();
+        control<QAction>("songChords")->trigger();
     }
 
     QString chosenFile;
@@ -283,11 +358,11 @@ TEST_F(Form1Song, TheFileMenuOffersSongsAfterPrint)
 {
     // Practice, which plays the list a song fills, comes between it and the exit.
     QAction *practice = form->findChild<QAction *>(QStringLiteral("practice"));
-    EXPECT_EQ(control<QMenu>(*form, "sdf1")->actions(), (QList<QAction *>{control<QAction>(*form, "N10"), control<QAction>(*form, "songChords"), practice, control<QAction>(*form, "N2")}));
-    EXPECT_EQ(control<QAction>(*form, "songChords")->text(), QStringLiteral("Аккорды из песни…"));
-    EXPECT_EQ(control<QAction>(*form, "songChords")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-    for (QAction *other : {control<QAction>(*form, "N10"), control<QAction>(*form, "N2"), control<QAction>(*form, "N6"), control<QAction>(*form, "N7"), control<QAction>(*form, "N9"), control<QAction>(*form, "N8"), control<QAction>(*form, "N5")})
-        EXPECT_NE(other->shortcut(), control<QAction>(*form, "songChords")->shortcut()) << qPrintable(other->text());
+    EXPECT_EQ(control<QMenu>("sdf1")->actions(), (QList<QAction *>{control<QAction>("N10"), control<QAction>("songChords"), practice, control<QAction>("N2")}));
+    EXPECT_EQ(control<QAction>("songChords")->text(), QStringLiteral("Аккорды из песни…"));
+    EXPECT_EQ(control<QAction>("songChords")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    for (QAction *other : {control<QAction>("N10"), control<QAction>("N2"), control<QAction>("N6"), control<QAction>("N7"), control<QAction>("N9"), control<QAction>("N8"), control<QAction>("N5")})
+        EXPECT_NE(other->shortcut(), control<QAction>("songChords")->shortcut()) << qPrintable(other->text());
 }
 
 TEST_F(Form1Song, ASongFillsThePrintListAndNamesWhatWasLeftOut)
@@ -297,19 +372,21 @@ TEST_F(Form1Song, ASongFillsThePrintListAndNamesWhatWasLeftOut)
     ASSERT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
     EXPECT_EQ(printList(), (QStringList{E, Am, C, E, QStringLiteral("C/E (0 3 2 0 1 0)")}));
     EXPECT_EQ(printSelection(), 4);
-    EXPECT_EQ(form->info->text(), QStringLiteral("5 из 132"));
+    EXPECT_EQ(info()->text(), QStringLiteral("5 из 132"));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.first(), leftOutMessage({QStringLiteral("Cmaj7"), QStringLiteral("G")}));
 
     // The sheet then shows the song's chords, in order, to a screen reader too.
-    form->sButton2->click();
-    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(preview->print);
+    control("sButton2")->click();
+    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(previewControl<PageView>("print"));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->text(QAccessible::Name), QStringLiteral("Лист аккордов"));
     EXPECT_EQ(page->text(QAccessible::Description), QStringLiteral("Аккорды на листе по порядку (5): E, Am, C, E, C/E."));
-    preview->sListBox1->setCurrentRow(1);
-    preview->sButton3->click();
-    preview->sButton1->click();
+    // The user picks the second chord in the preview's list box.
+    QListView *previewBox = previewControl<QListView>("sListBox1");
+    previewBox->setCurrentIndex(previewBox->model()->index(1, 0));
+    previewControl("sButton3")->click();
+    previewControl("sButton1")->click();
     EXPECT_EQ(page->text(QAccessible::Description),
               QStringLiteral("Аккорды на листе по порядку (6): E, пробел, Am, C, E, C/E."));
 }
@@ -345,7 +422,7 @@ TEST_F(Form1Song, ASongThatDoesNotFitLeavesTheListAsItWas)
     setPrintList(nearlyFull, 0);
     importThroughTheMenu(writeSong(Song));
     EXPECT_EQ(printList(), nearlyFull);
-    EXPECT_EQ(form->info->text(), QStringLiteral("129 из 132"));
+    EXPECT_EQ(info()->text(), QStringLiteral("129 из 132"));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.first(), songTooLongMessage(4, 3) + u'\r' + leftOutMessage({"Cmaj7", "G"}));
 }

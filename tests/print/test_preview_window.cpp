@@ -9,15 +9,16 @@
 #include "preview/sheet_printer.h"
 #include "print/page_printer.h"
 #include "preview/page_view.h"
+#include "preview/print_list_view.h"
 #include "print/sheet_drawing.h"
 #include "print/print_list.h"
 #include "print/sheet_layout.h"
+#include "named_control.h"
 #include "print_test_support.h"
 #include "qstring_printer.h"
 
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -53,7 +54,7 @@ protected:
         testing::ensureApplication();
         base.load(QStringLiteral(STRUNOVA_TEST_DATA "/small_base.zarnik"));
         resources.load(testing::makeResourceBundle(dir, testing::basePictures(base)));
-        form = std::make_unique<TForm3>(resources, base);
+        form = std::make_unique<TForm3>(resources);
         setMessageSink([this](const QString &text) { messages << text; });
         setErrorSink([this](const QString &text) { errors << text; });
         form->setPrintDialogRunner([this](QPrinter &printer) {
@@ -74,11 +75,22 @@ protected:
         setErrorSink(nullptr);
     }
 
+    // The window's controls, found by name as a user-level tool finds them.
+    template <class W = QPushButton>
+    W *control(const char *name) const
+    {
+        return testing::control<W>(*form, QString::fromLatin1(name));
+    }
     std::vector<QPushButton *> buttons() const
     {
-        return {form->sButton1, form->sButton2, form->sButton3, form->sButton4, form->sButton5, form->sButton6};
+        return {control("sButton1"), control("sButton2"), control("sButton3"),
+                control("sButton4"), control("sButton5"), control("sButton6")};
     }
-    QStringList items() const { return form->previewList().items(); }
+    QListView *listBox() const { return control<QListView>("sListBox1"); }
+    QProgressBar *gauge() const { return control<QProgressBar>("sGauge1"); }
+    // "печать" in the main window fills the preview with its entries.
+    void fill(const QStringList &texts) { form->fillList(entriesFromTexts(texts, base)); }
+    QStringList items() const { return form->previewList().texts(); }
     int selected() const { return form->previewList().selected(); }
 
     QTemporaryDir dir;
@@ -95,12 +107,13 @@ protected:
 TEST_F(PreviewTest, ControlsAtTheirPlaces)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Предварительный просмотр"));
-    EXPECT_EQ(form->content->size(), QSize(TForm3::ContentWidth, 1125));
-    EXPECT_EQ(form->print->geometry(), QRect(8, 5, 800, 1120));
-    EXPECT_EQ(form->print->toolTip(), QStringLiteral("Окно просмотра"));
-    EXPECT_EQ(form->sLabel1->text(), QStringLiteral("Список печати:"));
-    EXPECT_EQ(form->sListBox1->geometry(), QRect(816, 24, 177, 528));
-    EXPECT_EQ(form->sListBox1->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(control<QWidget>("content")->size(), QSize(TForm3::ContentWidth, 1125));
+    EXPECT_EQ(control<PageView>("print")->geometry(), QRect(8, 5, 800, 1120));
+    EXPECT_EQ(control<PageView>("print")->toolTip(), QStringLiteral("Окно просмотра"));
+    EXPECT_EQ(control<QLabel>("sLabel1")->text(), QStringLiteral("Список печати:"));
+    EXPECT_EQ(listBox()->geometry(), QRect(816, 24, 177, 528));
+    EXPECT_EQ(listBox()->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(listBox()->model(), &form->previewList());
     struct Case {
         QPushButton *button;
         const char *name;
@@ -108,12 +121,12 @@ TEST_F(PreviewTest, ControlsAtTheirPlaces)
         QString hint;
         QRect place;
     } cases[] = {
-        {form->sButton5, "sButton5", "Вверх", "Поднять выбранный аккорд вверх по списку ", {820, 562, 37, 25}},
-        {form->sButton6, "sButton6", "Вниз", "Опустить выбранный аккорд вниз по списку", {863, 562, 37, 25}},
-        {form->sButton4, "sButton4", "Удалить", "Удалить выбранный аккорд", {909, 561, 81, 25}},
-        {form->sButton3, "sButton3", "Добавить пробел", "Добавить промежуток размером в 1 аккорд", {819, 594, 172, 25}},
-        {form->sButton1, "sButton1", "Применить", "Применить изменения", {820, 623, 173, 25}},
-        {form->sButton2, "sButton2", "Печать", "Вывести на печать", {819, 652, 173, 25}},
+        {control("sButton5"), "sButton5", "Вверх", "Поднять выбранный аккорд вверх по списку ", {820, 562, 37, 25}},
+        {control("sButton6"), "sButton6", "Вниз", "Опустить выбранный аккорд вниз по списку", {863, 562, 37, 25}},
+        {control("sButton4"), "sButton4", "Удалить", "Удалить выбранный аккорд", {909, 561, 81, 25}},
+        {control("sButton3"), "sButton3", "Добавить пробел", "Добавить промежуток размером в 1 аккорд", {819, 594, 172, 25}},
+        {control("sButton1"), "sButton1", "Применить", "Применить изменения", {820, 623, 173, 25}},
+        {control("sButton2"), "sButton2", "Печать", "Вывести на печать", {819, 652, 173, 25}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,8 +135,8 @@ TEST_F(PreviewTest, ControlsAtTheirPlaces)
         EXPECT_EQ(c.button->toolTip(), c.hint);
         EXPECT_EQ(c.button->geometry(), c.place);
     }
-    EXPECT_EQ(form->sGauge1->geometry(), QRect(819, 680, 173, 22));
-    EXPECT_TRUE(form->sGauge1->isHidden());
+    EXPECT_EQ(gauge()->geometry(), QRect(819, 680, 173, 22));
+    EXPECT_TRUE(gauge()->isHidden());
     EXPECT_TRUE(form->windowState().testFlag(Qt::WindowMaximized));
 }
 
@@ -131,7 +144,7 @@ TEST_F(PreviewTest, TabOrderStartsAtTheList)
 {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->sListBox1->setFocus();
+    listBox()->setFocus();
     QStringList order{QApplication::focusWidget()->objectName()};
     for (int i = 0; i < 7; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -146,7 +159,7 @@ TEST_F(PreviewTest, FirstShowingScrollsDownOnce)
     form->setWindowState(Qt::WindowNoState);
     form->resize(1100, 600);
     form->show();
-    QScrollBar *bar = form->scrollBox->verticalScrollBar();
+    QScrollBar *bar = control<QScrollArea>("scrollBox")->verticalScrollBar();
     ASSERT_GT(bar->maximum(), TForm3::FirstScroll);
     EXPECT_EQ(bar->value(), TForm3::FirstScroll);
     bar->setValue(10);
@@ -154,11 +167,11 @@ TEST_F(PreviewTest, FirstShowingScrollsDownOnce)
     form->show();
     EXPECT_EQ(bar->value(), 10) << "only the first showing scrolls";
 
-    TForm3 tall(resources, base);
+    TForm3 tall(resources);
     tall.setWindowState(Qt::WindowNoState);
     tall.resize(1100, 1000);
     tall.show();
-    QScrollBar *tallBar = tall.scrollBox->verticalScrollBar();
+    QScrollBar *tallBar = testing::control<QScrollArea>(tall, QStringLiteral("scrollBox"))->verticalScrollBar();
     EXPECT_GT(tallBar->maximum(), 0);
     EXPECT_LT(tallBar->maximum(), TForm3::FirstScroll);
     EXPECT_EQ(tallBar->value(), tallBar->maximum());
@@ -166,39 +179,77 @@ TEST_F(PreviewTest, FirstShowingScrollsDownOnce)
 
 TEST_F(PreviewTest, ButtonsEditTheList)
 {
-    form->fillList({Am, E, C});
+    fill({Am, E, C});
     EXPECT_EQ(selected(), 2);
     form->previewList().select(1);
-    form->sButton3->click();
+    control("sButton3")->click();
     EXPECT_EQ(items(), (QStringList{Am, GapItem, E, C}));
     EXPECT_EQ(selected(), 1);
-    form->sButton6->click();
+    control("sButton6")->click();
     EXPECT_EQ(items(), (QStringList{Am, E, GapItem, C}));
     EXPECT_EQ(selected(), 2);
-    form->sButton5->click();
-    form->sButton5->click();
+    control("sButton5")->click();
+    control("sButton5")->click();
     EXPECT_EQ(items(), (QStringList{GapItem, Am, E, C}));
     EXPECT_EQ(selected(), 0);
-    form->sButton4->click();
+    control("sButton4")->click();
     EXPECT_EQ(items(), (QStringList{Am, E, C}));
     EXPECT_EQ(selected(), 0);
-    EXPECT_EQ(form->sListBox1->currentRow(), 0);
+    EXPECT_EQ(listBox()->currentIndex().row(), 0);
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// The list box and the preview list select the same row, whichever of them
+// moves it: the user with the mouse or the arrow keys, or an editing rule.
+TEST_F(PreviewTest, ListBoxAndListSelectTheSameRow)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    fill({Am, E, C});
+    QListView *box = listBox();
+    const auto shownRows = [box] {
+        QList<int> rows;
+        for (const QModelIndex &index : box->selectionModel()->selectedRows())
+            rows << index.row();
+        return rows;
+    };
+    EXPECT_EQ(shownRows(), QList<int>{2});
+
+    box->scrollToTop();
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualRect(box->model()->index(0, 0)).center());
+    EXPECT_EQ(selected(), 0);
+    EXPECT_EQ(box->visualRect(box->model()->index(0, 0)).height(), 16);
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(selected(), 1);
+
+    control("sButton6")->click(); // "Вниз"
+    EXPECT_EQ(items(), (QStringList{Am, C, E}));
+    EXPECT_EQ(shownRows(), QList<int>{2});
+    EXPECT_EQ(box->currentIndex().row(), 2);
+    control("sButton3")->click(); // a gap takes the selected place and the selection
+    EXPECT_EQ(shownRows(), QList<int>{2});
+    control("sButton4")->click();
+    control("sButton4")->click();
+    control("sButton4")->click();
+    control("sButton4")->click();
+    EXPECT_TRUE(items().isEmpty());
+    EXPECT_TRUE(shownRows().isEmpty());
+    EXPECT_EQ(selected(), -1);
 }
 
 TEST_F(PreviewTest, FullSheetRefusesAGapWithAMessage)
 {
     QStringList full(131, Am);
     full.insert(5, GapItem);
-    form->fillList(full);
-    form->sButton3->click();
+    fill(full);
+    control("sButton3")->click();
     EXPECT_EQ(messages, QStringList{SheetFullMessage});
     EXPECT_EQ(items(), full);
     EXPECT_EQ(selected(), 131);
 
     messages.clear();
-    form->fillList({});
-    form->sButton3->click();
+    fill({});
+    control("sButton3")->click();
     EXPECT_TRUE(items().isEmpty()) << "an empty list has no place for a gap";
     EXPECT_TRUE(messages.isEmpty());
 }
@@ -213,29 +264,29 @@ TEST_F(PreviewTest, KeysClickOneButtonByTheFocusedControl)
         Qt::KeyboardModifiers modifiers;
         QStringList clicked;
     } cases[] = {
-        {form->sListBox1, Qt::Key_Space, {}, {"sButton3"}},
-        {form->sListBox1, Qt::Key_Delete, {}, {"sButton4"}},
-        {form->sListBox1, Qt::Key_Minus, Qt::KeypadModifier, {"sButton4"}},
-        {form->sListBox1, Qt::Key_Return, {}, {}},
-        {form->sListBox1, Qt::Key_Minus, {}, {}},
-        {form->sButton1, Qt::Key_Return, {}, {"sButton1"}},
-        {form->sButton1, Qt::Key_Space, {}, {"sButton3"}},
-        {form->sButton1, Qt::Key_Delete, {}, {"sButton4"}},
-        {form->sButton2, Qt::Key_Enter, Qt::KeypadModifier, {"sButton2"}},
-        {form->sButton2, Qt::Key_Space, {}, {"sButton3"}},
-        {form->sButton2, Qt::Key_Minus, Qt::KeypadModifier, {"sButton4"}},
-        {form->sButton4, Qt::Key_Return, {}, {"sButton4"}},
-        {form->sButton4, Qt::Key_Space, {}, {"sButton3"}},
-        {form->sButton4, Qt::Key_Delete, {}, {"sButton4"}},
-        {form->sButton5, Qt::Key_Return, {}, {"sButton5"}},
-        {form->sButton5, Qt::Key_Space, {}, {"sButton3"}},
-        {form->sButton5, Qt::Key_Delete, {}, {}},
-        {form->sButton6, Qt::Key_Return, {}, {"sButton6"}},
-        {form->sButton6, Qt::Key_Space, {}, {"sButton3"}},
-        {form->sButton6, Qt::Key_Minus, Qt::KeypadModifier, {}},
-        {form->sButton3, Qt::Key_Return, {}, {"sButton3"}},
-        {form->sButton3, Qt::Key_Space, {}, {"sButton3"}},
-        {form->sButton3, Qt::Key_Delete, {}, {}},
+        {control<QWidget>("sListBox1"), Qt::Key_Space, {}, {"sButton3"}},
+        {control<QWidget>("sListBox1"), Qt::Key_Delete, {}, {"sButton4"}},
+        {control<QWidget>("sListBox1"), Qt::Key_Minus, Qt::KeypadModifier, {"sButton4"}},
+        {control<QWidget>("sListBox1"), Qt::Key_Return, {}, {}},
+        {control<QWidget>("sListBox1"), Qt::Key_Minus, {}, {}},
+        {control<QWidget>("sButton1"), Qt::Key_Return, {}, {"sButton1"}},
+        {control<QWidget>("sButton1"), Qt::Key_Space, {}, {"sButton3"}},
+        {control<QWidget>("sButton1"), Qt::Key_Delete, {}, {"sButton4"}},
+        {control<QWidget>("sButton2"), Qt::Key_Enter, Qt::KeypadModifier, {"sButton2"}},
+        {control<QWidget>("sButton2"), Qt::Key_Space, {}, {"sButton3"}},
+        {control<QWidget>("sButton2"), Qt::Key_Minus, Qt::KeypadModifier, {"sButton4"}},
+        {control<QWidget>("sButton4"), Qt::Key_Return, {}, {"sButton4"}},
+        {control<QWidget>("sButton4"), Qt::Key_Space, {}, {"sButton3"}},
+        {control<QWidget>("sButton4"), Qt::Key_Delete, {}, {"sButton4"}},
+        {control<QWidget>("sButton5"), Qt::Key_Return, {}, {"sButton5"}},
+        {control<QWidget>("sButton5"), Qt::Key_Space, {}, {"sButton3"}},
+        {control<QWidget>("sButton5"), Qt::Key_Delete, {}, {}},
+        {control<QWidget>("sButton6"), Qt::Key_Return, {}, {"sButton6"}},
+        {control<QWidget>("sButton6"), Qt::Key_Space, {}, {"sButton3"}},
+        {control<QWidget>("sButton6"), Qt::Key_Minus, Qt::KeypadModifier, {}},
+        {control<QWidget>("sButton3"), Qt::Key_Return, {}, {"sButton3"}},
+        {control<QWidget>("sButton3"), Qt::Key_Space, {}, {"sButton3"}},
+        {control<QWidget>("sButton3"), Qt::Key_Delete, {}, {}},
         {nullptr, Qt::Key_Space, {}, {"sButton3"}},
         {nullptr, Qt::Key_Delete, {}, {"sButton4"}},
         {nullptr, Qt::Key_Minus, Qt::KeypadModifier, {"sButton4"}},
@@ -243,7 +294,7 @@ TEST_F(PreviewTest, KeysClickOneButtonByTheFocusedControl)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(qPrintable(QStringLiteral("%1 key %2").arg(c.control ? c.control->objectName() : "window").arg(c.key, 0, 16)));
-        form->fillList({Am, E, C});
+        fill({Am, E, C});
         clicks.clear();
         QWidget *target = c.control;
         if (target) {
@@ -261,10 +312,10 @@ TEST_F(PreviewTest, KeysClickOneButtonByTheFocusedControl)
 
 TEST_F(PreviewTest, ApplyComposesThePreviewListWithGaps)
 {
-    form->fillList({Am, E, C});
+    fill({Am, E, C});
     form->previewList().select(1);
-    form->sButton3->click();
-    form->sButton1->click();
+    control("sButton3")->click();
+    control("sButton1")->click();
     ASSERT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
     const QImage &page = form->page();
     EXPECT_TRUE(coloursIn(page, cellLayout(0).diagram).contains(testing::Red.rgb()));
@@ -272,24 +323,25 @@ TEST_F(PreviewTest, ApplyComposesThePreviewListWithGaps)
     for (int k : {2, 3})
         EXPECT_FALSE(allWhite(page, cellLayout(k).diagram)) << k;
     EXPECT_TRUE(allWhite(page, cellLayout(4).diagram));
-    EXPECT_TRUE(form->sGauge1->isHidden());
+    EXPECT_TRUE(gauge()->isHidden());
     EXPECT_EQ(items(), (QStringList{Am, GapItem, E, C})) << "composing leaves the list alone";
 
     // What the window shows is the page itself.
-    QImage shown(form->print->size(), QImage::Format_RGB32);
-    form->print->render(&shown);
+    PageView *shownPage = control<PageView>("print");
+    QImage shown(shownPage->size(), QImage::Format_RGB32);
+    shownPage->render(&shown);
     EXPECT_TRUE(shown == page);
 }
 
 TEST_F(PreviewTest, PrintPutsTheLastComposedPageOnThePrinter)
 {
-    form->fillList({Am});
-    form->sButton1->click();
-    form->sButton4->click(); // an edit without "Применить" does not reach the page
-    ASSERT_TRUE(form->previewList().items().isEmpty());
+    fill({Am});
+    control("sButton1")->click();
+    control("sButton4")->click(); // an edit without "Применить" does not reach the page
+    ASSERT_TRUE(items().isEmpty());
 
     pdfPath = QDir(dir.path()).filePath(QStringLiteral("sheet.pdf"));
-    form->sButton2->click();
+    control("sButton2")->click();
     ASSERT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
     ASSERT_TRUE(QFile::exists(pdfPath));
 
@@ -305,10 +357,10 @@ TEST_F(PreviewTest, PrintPutsTheLastComposedPageOnThePrinter)
 
 TEST_F(PreviewTest, CancelledDialogPrintsNothing)
 {
-    form->fillList({Am});
-    form->sButton1->click();
+    fill({Am});
+    control("sButton1")->click();
     const QImage before = form->page();
-    form->sButton2->click();
+    control("sButton2")->click();
     EXPECT_EQ(dialogs, 1);
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_TRUE(form->page() == before);

@@ -1,14 +1,25 @@
-// Print-list and preview-list editing over a plain list.
+// Print-list and preview-list editing over the list model, without a window.
 #include "print/print_list.h"
 
 #include "chords/lookup.h"
 
 #include "qstring_printer.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 namespace strunova {
 namespace {
+
+// A list of the entries these texts name (no base lines), selected at selected.
+void fill(PrintListModel &list, const QStringList &texts, int selected)
+{
+    std::vector<PrintEntry> entries;
+    for (const QString &text : texts)
+        entries.push_back(PrintEntry::parse(text));
+    list.setEntries(std::move(entries), selected);
+}
 
 QStringList letters(int n)
 {
@@ -49,24 +60,41 @@ TEST(PrintList, AddCurrentChordAppendsOrRefusesAndAlwaysSelectsTheLast)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        PlainItemList list(letters(c.itemsBefore), 0);
-        EXPECT_EQ(AddCurrentChord(list, c.name, c.shownTab), c.appends);
+        PrintListModel list;
+        fill(list, letters(c.itemsBefore), 0);
+        EXPECT_EQ(AddCurrentChord(list, c.name, c.shownTab, std::nullopt), c.appends);
         const int expected = c.itemsBefore + (c.appends ? 1 : 0);
         ASSERT_EQ(list.count(), expected);
         EXPECT_EQ(list.selected(), expected - 1);
         if (c.appends) {
-            EXPECT_EQ(list.item(expected - 1), printItemText(c.name, c.shownTab));
+            EXPECT_EQ(list.entry(expected - 1).text(), printItemText(c.name, c.shownTab));
         }
     }
 }
 
 TEST(PrintList, SameChordMayBeAddedTwice)
 {
-    PlainItemList list;
-    AddCurrentChord(list, QStringLiteral("Am"), QStringLiteral("X 0 2 2 1 0"));
-    AddCurrentChord(list, QStringLiteral("Am"), QStringLiteral("X 0 2 2 1 0"));
-    EXPECT_EQ(list.items(), (QStringList{QStringLiteral("Am (X 0 2 2 1 0)"), QStringLiteral("Am (X 0 2 2 1 0)")}));
+    PrintListModel list;
+    AddCurrentChord(list, QStringLiteral("Am"), QStringLiteral("X 0 2 2 1 0"), std::nullopt);
+    AddCurrentChord(list, QStringLiteral("Am"), QStringLiteral("X 0 2 2 1 0"), std::nullopt);
+    EXPECT_EQ(list.texts(), (QStringList{QStringLiteral("Am (X 0 2 2 1 0)"), QStringLiteral("Am (X 0 2 2 1 0)")}));
     EXPECT_EQ(list.selected(), 1);
+}
+
+// The chord added keeps the base line it was found on and the caption of
+// that moment, whatever other line shares its tablature.
+TEST(PrintList, AddedChordCarriesItsLine)
+{
+    const TChordRecord cmaj7 = ParseChordLine(QStringLiteral("0@maj7@0@0 0 0 2 3 X@8.1@000230@") + QString(96, u'0'));
+    PrintListModel list;
+    ASSERT_TRUE(AddCurrentChord(list, QStringLiteral("Cmaj7"), QStringLiteral("X 3 2 0 0 0"), cmaj7));
+    const PrintEntry &entry = list.entry(0);
+    EXPECT_EQ(entry.text(), QStringLiteral("Cmaj7 (X 3 2 0 0 0)"));
+    EXPECT_EQ(entry.caption, QStringLiteral("Cmaj7"));
+    ASSERT_TRUE(entry.line.has_value());
+    EXPECT_EQ(entry.line->kind, QStringLiteral("maj7"));
+    EXPECT_EQ(entry.line->fingers, QStringLiteral("000230"));
+    EXPECT_EQ(list.data(list.index(0), Qt::DisplayRole).toString(), entry.text()) << "what a list box shows";
 }
 
 struct EditCase {
@@ -77,13 +105,14 @@ struct EditCase {
     int selectedAfter;
 };
 
-void runEdits(void (*edit)(ItemList &), std::initializer_list<EditCase> cases)
+void runEdits(void (*edit)(PrintListModel &), std::initializer_list<EditCase> cases)
 {
     for (const EditCase &c : cases) {
         SCOPED_TRACE(c.what);
-        PlainItemList list(c.before, c.selectedBefore);
+        PrintListModel list;
+        fill(list, c.before, c.selectedBefore);
         edit(list);
-        EXPECT_EQ(list.items(), c.after);
+        EXPECT_EQ(list.texts(), c.after);
         EXPECT_EQ(list.selected(), c.selectedAfter);
     }
 }
@@ -141,9 +170,10 @@ TEST(PrintList, GapGoesBeforeTheSelectedItemAndTakesTheSelection)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        PlainItemList list(c.before, c.selectedBefore);
+        PrintListModel list;
+        fill(list, c.before, c.selectedBefore);
         EXPECT_EQ(InsertGap(list), c.result);
-        EXPECT_EQ(list.items(), c.after);
+        EXPECT_EQ(list.texts(), c.after);
         EXPECT_EQ(list.selected(), c.selectedAfter);
     }
 }
@@ -152,15 +182,60 @@ TEST(PrintList, GapRefusedAtASheetsWorth)
 {
     QStringList full = letters(131);
     full.insert(40, GapItem);
-    PlainItemList list(full, 7);
+    PrintListModel list;
+    fill(list, full, 7);
     EXPECT_EQ(InsertGap(list), GapInsertion::ListFull);
-    EXPECT_EQ(list.items(), full);
+    EXPECT_EQ(list.texts(), full);
     EXPECT_EQ(list.selected(), 7);
 
-    PlainItemList oneShort(letters(131), 130);
+    PrintListModel oneShort;
+    fill(oneShort, letters(131), 130);
     EXPECT_EQ(InsertGap(oneShort), GapInsertion::Inserted);
     EXPECT_EQ(oneShort.count(), MaxPrintItems);
     EXPECT_EQ(InsertGap(oneShort), GapInsertion::ListFull);
+}
+
+// Moves, gaps and deletions carry whole entries, each with its own line, and
+// say what changed: the counter follows the count, the list boxes the selection.
+TEST(PrintList, EditsCarryWholeEntriesAndTellWhatChanged)
+{
+    std::vector<PrintEntry> entries;
+    for (const char *fingers : {"000001", "000002", "000003"}) {
+        TChordRecord line;
+        line.tab = QStringLiteral("0 0 0 0 0 0");
+        line.fingers = QString::fromLatin1(fingers);
+        entries.push_back(PrintEntry::fromLine(QString::fromLatin1(fingers).right(1), line));
+    }
+    PrintListModel list;
+    list.setEntries(entries, 1);
+    QSignalSpy counts(&list, &PrintListModel::countChanged);
+    QSignalSpy selections(&list, &PrintListModel::selectedChanged);
+
+    InsertGap(list);          // 1, gap, 2, 3
+    MoveSelectedUp(list);     // gap, 1, 2, 3
+    DeleteSelectedItem(list); // 1, 2, 3
+    MoveSelectedDown(list);   // 2, 1, 3
+    EXPECT_EQ(list.texts(), (QStringList{"2 (0 0 0 0 0 0)", "1 (0 0 0 0 0 0)", "3 (0 0 0 0 0 0)"}));
+    QStringList fingers;
+    for (const PrintEntry &entry : list.entries())
+        fingers << entry.line->fingers;
+    EXPECT_EQ(fingers, (QStringList{"000002", "000001", "000003"}));
+    EXPECT_EQ(list.selected(), 1);
+
+    QList<int> countsSeen;
+    for (const QList<QVariant> &signal : counts)
+        countsSeen << signal.at(0).toInt();
+    EXPECT_EQ(countsSeen, (QList<int>{4, 3}));
+    ASSERT_FALSE(selections.isEmpty());
+    EXPECT_EQ(selections.last().at(0).toInt(), 1);
+
+    // Selecting outside the list selects nothing; selecting the same row again says nothing.
+    selections.clear();
+    list.select(1);
+    EXPECT_TRUE(selections.isEmpty());
+    list.select(3);
+    EXPECT_EQ(list.selected(), -1);
+    EXPECT_EQ(selections.size(), 1);
 }
 
 TEST(PrintList, SheetFullMessageHasTwoLines)

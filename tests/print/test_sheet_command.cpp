@@ -87,8 +87,10 @@ TEST_F(SheetCommand, PngIsTheProgramsOwnSheet)
 
     ResourceLibrary resources;
     resources.load(resPath);
-    SheetComposer composer(resources, base);
-    composer.ComposeSheet(PlainItemList(items), nullptr, false);
+    SheetComposer composer(resources);
+    PrintListModel list;
+    list.setEntries(entriesFromTexts(items, base), -1);
+    composer.ComposeSheet(list, nullptr, false);
     const QImage written(output);
     ASSERT_EQ(written.size(), QSize(800, 1120));
     EXPECT_TRUE(written.convertToFormat(QImage::Format_RGB32) == composer.page());
@@ -174,8 +176,10 @@ protected:
     {
         ResourceLibrary resources;
         resources.load(resPath);
-        SheetComposer composer(resources, base);
-        composer.ComposeSheet(PlainItemList(items), nullptr, false);
+        SheetComposer composer(resources);
+        PrintListModel list;
+        list.setEntries(entriesFromTexts(items, base), -1);
+        composer.ComposeSheet(list, nullptr, false);
         return composer.page();
     }
 };
@@ -288,8 +292,10 @@ TEST_F(SongSheetCommand, TransposeCapoAndTheAdvisor)
             full.load(shipped[1]);
             ResourceLibrary resources;
             resources.load(shipped[3]);
-            SheetComposer composer(resources, full);
-            composer.ComposeSheet(PlainItemList(c.items), nullptr, false);
+            SheetComposer composer(resources);
+            PrintListModel list;
+            list.setEntries(entriesFromTexts(c.items, full), -1);
+            composer.ComposeSheet(list, nullptr, false);
             EXPECT_TRUE(QImage(output).convertToFormat(QImage::Format_RGB32) == composer.page());
         }
     }

@@ -64,9 +64,13 @@ protected:
         resources.load(bundle);
     }
 
+    // Item texts as a list file gives them: each finds its base line by its
+    // tablature when it is read.
+    void fill(PrintListModel &list, const QStringList &items) { list.setEntries(entriesFromTexts(items, base), -1); }
     const QImage &compose(const QStringList &items)
     {
-        PlainItemList list(items);
+        PrintListModel list;
+        fill(list, items);
         composer.ComposeSheet(list, &gauge, false);
         return composer.page();
     }
@@ -74,7 +78,7 @@ protected:
     QTemporaryDir dir;
     ResourceLibrary resources;
     TChordBase base;
-    SheetComposer composer{resources, base};
+    SheetComposer composer{resources};
     RecordingGauge gauge;
 };
 
@@ -208,7 +212,11 @@ TEST_F(ComposeTest, GapLeavesItsCellEmptyAndStillAdvancesTheGauge)
     EXPECT_EQ(gauge.positions, (std::vector<int>{1, 2, 3}));
 }
 
-TEST_F(ComposeTest, LastLineWithTheTablatureDecidesPictureAndFingers)
+// Two lines share a tablature. A chord added from the window carries the
+// line it was found on, and the cell shows that line's picture and fingers;
+// an item text alone takes the last line with its tablature, as a list file
+// always has.
+TEST_F(ComposeTest, EntryLineDecidesPictureAndFingersAndTextTakesTheLastLine)
 {
     base.setLines({testing::baseLine(9, QStringLiteral("m"), 9, QStringLiteral("0 1 2 2 0 X"), 2, 1, QStringLiteral("013200")),
                    testing::baseLine(0, QStringLiteral("7"), 0, QStringLiteral("0 1 2 2 0 X"), 2, 2, QStringLiteral("024300")),
@@ -222,6 +230,12 @@ TEST_F(ComposeTest, LastLineWithTheTablatureDecidesPictureAndFingers)
     EXPECT_EQ(coloursIn(page, cellLayout(0).diagram), QList<QRgb>{Blue.rgb()});
     const QImage expected = expectedPage(page, {{0, AmItem}}, QStringLiteral("      3 4 2    "));
     EXPECT_TRUE(page == expected);
+
+    PrintListModel list;
+    list.setEntries({PrintEntry::fromLine(QStringLiteral("Am"), base.entries().front().record)}, 0);
+    composer.ComposeSheet(list, &gauge, false);
+    EXPECT_EQ(coloursIn(composer.page(), cellLayout(0).diagram), QList<QRgb>{Red.rgb()});
+    EXPECT_TRUE(composer.page() == expectedPage(composer.page(), {{0, AmItem}}, QStringLiteral("      2 3 1    ")));
 }
 
 TEST_F(ComposeTest, UnknownTablatureDrawsNoDiagramAndNoFingers)
@@ -258,12 +272,13 @@ TEST_F(ComposeTest, MissingPictureEndsTheCompositionAtItsCell)
 TEST_F(ComposeTest, PreviewProcessesEventsAfterEveryItemAndRereadsTheList)
 {
     useSmallBase();
-    PlainItemList list({AmItem, AmItem});
+    PrintListModel list;
+    fill(list, {AmItem, AmItem});
     int pumps = 0;
     composer.setEventPump([&] {
         // The user adds an item while the page is drawn.
         if (++pumps == 1)
-            list.append(AmItem);
+            list.append(PrintEntry::fromText(AmItem, base));
     });
     composer.ComposeSheet(list, &gauge, false);
     EXPECT_EQ(pumps, 0);
@@ -276,8 +291,10 @@ TEST_F(ComposeTest, PreviewProcessesEventsAfterEveryItemAndRereadsTheList)
 TEST_F(ComposeTest, CompositionStartedMeanwhileReplacesThePage)
 {
     useSmallBase();
-    PlainItemList first({AmItem, AmItem, AmItem});
-    PlainItemList second({GapItem, AmItem});
+    PrintListModel first;
+    fill(first, {AmItem, AmItem, AmItem});
+    PrintListModel second;
+    fill(second, {GapItem, AmItem});
     bool started = false;
     composer.setEventPump([&] {
         if (!started) {

@@ -1,5 +1,5 @@
 // Where a cell's parts lie and what its lines say.
-#include "print/print_item.h"
+#include "print/print_entry.h"
 #include "print/print_list.h"
 #include "print/sheet_layout.h"
 
@@ -62,7 +62,7 @@ TEST(SheetLayout, TypeSizesAtNinetySixDotsPerInch)
     EXPECT_EQ(Sheet::pointsToPixels(6), 8);
 }
 
-TEST(PrintItem, SplitsNameAndTablatureOnce)
+TEST(PrintEntry, SplitsNameAndTablatureOnce)
 {
     struct Case {
         QString text;
@@ -81,16 +81,20 @@ TEST(PrintItem, SplitsNameAndTablatureOnce)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(qPrintable(c.text));
-        const PrintItem item = PrintItem::parse(c.text);
-        EXPECT_FALSE(item.gap);
-        EXPECT_EQ(item.text, c.text);
-        EXPECT_EQ(item.name, c.name);
-        EXPECT_EQ(item.shownTab, c.shownTab);
-        EXPECT_EQ(item.lookupKey, c.lookupKey);
+        const PrintEntry entry = PrintEntry::parse(c.text);
+        EXPECT_FALSE(entry.gap);
+        if (c.text.contains(u'(')) {
+            EXPECT_EQ(entry.text(), c.text);
+        }
+        EXPECT_EQ(entry.caption, c.name);
+        EXPECT_EQ(entry.shownTabTokens(), c.shownTab);
+        EXPECT_EQ(entry.lookupKey(), c.lookupKey);
+        EXPECT_FALSE(entry.line.has_value()) << "a text alone names no line";
     }
-    const PrintItem gap = PrintItem::parse(GapItem);
+    const PrintEntry gap = PrintEntry::parse(GapItem);
     EXPECT_TRUE(gap.gap);
-    EXPECT_TRUE(gap.name.isEmpty());
+    EXPECT_TRUE(gap.caption.isEmpty());
+    EXPECT_EQ(gap.text(), GapItem);
 }
 
 TEST(SheetLayout, FingersLineReadsFromStringSix)
@@ -122,7 +126,7 @@ TEST(SheetLayout, TabLinePadsSingleCharacterTokens)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(qPrintable(c.item));
-        EXPECT_EQ(tabLineText(PrintItem::parse(c.item).shownTab), c.line);
+        EXPECT_EQ(tabLineText(PrintEntry::parse(c.item).shownTabTokens()), c.line);
     }
 }
 

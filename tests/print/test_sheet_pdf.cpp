@@ -5,7 +5,7 @@
 #include "chords/error.h"
 #include "preview/sheet_printer.h"
 #include "print/page_printer.h"
-#include "print/print_item.h"
+#include "print/print_entry.h"
 #include "print/print_list.h"
 #include "print/sheet_composer.h"
 #include "print/sheet_layout.h"
@@ -58,7 +58,9 @@ protected:
         testing::ensureApplication();
         base.load(QStringLiteral(STRUNOVA_TEST_DATA "/small_base.zarnik"));
         resources.load(testing::makeResourceBundle(dir, testing::drawnBasePictures(base)));
-        composer.ComposeSheet(PlainItemList(testing::knownSheetList()), nullptr, false);
+        PrintListModel list;
+        list.setEntries(entriesFromTexts(testing::knownSheetList(), base), -1);
+        composer.ComposeSheet(list, nullptr, false);
         pdf = QDir(dir.path()).filePath(QStringLiteral("sheet.pdf"));
         QPrinter printer(QPrinter::HighResolution);
         usePdfOutput(printer, pdf);
@@ -69,7 +71,7 @@ protected:
     QTemporaryDir dir;
     TChordBase base;
     ResourceLibrary resources;
-    SheetComposer composer{resources, base};
+    SheetComposer composer{resources};
     QString pdf;
 };
 
@@ -95,19 +97,19 @@ TEST_F(SheetPdf, HoldsEveryCaptionFingersAndTablatureAsTextInCellOrder)
     expectNext(Sheet::HeadingText, QStringLiteral("heading"));
     int cells = 0;
     for (const QString &text : testing::knownSheetList()) {
-        const PrintItem item = PrintItem::parse(text);
+        const PrintEntry item = PrintEntry::parse(text);
         if (item.gap)
             continue;
         ++cells;
-        expectNext(item.name, QStringLiteral("caption of ") + text);
+        expectNext(item.caption, QStringLiteral("caption of ") + text);
         // The fingers of the last base line with the item's tablature, if any.
         QString fingers;
         for (const auto &entry : base.entries())
-            if (entry.record.tab == item.lookupKey)
+            if (entry.record.tab == item.lookupKey())
                 fingers = fingersLineText(entry.record.fingers);
         if (!fingers.isEmpty())
             expectNext(fingers, QStringLiteral("fingers of ") + text);
-        expectNext(tabLineText(item.shownTab), QStringLiteral("tablature of ") + text);
+        expectNext(tabLineText(item.shownTabTokens()), QStringLiteral("tablature of ") + text);
     }
     expectNext(Sheet::ContactText, QStringLiteral("contact line"));
     EXPECT_EQ(cells, 13);

@@ -83,7 +83,7 @@ TEST_F(SongDialogTest, TransposeAndAdviseTheCapoFromTheKeyboard)
     QTest::keyClick(advise, Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.sheet().items,
+    EXPECT_EQ(dialog.sheet().items(),
               (QStringList{"G (3 2 0 0 0 3)", "C (X 3 2 0 1 0)", "D (X X 0 2 3 2)", "Em (0 2 2 0 0 0)"}));
 }
 

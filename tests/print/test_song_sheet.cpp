@@ -28,16 +28,22 @@ TEST_F(SongSheetTest, EachChordIsItsFirstVariantInSongOrder)
     // Am has three variants in the base; C two; the song reaches C/E and
     // D/F# through their slash spellings.
     const SongSheet sheet = sheetOf(QStringLiteral("{subtitle: Test}\n[Am]a [C]b [Amaj]c\n[C/E]d [D/F#] [E] [Am]"));
-    EXPECT_EQ(sheet.items, (QStringList{"Am (X 0 2 2 1 0)", "C (X 3 2 0 1 0)", "A (X 0 2 2 2 0)",
+    EXPECT_EQ(sheet.items(), (QStringList{"Am (X 0 2 2 1 0)", "C (X 3 2 0 1 0)", "A (X 0 2 2 2 0)",
                                         "C/E (0 3 2 0 1 0)", "D/F# (2 X 0 2 3 2)", "E (0 2 2 1 0 0)"}));
     EXPECT_TRUE(sheet.leftOut.isEmpty());
     EXPECT_EQ(sheet.subtitle, QStringLiteral("Test"));
+    // Each entry carries the line it came from, which the sheet draws.
+    for (const PrintEntry &entry : sheet.entries) {
+        ASSERT_TRUE(entry.line.has_value()) << qPrintable(entry.text());
+        EXPECT_EQ(entry.line->variantNumber, 1) << qPrintable(entry.text());
+        EXPECT_EQ(reverseTab(entry.line->tab), entry.shownTab);
+    }
 }
 
 TEST_F(SongSheetTest, TheSongsOwnSharpStaysWhateverTheSpelling)
 {
     const SongSheet sheet = sheetOf(QStringLiteral("[D/F#] [Am]"), FlatsRus);
-    EXPECT_EQ(sheet.items, (QStringList{"D/F# (2 X 0 2 3 2)", "Am (X 0 2 2 1 0)"}));
+    EXPECT_EQ(sheet.items(), (QStringList{"D/F# (2 X 0 2 3 2)", "Am (X 0 2 2 1 0)"}));
     EXPECT_EQ(sheet.names, (QStringList{"D/F#", "Am"}));
 }
 
@@ -47,7 +53,7 @@ TEST_F(SongSheetTest, ChordsTheBaseCannotHoldAreNamedAndLeftOut)
     // B minor, also not in it. A, Amaj and AM are one chord and one cell.
     const SongSheet sheet =
         sheetOf(QStringLiteral("[Cmaj7][Am][G][C11][Asus4][C][Hm][A][Amaj][AM]"));
-    EXPECT_EQ(sheet.items, (QStringList{"Am (X 0 2 2 1 0)", "C (X 3 2 0 1 0)", "A (X 0 2 2 2 0)"}));
+    EXPECT_EQ(sheet.items(), (QStringList{"Am (X 0 2 2 1 0)", "C (X 3 2 0 1 0)", "A (X 0 2 2 2 0)"}));
     EXPECT_EQ(sheet.leftOut, (QStringList{"Cmaj7", "G", "C11", "Asus4", "Hm"}));
     const QString message = leftOutMessage(sheet.leftOut);
     for (const QString &name : sheet.leftOut)
@@ -103,7 +109,8 @@ TEST_F(SongSheetTest, SongsJoinTheListOnlyWhenTheyFitAll)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        PlainItemList list(QStringList(c.itemsBefore, QStringLiteral("E (0 2 2 1 0 0)")), 0);
+        PrintListModel list;
+        list.setEntries(std::vector<PrintEntry>(size_t(c.itemsBefore), PrintEntry::parse(QStringLiteral("E (0 2 2 1 0 0)"))), 0);
         const SongAddition addition = addSongToList(list, song);
         EXPECT_EQ(addition.added, c.added);
         EXPECT_EQ(list.count(), c.itemsAfter);
@@ -111,11 +118,11 @@ TEST_F(SongSheetTest, SongsJoinTheListOnlyWhenTheyFitAll)
         for (const QString &part : c.messageParts)
             EXPECT_TRUE(addition.message.contains(part)) << qPrintable(addition.message);
         if (c.added) {
-            EXPECT_EQ(list.item(list.count() - 3), QStringLiteral("Am (X 0 2 2 1 0)"));
+            EXPECT_EQ(list.entry(list.count() - 3).text(), QStringLiteral("Am (X 0 2 2 1 0)"));
         }
     }
     // A chord repeated all through a long song takes one cell.
-    PlainItemList fresh;
+    PrintListModel fresh;
     EXPECT_TRUE(addSongToList(fresh, sheetOf(QString(200, u'x').replace(u'x', QStringLiteral("[Am]")))).added);
     EXPECT_EQ(fresh.count(), 1);
 }
@@ -124,8 +131,8 @@ TEST_F(SongSheetTest, MoreThanASheetOfChordsIsRefused)
 {
     SongSheet many;
     for (int i = 0; i <= MaxPrintItems; ++i)
-        many.items << QStringLiteral("Am (X 0 2 2 1 0)");
-    PlainItemList list;
+        many.entries.push_back(PrintEntry::parse(QStringLiteral("Am (X 0 2 2 1 0)")));
+    PrintListModel list;
     const SongAddition addition = addSongToList(list, many);
     EXPECT_FALSE(addition.added);
     EXPECT_EQ(list.count(), 0);
@@ -134,7 +141,7 @@ TEST_F(SongSheetTest, MoreThanASheetOfChordsIsRefused)
 
 TEST_F(SongSheetTest, ASongWithoutChordsSaysSo)
 {
-    PlainItemList list;
+    PrintListModel list;
     const SongAddition addition = addSongToList(list, sheetOf(QStringLiteral("{title: Only words}\nla la la\n")));
     EXPECT_FALSE(addition.added);
     EXPECT_EQ(addition.message, SongWithoutChordsMessage);

@@ -90,10 +90,10 @@ TEST_F(SongTranspose, ACzechBIsTheShapeOfBFlat)
     const SongSheet american = sheetOf("[B]", {US, Sharps});
     const SongSheet bFlat = sheetOf("[Bb]", {US, Sharps});
     const SongSheet bNatural = sheetOf("[H]", {US, Sharps});
-    ASSERT_EQ(european.items.size(), 1);
-    EXPECT_EQ(european.items.first().section(u' ', 1), bFlat.items.first().section(u' ', 1));
-    EXPECT_EQ(american.items.first().section(u' ', 1), bNatural.items.first().section(u' ', 1));
-    EXPECT_NE(european.items, american.items);
+    ASSERT_EQ(european.items().size(), 1);
+    EXPECT_EQ(european.items().first().section(u' ', 1), bFlat.items().first().section(u' ', 1));
+    EXPECT_EQ(american.items().first().section(u' ', 1), bNatural.items().first().section(u' ', 1));
+    EXPECT_NE(european.items(), american.items());
 }
 
 TEST_F(SongTranspose, OpenShapesAreFirstPositionShapesWithAnOpenStringAndNoBarre)
@@ -133,7 +133,7 @@ TEST_F(SongTranspose, TheCapoAdvisorFindsTheEasyShapesOfASongInAFlat)
 
     SongOptions options{US, Sharps};
     options.capo = advice.fret;
-    EXPECT_EQ(songSheet(song, *base, options).items,
+    EXPECT_EQ(songSheet(song, *base, options).items(),
               (QStringList{"G (3 2 0 0 0 3)", "C (X 3 2 0 1 0)", "D (X X 0 2 3 2)", "Em (0 2 2 0 0 0)"}));
     const QString text = capoAdviceText(advice);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Каподастр на 1-м ладу: открытых аккордов 4 из 4."))) << qPrintable(text);

@@ -232,7 +232,7 @@ TEST_F(ShellTest, ShortcutsWorkWhateverControlHasTheFocus)
 {
     start();
     showActive();
-    QSignalSpy print(form->sButton2, &QPushButton::clicked);
+    QSignalSpy print(form->findChild<QPushButton *>(QStringLiteral("sButton2")), &QPushButton::clicked);
     const char *focusNames[] = {"sEdit1", "Dopolnenye", "sButton1", "sComboBox2", "sListBox1", "sButtonTAB"};
     int round = 0;
     for (const char *name : focusNames) {

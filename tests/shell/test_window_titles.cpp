@@ -58,7 +58,7 @@ protected:
 TEST_F(WindowTitles, EachWindowShowsExactlyItsCaption)
 {
     TForm2 about;
-    TForm3 preview(*resources, *base);
+    TForm3 preview(*resources);
     struct Case {
         QWidget *window;
         const char *caption;

@@ -3,6 +3,8 @@
 // and after the lookups, strums and list edits that change them.
 #include "window_fixture.h"
 
+#include "named_control.h"
+
 #include "chords/lookup.h"
 #include "chords/variant_help.h"
 #include "fretboard/fret_grid.h"
@@ -201,16 +203,19 @@ TEST_F(Form1Access, InstrumentVolumeAndSpeedSpeakPlainly)
 
 TEST_F(Form1Access, ThePrintListCountsAloud)
 {
-    EXPECT_EQ(nameOf(form->sListBox1), QStringLiteral("Список печати"));
-    EXPECT_TRUE(descriptionOf(form->sListBox1).contains(QStringLiteral("0 из 132")));
-    EXPECT_EQ(nameOf(form->sButton3), QStringLiteral("Добавить аккорд в список печати"));
-    EXPECT_EQ(nameOf(form->sButton4), QStringLiteral("Удалить аккорд из списка печати"));
-    EXPECT_EQ(nameOf(form->sButton2), QStringLiteral("печать"));
+    const auto named = [this](const char *name) {
+        return strunova::testing::control<QWidget>(*form, QString::fromLatin1(name));
+    };
+    EXPECT_EQ(nameOf(named("sListBox1")), QStringLiteral("Список печати"));
+    EXPECT_TRUE(descriptionOf(named("sListBox1")).contains(QStringLiteral("0 из 132")));
+    EXPECT_EQ(nameOf(named("sButton3")), QStringLiteral("Добавить аккорд в список печати"));
+    EXPECT_EQ(nameOf(named("sButton4")), QStringLiteral("Удалить аккорд из списка печати"));
+    EXPECT_EQ(nameOf(named("sButton2")), QStringLiteral("печать"));
 
     lookUp(9, KindMinor, 9);
-    form->sButton3->click();
-    EXPECT_EQ(nameOf(form->info), QStringLiteral("В списке печати 1 из 132"));
-    EXPECT_TRUE(descriptionOf(form->sListBox1).contains(QStringLiteral("1 из 132")));
+    strunova::testing::control<QPushButton>(*form, QStringLiteral("sButton3"))->click();
+    EXPECT_EQ(nameOf(named("info")), QStringLiteral("В списке печати 1 из 132"));
+    EXPECT_TRUE(descriptionOf(named("sListBox1")).contains(QStringLiteral("1 из 132")));
 }
 
 TEST_F(Form1Access, TheTwoFindButtonsSayWhatTheySearchBy)

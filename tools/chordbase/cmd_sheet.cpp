@@ -7,7 +7,7 @@
 #include "chords/note_names.h"
 #include "chords/plural.h"
 #include "print/page_printer.h"
-#include "print/print_item.h"
+#include "print/print_entry.h"
 #include "print/print_list.h"
 #include "print/sheet_composer.h"
 #include "print/sheet_layout.h"
@@ -63,10 +63,11 @@ int parseNotation(const QString &text)
     return -1;
 }
 
-// The song's chords as print-list items. Prints what was left out, or why
-// the song cannot make a sheet, and returns false in the second case.
-bool readSongItems(const SheetArguments &args, const strunova::TChordBase &base, QStringList &items,
-                   QString &source)
+// The song's chords as print-list entries, each with its base line. Prints
+// what was left out, or why the song cannot make a sheet, and returns false
+// in the second case.
+bool readSongEntries(const SheetArguments &args, const strunova::TChordBase &base,
+                     std::vector<strunova::PrintEntry> &entries, QString &source)
 {
     strunova::ChordProSong song;
     try {
@@ -90,11 +91,11 @@ bool readSongItems(const SheetArguments &args, const strunova::TChordBase &base,
         printError(QStringLiteral("%1: %2\n").arg(args.list, strunova::unclosedMessage(sheet.unclosed)));
     if (!sheet.notChords.isEmpty())
         printError(QStringLiteral("%1: %2\n").arg(args.list, strunova::notChordsMessage(sheet.notChords)));
-    strunova::PlainItemList list;
+    strunova::PrintListModel list;
     const strunova::SongAddition addition = strunova::addSongToList(list, sheet);
     if (!addition.message.isEmpty())
         printError(QStringLiteral("%1: %2\n").arg(args.list, QString(addition.message).replace(u'\r', u' ')));
-    items = list.items();
+    entries = list.entries();
     source = sheet.subtitle.isEmpty() ? args.list : QStringLiteral("%1 (%2)").arg(args.list, sheet.subtitle);
     if (options.capo > 0)
         source += QStringLiteral(", каподастр на %1-м ладу").arg(options.capo);
@@ -254,7 +255,7 @@ int runSheet(const QStringList &arguments)
     QSet<QString> wantedTabs;
     if (!song) {
         for (const QString &item : std::as_const(items))
-            wantedTabs.insert(strunova::PrintItem::parse(item).lookupKey);
+            wantedTabs.insert(strunova::PrintEntry::parse(item).lookupKey());
         onTheSheet = [&wantedTabs](const QString &line) {
             return wantedTabs.contains(line.section(u'@', 3, 3));
         };
@@ -272,23 +273,30 @@ int runSheet(const QStringList &arguments)
     if (!problems.isEmpty())
         printError(problems + u'\n');
     QString source = args.list;
-    if (song && !readSongItems(args, base, items, source))
+    // A list file's items find their base lines once, here, by their
+    // tablatures; a song's chords come with theirs.
+    std::vector<strunova::PrintEntry> entries;
+    if (song && !readSongEntries(args, base, entries, source))
         return noSheet(ExitUsage);
+    if (!song)
+        entries = strunova::entriesFromTexts(items, base);
 
-    for (int i = 0; i < items.size(); ++i) {
-        if (items[i] != strunova::GapItem
-            && !base.lineWithTab(strunova::PrintItem::parse(items[i]).lookupKey, strunova::TChordBase::Occurrence::First))
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i].gap && !entries[i].line)
             printError(QStringLiteral("%1: элемент %2 «%3»: такой табулатуры в базе нет, клетка останется без рисунка\n")
                            .arg(args.list)
                            .arg(i + 1)
-                           .arg(items[i]));
+                           .arg(entries[i].text()));
     }
 
+    const int count = static_cast<int>(entries.size());
     try {
-        strunova::SheetComposer composer(resources, base);
+        strunova::SheetComposer composer(resources);
         // A PDF is painted from the drawing alone.
         composer.setPagePainted(format == QStringLiteral("png"));
-        composer.ComposeSheet(strunova::PlainItemList(items), nullptr, false);
+        strunova::PrintListModel list;
+        list.setEntries(std::move(entries), -1);
+        composer.ComposeSheet(list, nullptr, false);
         if (format == QStringLiteral("png"))
             writePng(composer.page(), args.output);
         else
@@ -298,7 +306,7 @@ int runSheet(const QStringList &arguments)
         return noSheet(ExitProblems);
     }
     printOut(QStringLiteral("%1: %2, лист записан в %3\n")
-                 .arg(source, strunova::countOf(items.size(), strunova::nouns::Item), args.output));
+                 .arg(source, strunova::countOf(count, strunova::nouns::Item), args.output));
     return ExitOk;
 }
 
