@@ -35,6 +35,7 @@ struct TChordRecord {
     QString fretMask;      // everything after the sixth "@"; 96 characters when well formed
 
     bool sounds(int string, int fret) const; // string 1..6, fret 0..15
+    bool operator==(const TChordRecord &) const = default;
 };
 
 // Splits a base line at "@". Missing separators give empty fields; field 5 is

@@ -14,6 +14,7 @@ struct TChordSelection {
     QString root;
     QString kind;
     QString bass;
+    bool operator==(const TChordSelection &) const = default;
 };
 
 inline const QString NoChordText = QStringLiteral("Такого аккорда нет!");

@@ -5,36 +5,14 @@
 
 namespace strunova {
 
-namespace {
-
-bool sameSelection(const TChordSelection &a, const TChordSelection &b)
+MainWindowModel::MainWindowModel(QObject *parent) : QObject(parent), m_printList(new PrintListModel(this))
 {
-    return a.root == b.root && a.kind == b.kind && a.bass == b.bass;
+    m_printList->setObjectName(QStringLiteral("printList"));
 }
-
-bool sameRecord(const TChordRecord &a, const TChordRecord &b)
-{
-    return a.root == b.root && a.kind == b.kind && a.bass == b.bass && a.tab == b.tab
-           && a.variantCount == b.variantCount && a.variantNumber == b.variantNumber && a.fingers == b.fingers
-           && a.fretMask == b.fretMask;
-}
-
-} // namespace
-
-bool ShownChord::operator==(const ShownChord &other) const
-{
-    if (name != other.name || shownTab != other.shownTab || failureText != other.failureText)
-        return false;
-    if (record.has_value() != other.record.has_value())
-        return false;
-    return !record || sameRecord(*record, *other.record);
-}
-
-MainWindowModel::MainWindowModel(QObject *parent) : QObject(parent) {}
 
 void MainWindowModel::setSelection(const TChordSelection &selection)
 {
-    if (sameSelection(m_selection, selection))
+    if (m_selection == selection)
         return;
     m_selection = selection;
     Q_EMIT selectionChanged();

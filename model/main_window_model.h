@@ -9,6 +9,7 @@
 #include "chords/chord_record.h"
 #include "chords/lookup.h"
 #include "chords/spelling.h"
+#include "print/print_list.h"
 
 namespace strunova {
 
@@ -24,7 +25,7 @@ struct ShownChord {
     // The chord-name label's text: the name, or the failure text.
     QString labelText() const { return failureText.isEmpty() ? name : failureText; }
     bool failed() const { return !failureText.isEmpty(); }
-    bool operator==(const ShownChord &other) const;
+    bool operator==(const ShownChord &) const = default;
 };
 
 // The main window's working state. The window changes it from what the user
@@ -70,7 +71,10 @@ public:
     bool turnFlag() const { return m_turnFlag; }
     void setTurnFlag(bool turnFlag);
 
-    // The print list joins this state when it becomes a list of entries.
+    // The chords collected for the sheet, in list order, with the selection
+    // the list box shows. The preview edits a copy of its entries, never this.
+    PrintListModel &printList() { return *m_printList; }
+    const PrintListModel &printList() const { return *m_printList; }
 
 Q_SIGNALS:
     void selectionChanged();
@@ -86,6 +90,7 @@ private:
     Spelling m_spelling = Spelling::Sharps;
     int m_notationIndex = 0;
     bool m_turnFlag = true;
+    PrintListModel *m_printList; // a child object
 };
 
 } // namespace strunova

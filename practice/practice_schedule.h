@@ -3,7 +3,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "chords/chord_record.h"
+
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace strunova {
@@ -40,6 +43,9 @@ struct PracticeChord {
     std::array<int, 6> frets{-1, -1, -1, -1, -1, -1}; // string 1 first; -1: not played
     QString fingers;     // six finger digits, string 1 first; empty when not known
     bool gap = false;
+    // The base line the chord was found on, when known: shown on the board it
+    // stands for the chord, so a chord added from there takes this line too.
+    std::optional<TChordRecord> line;
 
     bool operator==(const PracticeChord &) const = default;
 

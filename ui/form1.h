@@ -86,11 +86,6 @@ public:
     // The lookup: variant 1..8 by name, 0 by tabKey.
     void penie(quint8 variant, bool keepSelection);
 
-    // The print list: its entries in list order, each with the base line it
-    // was found on, and its selection. The window owns it; windows that work
-    // beside this one (practice) read it, and its signals tell of changes.
-    const strunova::PrintListModel &printList() const { return *m_printList; }
-    strunova::PrintListModel &printList() { return *m_printList; }
     // A chord shown without sound, its name and tablature in the labels and
     // its fingering marked on the board.
     void showChordRecord(const strunova::TChordRecord &record, const QString &name);
@@ -166,7 +161,6 @@ private:
     strunova::PrintListView *sListBox1 = nullptr;
     QLabel *info = nullptr;
     QProgressBar *sGauge1 = nullptr;
-    strunova::PrintListModel *m_printList = nullptr;
     // The counter follows the list's size.
     void ShowCount();
 

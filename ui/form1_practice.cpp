@@ -24,7 +24,7 @@ public:
     std::vector<strunova::PracticeChord> progression() const override
     {
         std::vector<strunova::PracticeChord> chords;
-        for (const strunova::PrintEntry &entry : m_window.printList().entries()) {
+        for (const strunova::PrintEntry &entry : m_window.model().printList().entries()) {
             if (entry.gap) {
                 chords.push_back(strunova::PracticeChord::makeGap());
                 continue;
@@ -32,8 +32,10 @@ public:
             strunova::PracticeChord chord = strunova::PracticeChord::fromTab(entry.caption, entry.shownTab);
             // The fingers of the base line the chord was found on, which the
             // sheet draws too.
-            if (entry.line)
+            if (entry.line) {
                 chord.fingers = entry.line->fingers;
+                chord.line = entry.line;
+            }
             chords.push_back(chord);
         }
         return chords;
@@ -68,7 +70,11 @@ public:
                     player->currentNotes[size_t(string - 1)] = strunova::noteWord(player->openStringNotes, string, fret);
             }
         }
-        m_window.showChord(chord.name, chord.shownTab);
+        // Shown with its line, the chord is the one "+" adds.
+        if (chord.line)
+            m_window.m_model->showFound(chord.name, chord.shownTab, *chord.line);
+        else
+            m_window.showChord(chord.name, chord.shownTab);
         if (grid)
             grid->setShownChord(QStringLiteral("Аккорд %1 (%2)").arg(chord.name, chord.shownTab));
     }

@@ -46,12 +46,10 @@ void TForm1::createPrintGroup()
     sButton4 = makeButton(sGroupBox5, QStringLiteral("sButton4"), QStringLiteral("-"), {48, 48, 33, 25},
                           QStringLiteral("Удалить выделиный аккорд из списка печати"));
 
-    m_printList = new strunova::PrintListModel(this);
-    m_printList->setObjectName(QStringLiteral("printList"));
     sListBox1 = new strunova::PrintListView(sGroupBox5);
     sListBox1->setObjectName(QStringLiteral("sListBox1"));
     sListBox1->setGeometry(174, 12, 130, 60);
-    sListBox1->setPrintList(m_printList);
+    sListBox1->setPrintList(&m_model->printList());
     setHint(sListBox1, QStringLiteral("Список аккордов для печати"));
     sListBox1->setAccessibleName(QStringLiteral("Список печати"));
     // "+" and "-" say what they do; "печать" says it itself.
@@ -67,7 +65,7 @@ void TForm1::createPrintGroup()
 
     // The counter follows the list, whatever changes it.
     ShowCount();
-    connect(m_printList, &strunova::PrintListModel::countChanged, this, &TForm1::ShowCount);
+    connect(&m_model->printList(), &strunova::PrintListModel::countChanged, this, &TForm1::ShowCount);
 
     setTabOrder(sButton2, sButton3);
     setTabOrder(sButton3, sButton4);
@@ -107,8 +105,8 @@ void TForm1::sButton2Click()
     strunova::ProgressBarGauge gauge(sGauge1);
     // A composition that fails (a missing picture) ends here: the preview
     // keeps its list and stays as it was.
-    m_preview->ComposeSheet(*m_printList, &gauge, false);
-    m_preview->fillList(m_printList->entries());
+    m_preview->ComposeSheet(m_model->printList(), &gauge, false);
+    m_preview->fillList(m_model->printList().entries());
     m_preview->showPreview();
 }
 
@@ -124,17 +122,17 @@ void TForm1::sButton3Click()
                 m_base.lineWithTab(strunova::reverseTab(shown.shownTab), strunova::TChordBase::Occurrence::Last))
             line = *found;
     }
-    strunova::AddCurrentChord(*m_printList, shown.labelText(), shown.shownTab, line);
+    strunova::AddCurrentChord(m_model->printList(), shown.labelText(), shown.shownTab, line);
 }
 
 void TForm1::sButton4Click()
 {
-    strunova::DeleteSelectedItem(*m_printList);
+    strunova::DeleteSelectedItem(m_model->printList());
 }
 
 void TForm1::ShowCount()
 {
-    info->setText(strunova::printCountText(m_printList->count()));
+    info->setText(strunova::printCountText(m_model->printList().count()));
     info->setAccessibleName(QStringLiteral("В списке печати %1").arg(info->text()));
     sListBox1->setAccessibleDescription(
         QStringLiteral("Аккорды для листа, %1; плюс на цифровой клавиатуре добавляет найденный аккорд, "
@@ -175,7 +173,7 @@ void TForm1::importSong(const QString &path)
             return;
         sheet = dialog.sheet();
     }
-    const strunova::SongAddition addition = strunova::addSongToList(*m_printList, sheet);
+    const strunova::SongAddition addition = strunova::addSongToList(m_model->printList(), sheet);
     if (!addition.message.isEmpty())
         strunova::showMessage(addition.message);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "practice/practice_player.h"
-
+// Qt first: moc reads <compare>, which the chord headers include, only
+// after Qt's own headers have set it up.
 #include <QWidget>
+
+#include "practice/practice_player.h"
 
 class QCheckBox;
 class QComboBox;

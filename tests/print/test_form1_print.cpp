@@ -76,11 +76,11 @@ protected:
         return strunova::testing::control<W>(*preview, QString::fromLatin1(name));
     }
     QLabel *info() const { return control<QLabel>("info"); }
-    QStringList printList() const { return form->printList().texts(); }
-    int printSelection() const { return form->printList().selected(); }
+    QStringList printList() const { return form->model().printList().texts(); }
+    int printSelection() const { return form->model().printList().selected(); }
     void setPrintList(const QStringList &items, int selected)
     {
-        form->printList().setEntries(entriesFromTexts(items, *base), selected);
+        form->model().printList().setEntries(entriesFromTexts(items, *base), selected);
     }
 
     std::unique_ptr<TForm3> preview;
@@ -119,14 +119,14 @@ TEST_F(Form1Print, GroupControlsAtTheirPlaces)
     EXPECT_TRUE(control<QProgressBar>("sGauge1")->isHidden());
     QListView *box = control<QListView>("sListBox1");
     EXPECT_EQ(box->selectionMode(), QAbstractItemView::SingleSelection);
-    EXPECT_EQ(box->model(), &form->printList());
-    EXPECT_EQ(form->printList().count(), 0);
+    EXPECT_EQ(box->model(), &form->model().printList());
+    EXPECT_EQ(form->model().printList().count(), 0);
 }
 
 TEST_F(Form1Print, PlusAddsTheShownChordOrOnlyMovesTheSelection)
 {
     control("sButton3")->click();
-    EXPECT_EQ(form->printList().count(), 0) << "nothing looked up yet";
+    EXPECT_EQ(form->model().printList().count(), 0) << "nothing looked up yet";
     EXPECT_EQ(info()->text(), QStringLiteral("0 из 132"));
 
     lookUp(9, KindMinor, 9);
@@ -137,7 +137,7 @@ TEST_F(Form1Print, PlusAddsTheShownChordOrOnlyMovesTheSelection)
     EXPECT_EQ(printSelection(), 1);
     EXPECT_EQ(info()->text(), QStringLiteral("2 из 132"));
 
-    form->printList().select(0);
+    form->model().printList().select(0);
     lookUp(1, KindMajor, 1);
     ASSERT_EQ(control<QLabel>("sLabel2")->text(), NoChordText);
     control("sButton3")->click();
@@ -151,7 +151,7 @@ TEST_F(Form1Print, FullListTakesNoMore)
     setPrintList(QStringList(MaxPrintItems, E), 3);
     lookUp(9, KindMinor, 9);
     control("sButton3")->click();
-    EXPECT_EQ(form->printList().count(), MaxPrintItems);
+    EXPECT_EQ(form->model().printList().count(), MaxPrintItems);
     EXPECT_EQ(printSelection(), MaxPrintItems - 1);
     EXPECT_EQ(info()->text(), QStringLiteral("132 из 132"));
     EXPECT_GE(info()->width(), info()->sizeHint().width()) << "the whole count shows";
@@ -193,7 +193,7 @@ TEST_F(Form1Print, GroupKeysPressPlusAndMinus)
         SCOPED_TRACE(qPrintable(QStringLiteral("%1 key %2").arg(c.control->objectName()).arg(c.key, 0, 16)));
         setPrintList({E, C}, 1);
         QTest::keyClick(c.control, c.key, c.modifiers);
-        EXPECT_EQ(form->printList().count(), c.countAfter);
+        EXPECT_EQ(form->model().printList().count(), c.countAfter);
         EXPECT_EQ(info()->text(), printCountText(c.countAfter));
     }
 }
@@ -272,7 +272,7 @@ TEST_F(Form1Print, ChordFoundByTablatureKeepsItsOwnLineOnTheSheetAndInPractice)
     ASSERT_EQ(control<QLabel>("sLabel2")->text(), QStringLiteral("Cmaj7"));
     control("sButton3")->click();
     ASSERT_EQ(printList(), QStringList{QStringLiteral("Cmaj7 (X 3 2 0 0 0)")});
-    const PrintEntry &entry = form->printList().entry(0);
+    const PrintEntry &entry = form->model().printList().entry(0);
     ASSERT_TRUE(entry.line.has_value());
     EXPECT_EQ(entry.line->kind, QStringLiteral("maj7"));
 
@@ -299,7 +299,10 @@ TEST_F(Form1Print, ChordFoundByTablatureKeepsItsOwnLineOnTheSheetAndInPractice)
     auto *practice = form->findChild<PracticeWindow *>(QStringLiteral("Practice"));
     ASSERT_NE(practice, nullptr);
     strunova::testing::control<QCheckBox>(*practice, QStringLiteral("countIn"))->setChecked(false);
-    control<QLabel>("sLabel2")->clear();
+    // Another chord on screen first, so that practice has to show Cmaj7 itself.
+    control<QLineEdit>("sEdit1")->setText(QStringLiteral("X 0 2 2 1 0"));
+    control("sButtonTAB")->click();
+    ASSERT_EQ(control<QLabel>("sLabel2")->text(), QStringLiteral("Am"));
     midi.timeline = 1000;
     practice->playClick();
     midi.timeline = 1200;
@@ -310,6 +313,12 @@ TEST_F(Form1Print, ChordFoundByTablatureKeepsItsOwnLineOnTheSheetAndInPractice)
         EXPECT_TRUE(said.endsWith(QString::fromUtf8(finger))) << qPrintable(said);
     }
     practice->stopPlaying();
+
+    // The chord practice left on screen is the entry's chord: "+" adds its line.
+    control("sButton3")->click();
+    ASSERT_EQ(form->model().printList().count(), 2);
+    ASSERT_TRUE(form->model().printList().entry(1).line.has_value());
+    EXPECT_EQ(form->model().printList().entry(1).line->fingers, cmaj7Fingers);
 }
 
 // "Аккорды из песни…": a ChordPro song into the print list, through the
