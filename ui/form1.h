@@ -47,7 +47,8 @@ class TMidiPlayer;
 // The main window. It builds its controls, wires them to the subsystems and
 // runs the start-up sequence; the work itself is done by the subsystems.
 // Each group of controls is built and wired in a file of its own:
-//   form1.cpp           construction order, chord group, variants, penie
+//   form1.cpp           construction order, set-up sequence, closing
+//   form1_chord.cpp     chord group, variants, penie and the chord shown
 //   form1_pictures.cpp  the pictures on the variant buttons, help pictures
 //   form1_print.cpp     group "ПЕЧАТЬ"
 //   form1_tab.cpp       group "ВВЕДИТЕ ТАБУЛАТУРУ"
@@ -135,7 +136,7 @@ private:
     // The client area that holds every control at its given place.
     QWidget *client = nullptr;
 
-    // --- chord group "ВЫБЕРИТЕ АККОРД" (form1.cpp) ---
+    // --- chord group "ВЫБЕРИТЕ АККОРД" (form1_chord.cpp) ---
     QGroupBox *sGroupBox3 = nullptr;
     QComboBox *sComboBox2 = nullptr;   // naming system
     QLabel *sLabel4 = nullptr;         // "Обозначение аккордов:"
@@ -149,7 +150,7 @@ private:
     QToolButton *sSpeedButton9 = nullptr;  // sharps
     QToolButton *sSpeedButton10 = nullptr; // flats
 
-    // --- variant group "ВАРИАНТЫ" (form1.cpp) ---
+    // --- variant group "ВАРИАНТЫ" (form1_chord.cpp) ---
     QGroupBox *sGroupBox1 = nullptr;
     std::array<QToolButton *, 8> variantButtons{}; // sSpeedButton1 .. sSpeedButton8
 
