@@ -83,7 +83,10 @@ void TForm3::createControls()
 
     sLabel1 = new QLabel(QStringLiteral("Список печати:"), content);
     sLabel1->setObjectName(QStringLiteral("sLabel1"));
+    // The caption's place; it grows to the right when the font in use
+    // writes it wider than the 77 pixels it was laid out for.
     sLabel1->setGeometry(816, 8, 77, 13);
+    sLabel1->resize(qMax(77, sLabel1->sizeHint().width()), 13);
 
     m_list = new strunova::PrintListModel(this);
     m_list->setObjectName(QStringLiteral("previewList"));

@@ -111,6 +111,10 @@ TEST_F(PreviewTest, ControlsAtTheirPlaces)
     EXPECT_EQ(control<PageView>("print")->geometry(), QRect(8, 5, 800, 1120));
     EXPECT_EQ(control<PageView>("print")->toolTip(), QStringLiteral("Окно просмотра"));
     EXPECT_EQ(control<QLabel>("sLabel1")->text(), QStringLiteral("Список печати:"));
+    // The whole caption shows, whatever font stands in for the one it was laid out for.
+    const QLabel *caption = control<QLabel>("sLabel1");
+    EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text()));
+    EXPECT_LE(caption->geometry().right(), control<QWidget>("sListBox1")->geometry().right());
     EXPECT_EQ(listBox()->geometry(), QRect(816, 24, 177, 528));
     EXPECT_EQ(listBox()->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_EQ(listBox()->model(), &form->previewList());
