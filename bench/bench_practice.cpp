@@ -14,7 +14,9 @@
 #include "ui/form1.h"
 #include "ui/practice_window.h"
 
+#include "named_control.h"
 #include "null_sink.h"
+#include "window_actions.h"
 #include "sounding_window.h"
 
 #include <QAction>
@@ -31,6 +33,9 @@
 #include <cstdio>
 #include <vector>
 
+using strunova::testing::addChordToPrintList;
+using strunova::testing::control;
+
 namespace {
 
 const char *const Name = "bench_practice";
@@ -38,31 +43,9 @@ constexpr int Tempo = 120;
 constexpr double BeatMs = 60000.0 / Tempo;
 constexpr int Strums = 40;
 constexpr int Marimba = 12;
-
-template <typename T>
-T *child(QObject *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        bench::fail(Name, QStringLiteral("no control named ") + QString::fromLatin1(name));
-    return found;
-}
-
-// Finds a chord as a user does and adds it to the print list with "+".
-void addChord(TForm1 &form, int root, const QString &kind, int bass)
-{
-    auto *rootList = child<QComboBox>(&form, "sComboBoxEx1");
-    auto *kindList = child<QComboBox>(&form, "Dopolnenye");
-    auto *bassList = child<QComboBox>(&form, "sComboBox1");
-    rootList->setCurrentIndex(root);
-    Q_EMIT rootList->activated(root);
-    kindList->setCurrentIndex(kindList->findText(kind));
-    Q_EMIT kindList->activated(kindList->currentIndex());
-    bassList->setCurrentIndex(bass);
-    Q_EMIT bassList->activated(bass);
-    child<QPushButton>(&form, "sButton1")->click();
-    child<QPushButton>(&form, "sButton3")->click();
-}
+// Indexes in the kind list.
+constexpr int Major = 0;
+constexpr int Minor = 3;
 
 // Where strums begin: the moments at which the sound's edge (its second
 // difference, the strike rather than what rings) jumps well above the 10 ms
@@ -118,27 +101,25 @@ int main(int argc, char **argv)
     bench::SoundingWindow windows(Name);
     TForm1 &form = *windows.form;
 
-    child<QComboBox>(&form, "sComboBox7")->setCurrentIndex(Marimba);
-    child<QSlider>(&form, "sTrackBar1")->setValue(-100);
-    child<QSlider>(&form, "sTrackBar2")->setValue(0);
-    addChord(form, 9, QStringLiteral("m"), 9); // Am
-    addChord(form, 0, QStringLiteral("М"), 0); // C
-    addChord(form, 7, QStringLiteral("М"), 7); // G
-    addChord(form, 4, QStringLiteral("m"), 4); // Em
+    control<QComboBox>(form, "sComboBox7")->setCurrentIndex(Marimba);
+    control<QSlider>(form, "sTrackBar1")->setValue(-100);
+    control<QSlider>(form, "sTrackBar2")->setValue(0);
+    for (const auto &[root, kind] : {std::pair{9, Minor}, {0, Major}, {7, Major}, {4, Minor}}) // Am C G Em
+        addChordToPrintList(form, root, kind, root);
     bench::waitFor([] { return false; }, 1500); // the lookups' strums die away
     sink.startRecording();
     bench::waitFor([] { return false; }, LeadInMs + 100);
 
-    child<QAction>(&form, "practice")->trigger();
+    control<QAction>(form, "practice")->trigger();
     auto *practice = form.findChild<PracticeWindow *>(QStringLiteral("Practice"));
     if (!practice)
         bench::fail(Name, QStringLiteral("no practice window"));
-    child<QSpinBox>(practice, "tempo")->setValue(Tempo);
-    child<QSpinBox>(practice, "beatsPerChord")->setValue(1);
-    child<QComboBox>(practice, "pattern")->setCurrentIndex(0);
-    child<QCheckBox>(practice, "countIn")->setChecked(false);
-    child<QCheckBox>(practice, "loop")->setChecked(true);
-    child<QCheckBox>(practice, "metronome")->setChecked(false);
+    control<QSpinBox>(*practice, "tempo")->setValue(Tempo);
+    control<QSpinBox>(*practice, "beatsPerChord")->setValue(1);
+    control<QComboBox>(*practice, "pattern")->setCurrentIndex(0);
+    control<QCheckBox>(*practice, "countIn")->setChecked(false);
+    control<QCheckBox>(*practice, "loop")->setChecked(true);
+    control<QCheckBox>(*practice, "metronome")->setChecked(false);
 
     // The board repaints on every chord change, and every 10 ms besides.
     QTimer repaint;
@@ -148,9 +129,9 @@ int main(int argc, char **argv)
         ++repaints;
     });
     repaint.start(10);
-    child<QPushButton>(practice, "play")->click();
+    control<QPushButton>(*practice, "play")->click();
     bench::waitFor([] { return false; }, int(Strums * BeatMs + 100));
-    child<QPushButton>(practice, "play")->click(); // "Стоп"
+    control<QPushButton>(*practice, "play")->click(); // "Стоп"
     repaint.stop();
     bench::waitFor([] { return false; }, 800);
 

@@ -11,6 +11,7 @@
 #include "sound/fluidsynth_output.h"
 #include "ui/form1.h"
 #include "named_control.h"
+#include "window_actions.h"
 #include "ui/practice_window.h"
 
 #include <QAction>
@@ -40,21 +41,6 @@ void settle(int ms)
     }
 }
 
-void addChord(TForm1 &form, int root, const QString &kind, int bass)
-{
-    auto *rootList = strunova::testing::control<QComboBox>(form, "sComboBoxEx1");
-    auto *kindList = strunova::testing::control<QComboBox>(form, "Dopolnenye");
-    auto *bassList = strunova::testing::control<QComboBox>(form, "sComboBox1");
-    rootList->setCurrentIndex(root);
-    Q_EMIT rootList->activated(root);
-    kindList->setCurrentIndex(kindList->findText(kind));
-    Q_EMIT kindList->activated(kindList->currentIndex());
-    bassList->setCurrentIndex(bass);
-    Q_EMIT bassList->activated(bass);
-    strunova::testing::control<QPushButton>(form, "sButton1")->click();
-    form.findChild<QPushButton *>(QStringLiteral("sButton3"))->click();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -81,10 +67,9 @@ int main(int argc, char *argv[])
     synth.waitUntilLoaded(30000);
     std::printf("synthesiser: %s\n", qPrintable(synth.statusText()));
     strunova::testing::control<QSlider>(form, "sTrackBar2")->setValue(0);
-    addChord(form, 9, QStringLiteral("m"), 9);
-    addChord(form, 0, QStringLiteral("М"), 0);
-    addChord(form, 7, QStringLiteral("М"), 7);
-    addChord(form, 4, QStringLiteral("m"), 4);
+    // Am, C, G and Em: kind 3 is minor, 0 major.
+    for (const auto &[root, kind] : {std::pair{9, 3}, {0, 0}, {7, 0}, {4, 3}})
+        strunova::testing::addChordToPrintList(form, root, kind, root);
     settle(300);
 
     strunova::testing::control<QAction>(form, "practice")->trigger();

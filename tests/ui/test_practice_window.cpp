@@ -2,6 +2,7 @@
 // controls a user and a screen reader meet, playing the print list with the
 // board following, the main window's sounds stopping it, and its settings.
 #include "window_fixture.h"
+#include "window_actions.h"
 
 #include "app/ini_file.h"
 #include "fretboard/fret_grid.h"
@@ -32,29 +33,16 @@ namespace {
 constexpr int KindMajor = 0;
 constexpr int KindMinor = 3;
 
-template <typename T>
-T *child(const QObject *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
 } // namespace
 
 class PracticeWindowTest : public WindowTest {
 protected:
     // Finds a chord and adds it to the print list, as a user does.
-    void addChord(int root, int kind, int bass)
-    {
-        chooseChord(root, kind, bass);
-        child<QPushButton>(form.get(), "sButton1")->click();
-        child<QPushButton>(form.get(), "sButton3")->click();
-    }
+    void addChord(int root, int kind, int bass) { strunova::testing::addChordToPrintList(*form, root, kind, bass); }
 
     PracticeWindow *open()
     {
-        QAction *command = child<QAction>(form.get(), "practice");
+        QAction *command = control<QAction>(*form, "practice");
         command->trigger();
         return form->findChild<PracticeWindow *>(QStringLiteral("Practice"));
     }
@@ -66,18 +54,18 @@ protected:
         window->pump();
     }
 
-    QString text(const char *name) const { return child<QLabel>(form.get(), name)->text(); }
+    QString text(const char *name) const { return control<QLabel>(*form, name)->text(); }
 };
 
 TEST_F(PracticeWindowTest, FileMenuOpensItAfterSongChordsWithAShortcutOfItsOwn)
 {
-    const QMenu *file = child<QMenu>(form.get(), "sdf1");
+    const QMenu *file = control<QMenu>(*form, "sdf1");
     QStringList names;
     for (const QAction *action : file->actions())
         names << action->objectName();
     EXPECT_EQ(names, (QStringList{"N10", "songChords", "practice", "N2"}));
 
-    const QAction *command = child<QAction>(form.get(), "practice");
+    const QAction *command = control<QAction>(*form, "practice");
     EXPECT_EQ(command->text(), QStringLiteral("Практика…"));
     ASSERT_FALSE(command->shortcut().isEmpty());
     int sameShortcut = 0;
@@ -101,14 +89,14 @@ TEST_F(PracticeWindowTest, ControlsCarryTheirNamesRangesAndDefaults)
         int minimum, maximum, value;
     } spins[] = {{"tempo", "Темп", 40, 240, 80}, {"beatsPerChord", "Долей на аккорд", 1, 8, 4}};
     for (const auto &c : spins) {
-        const QSpinBox *box = child<QSpinBox>(window, c.name);
+        const QSpinBox *box = control<QSpinBox>(*window, c.name);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->accessibleName(), QString::fromUtf8(c.accessible));
         EXPECT_EQ(box->minimum(), c.minimum);
         EXPECT_EQ(box->maximum(), c.maximum);
         EXPECT_EQ(box->value(), c.value);
     }
-    const QComboBox *pattern = child<QComboBox>(window, "pattern");
+    const QComboBox *pattern = control<QComboBox>(*window, "pattern");
     EXPECT_EQ(pattern->accessibleName(), QStringLiteral("Рисунок"));
     QStringList items;
     for (int i = 0; i < pattern->count(); ++i)
@@ -122,13 +110,13 @@ TEST_F(PracticeWindowTest, ControlsCarryTheirNamesRangesAndDefaults)
         bool checked;
     } checks[] = {{"countIn", "Счёт перед началом", true}, {"loop", "По кругу", false}, {"metronome", "Метроном", false}};
     for (const auto &c : checks) {
-        const QCheckBox *box = child<QCheckBox>(window, c.name);
+        const QCheckBox *box = control<QCheckBox>(*window, c.name);
         EXPECT_EQ(box->text(), QString::fromUtf8(c.caption));
         EXPECT_EQ(box->accessibleName(), QString::fromUtf8(c.caption));
         EXPECT_EQ(box->isChecked(), c.checked) << c.name;
         EXPECT_EQ(box->focusPolicy() & Qt::TabFocus, Qt::TabFocus) << c.name;
     }
-    EXPECT_EQ(child<QPushButton>(window, "play")->accessibleName(), QStringLiteral("Играть"));
+    EXPECT_EQ(control<QPushButton>(*window, "play")->accessibleName(), QStringLiteral("Играть"));
 }
 
 // Space plays: the count-in, then each chord strummed with the list, the
@@ -139,21 +127,21 @@ TEST_F(PracticeWindowTest, PlaysThePrintListWithTheBoardFollowing)
     addChord(0, KindMajor, 0);  // C (X 3 2 0 1 0)
     PracticeWindow *window = open();
     ASSERT_NE(window, nullptr);
-    child<QSpinBox>(window, "tempo")->setValue(120);
-    child<QSpinBox>(window, "beatsPerChord")->setValue(2);
+    control<QSpinBox>(*window, "tempo")->setValue(120);
+    control<QSpinBox>(*window, "beatsPerChord")->setValue(2);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    child<QCheckBox>(window, "countIn")->setFocus();
+    control<QCheckBox>(*window, "countIn")->setFocus();
     midi.words.clear();
     midi.timeline = 1000;
 
-    QTest::keyClick(child<QCheckBox>(window, "countIn"), Qt::Key_Space);
+    QTest::keyClick(control<QCheckBox>(*window, "countIn"), Qt::Key_Space);
     ASSERT_TRUE(window->isPlaying());
-    EXPECT_TRUE(child<QCheckBox>(window, "countIn")->isChecked()) << "Space went to the check box";
-    QPushButton *play = child<QPushButton>(window, "play");
+    EXPECT_TRUE(control<QCheckBox>(*window, "countIn")->isChecked()) << "Space went to the check box";
+    QPushButton *play = control<QPushButton>(*window, "play");
     EXPECT_EQ(play->text(), QStringLiteral("Стоп"));
     EXPECT_EQ(play->accessibleName(), QStringLiteral("Стоп"));
-    const QListWidget *list = child<QListWidget>(window, "practiceList");
+    const QListWidget *list = control<QListWidget>(*window, "practiceList");
     EXPECT_EQ(list->count(), 2);
 
     // Beat 0 at 1150; a 4-beat count-in of 500 ms, then Am for two beats, C for two.
@@ -177,7 +165,7 @@ TEST_F(PracticeWindowTest, PlaysThePrintListWithTheBoardFollowing)
             EXPECT_EQ(text("sLabel2"), QString::fromUtf8(step.name)) << step.ms;
             EXPECT_EQ(text("Tabulatura"), QString::fromUtf8(step.tab)) << step.ms;
         }
-        EXPECT_EQ(child<QLabel>(window, "nextChord")->text(), QString::fromUtf8(step.next)) << step.ms;
+        EXPECT_EQ(control<QLabel>(*window, "nextChord")->text(), QString::fromUtf8(step.next)) << step.ms;
     }
     // C's fingering on the board, in finger colours; nothing left of A minor.
     const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 128, 0), black(0, 0, 0);
@@ -221,11 +209,11 @@ TEST_F(PracticeWindowTest, TheMainWindowsSoundsAndClosingStopIt)
     addChord(9, KindMinor, 9);
     PracticeWindow *window = open();
     ASSERT_NE(window, nullptr);
-    child<QCheckBox>(window, "loop")->setChecked(true);
-    child<QCheckBox>(window, "countIn")->setChecked(false);
+    control<QCheckBox>(*window, "loop")->setChecked(true);
+    control<QCheckBox>(*window, "countIn")->setChecked(false);
 
     const std::function<void()> stoppers[] = {
-        [&] { child<QPushButton>(form.get(), "sButton1")->click(); },
+        [&] { control<QPushButton>(*form, "sButton1")->click(); },
         [&] {
             form->activateWindow();
             form->setFocus();
@@ -240,7 +228,7 @@ TEST_F(PracticeWindowTest, TheMainWindowsSoundsAndClosingStopIt)
         midi.timed.clear();
         midi.words.clear();
         midi.timeline = 10000;
-        child<QPushButton>(window, "play")->click();
+        control<QPushButton>(*window, "play")->click();
         ASSERT_TRUE(window->isPlaying()) << which;
         at(window, 10300); // the first strum is sounding
         stop();
@@ -261,9 +249,9 @@ TEST_F(PracticeWindowTest, AnEmptyListSaysWhatToDo)
 {
     PracticeWindow *window = open();
     ASSERT_NE(window, nullptr);
-    child<QPushButton>(window, "play")->click();
+    control<QPushButton>(*window, "play")->click();
     EXPECT_FALSE(window->isPlaying());
-    EXPECT_TRUE(child<QLabel>(window, "practiceStatus")->text().contains(QStringLiteral("«+»")));
+    EXPECT_TRUE(control<QLabel>(*window, "practiceStatus")->text().contains(QStringLiteral("«+»")));
     EXPECT_TRUE(midi.timed.empty());
 }
 
@@ -271,11 +259,11 @@ TEST_F(PracticeWindowTest, SettingsKeepTheirOwnSectionBesideMain)
 {
     PracticeWindow *window = open();
     ASSERT_NE(window, nullptr);
-    child<QSpinBox>(window, "tempo")->setValue(132);
-    child<QSpinBox>(window, "beatsPerChord")->setValue(3);
-    child<QComboBox>(window, "pattern")->setCurrentIndex(2);
-    child<QCheckBox>(window, "countIn")->setChecked(false);
-    child<QCheckBox>(window, "metronome")->setChecked(true);
+    control<QSpinBox>(*window, "tempo")->setValue(132);
+    control<QSpinBox>(*window, "beatsPerChord")->setValue(3);
+    control<QComboBox>(*window, "pattern")->setCurrentIndex(2);
+    control<QCheckBox>(*window, "countIn")->setChecked(false);
+    control<QCheckBox>(*window, "metronome")->setChecked(true);
     form->SaveSettings();
 
     IniFile file;

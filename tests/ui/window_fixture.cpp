@@ -1,4 +1,5 @@
 #include "window_fixture.h"
+#include "window_actions.h"
 
 #include "app/error_report.h"
 #include "app/program_folder.h"
@@ -173,12 +174,7 @@ void WindowTest::startWindows(const ProgramFolder &folder)
 
 void WindowTest::chooseChord(int root, int kindIndex, int bass)
 {
-    const std::pair<const char *, int> choices[] = {{"sComboBoxEx1", root}, {"Dopolnenye", kindIndex}, {"sComboBox1", bass}};
-    for (const auto &[name, index] : choices) {
-        auto *list = control<QComboBox>(*form, QString::fromLatin1(name));
-        list->setCurrentIndex(index);
-        Q_EMIT list->activated(index);
-    }
+    strunova::testing::chooseChord(*form, root, kindIndex, bass);
 }
 
 } // namespace strunova::testing
