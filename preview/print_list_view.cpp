@@ -2,6 +2,7 @@
 
 #include "print/print_list.h"
 
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
 namespace strunova {
@@ -58,7 +59,9 @@ void PrintListView::setPrintList(PrintListModel *list)
 
 void PrintListView::showSelected(int row)
 {
-    m_following = true;
+    // Restores the hold as it was, so a selection shown while rows come and
+    // go does not end the hold early.
+    const QScopedValueRollback following(m_following, true);
     if (row < 0) {
         selectionModel()->clearSelection();
         selectionModel()->clearCurrentIndex();
@@ -67,7 +70,6 @@ void PrintListView::showSelected(int row)
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
         scrollTo(index);
     }
-    m_following = false;
 }
 
 void PrintListView::takeUsersSelection()
