@@ -1,11 +1,14 @@
 #include "chordgen/base_rules.h"
 
+#include "chordgen/book_shapes.h"
+
 #include "chords/chord_base.h"
 #include "chords/codepage.h"
 #include "chords/error.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <set>
@@ -32,7 +35,37 @@ struct ChordLines {
     std::vector<int> numbers;
     std::set<QString> tabs;
     std::vector<Shape> shapes;
+    std::vector<Fingers> fingers;
+    std::vector<bool> bassLeftOut; // a book's short form sounding another chord tone lowest
 };
+
+// Fingers a fingering puts down, and whether one of them lies across two
+// strings or more.
+int fingersDown(const Fingers &fingers)
+{
+    std::set<int> used(fingers.begin(), fingers.end());
+    used.erase(0);
+    return static_cast<int>(used.size());
+}
+
+bool hasBarre(const Fingers &fingers)
+{
+    for (int finger = 1; finger <= 4; ++finger)
+        if (std::count(fingers.begin(), fingers.end(), finger) > 1)
+            return true;
+    return false;
+}
+
+// A shorter form of a listed shape may stand after it when books teach it
+// (the small F X X 3 2 1 1 after the barre) or when it is easier to hold:
+// no barre where the full shape needs one, or fewer fingers.
+bool shortFormAllowed(const std::vector<Shape> &bookForms, const Shape &part, const Fingers &partFingers,
+                      const Fingers &wholeFingers)
+{
+    if (std::find(bookForms.begin(), bookForms.end(), part) != bookForms.end())
+        return true;
+    return (hasBarre(wholeFingers) && !hasBarre(partFingers)) || fingersDown(partFingers) < fingersDown(wholeFingers);
+}
 
 // Reads a line that passed the format check into chord, shape and fingers,
 // or says why it cannot be read that way.
@@ -131,6 +164,13 @@ std::vector<RuleProblem> checkChordBaseLines(const QStringList &lines)
 {
     std::vector<RuleProblem> problems;
     std::map<ChordId, ChordLines> chords;
+    std::map<ChordId, std::vector<BookShape>> booksOf;
+    const auto books = [&](const ChordId &chord) -> const std::vector<BookShape> & {
+        auto found = booksOf.find(chord);
+        if (found == booksOf.end())
+            found = booksOf.emplace(chord, bookShapes(chord)).first;
+        return found->second;
+    };
     for (int i = 0; i < lines.size(); ++i) {
         const int lineNumber = i + 1;
         if (auto formatProblem = TChordBase::checkLine(lines[i])) {
@@ -147,7 +187,10 @@ std::vector<RuleProblem> checkChordBaseLines(const QStringList &lines)
             continue;
         }
         const std::string voicing = voicingProblem(chord, shape);
-        if (!voicing.empty())
+        const bool shortForm = !voicing.empty() && std::any_of(books(chord).begin(), books(chord).end(), [&](const BookShape &b) {
+            return b.bassLeftOut && b.shape == shape;
+        });
+        if (!voicing.empty() && !shortForm)
             problems.push_back({lineNumber, QString::fromStdString(voicing)});
         const std::string hand = fingeringProblem(shape, fingers);
         if (!hand.empty())
@@ -159,21 +202,40 @@ std::vector<RuleProblem> checkChordBaseLines(const QStringList &lines)
                                                 .arg(reverseTab(record.tab), chordDisplayName(chord))});
         group.lineNumbers.push_back(lineNumber);
         group.shapes.push_back(shape);
+        group.fingers.push_back(fingers);
+        group.bassLeftOut.push_back(shortForm);
         group.counts.push_back(record.variantCount);
         group.numbers.push_back(record.variantNumber);
     }
 
     for (const auto &[chord, group] : chords) {
         const int n = static_cast<int>(group.lineNumbers.size());
+        std::vector<Shape> bookForms;
+        for (const BookShape &book : books(chord))
+            bookForms.push_back(book.shape);
         std::vector<int> seen(static_cast<size_t>(std::max(n, MaxVariants)) + 1, 0);
         for (size_t j = 0; j < group.lineNumbers.size(); ++j) {
             if (group.counts[j] != n)
                 problems.push_back({group.lineNumbers[j], QStringLiteral("у аккорда %1 строк %2, а в строке число вариантов %3")
                                                               .arg(chordDisplayName(chord)).arg(n).arg(group.counts[j])});
-            for (size_t k = 0; k < group.shapes.size(); ++k)
-                if (withStringsLeftOut(group.shapes[j], group.shapes[k]))
-                    problems.push_back({group.lineNumbers[j], QStringLiteral("вариант %1 аккорда %2 — вариант %3 без части струн")
+            for (size_t k = 0; k < group.shapes.size(); ++k) {
+                if (!withStringsLeftOut(group.shapes[j], group.shapes[k]))
+                    continue;
+                if (group.numbers[j] < group.numbers[k])
+                    problems.push_back({group.lineNumbers[j], QStringLiteral("вариант %1 аккорда %2 — вариант %3 без части струн, но стоит раньше")
                                                                   .arg(group.numbers[j]).arg(chordDisplayName(chord)).arg(group.numbers[k])});
+                else if (!shortFormAllowed(bookForms, group.shapes[j], group.fingers[j], group.fingers[k]))
+                    problems.push_back({group.lineNumbers[j], QStringLiteral("вариант %1 аккорда %2 — вариант %3 без части струн, и не легче")
+                                                                  .arg(group.numbers[j]).arg(chordDisplayName(chord)).arg(group.numbers[k])});
+            }
+            if (group.bassLeftOut[j]) {
+                bool afterFull = false;
+                for (size_t k = 0; k < group.shapes.size(); ++k)
+                    afterFull = afterFull || (withStringsLeftOut(group.shapes[j], group.shapes[k]) && group.numbers[k] < group.numbers[j]);
+                if (!afterFull)
+                    problems.push_back({group.lineNumbers[j], QStringLiteral("вариант %1 аккорда %2 без баса стоит без своей полной формы")
+                                                                  .arg(group.numbers[j]).arg(chordDisplayName(chord))});
+            }
             const int number = group.numbers[j];
             if (number >= 1 && number < static_cast<int>(seen.size()) && seen[static_cast<size_t>(number)]++)
                 problems.push_back({group.lineNumbers[j], QStringLiteral("вариант %1 аккорда %2 повторяется")

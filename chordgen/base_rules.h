@@ -37,8 +37,9 @@ struct RuleProblem {
 
 // Checks the lines: the line format, every rule a generated line keeps,
 // variants numbered 1..n with the count n on every line of the chord, no
-// shape listed twice for one chord nor as another of its shapes with
-// strings left out, and every selectable chord present.
+// shape listed twice for one chord, a shape that is another with strings
+// left out only after it and only when books teach it or it is easier to
+// hold, and every selectable chord present.
 std::vector<RuleProblem> checkChordBaseLines(const QStringList &lines);
 
 } // namespace strunova

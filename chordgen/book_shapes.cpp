@@ -18,7 +18,10 @@ struct Template {
     const char *kind;    // kind text
     int root;            // root note of the shape at the nut
     const char *tab;     // string 6 first, "X" for a muted string
-    const char *fingers; // string 6 first, as books print it at the nut; nullptr: the easiest
+    // String 6 first, as books print it: at the nut for a shape printed
+    // there, slid up (the open strings under the index) for one that is
+    // not; nullptr: the easiest a hand finds.
+    const char *fingers;
     Family family;
     bool main;    // the family's full shape rather than an alternative or a partial
     bool atNut;   // books print it at the nut
@@ -26,6 +29,9 @@ struct Template {
     // Books print it first, slid up a few frets, for a key with no open
     // shape of the kind (Cm6 X 3 1 2 1 3 rather than an A-shape barre).
     bool leads;
+    // A short form of a barre with the root's string left out, which books
+    // teach as the easy form of the chord (the small F, the small Bm).
+    bool shortForm = false;
 };
 
 constexpr int C = 0, D = 2, Ds = 3, E = 4, F = 5, G = 7, A = 9, B = 11;
@@ -44,13 +50,15 @@ const Template templates[]{
     {"\u041C", G, "3 2 0 0 0 3", "2 1 0 0 0 3", Family::G, true, true, true, false},
     {"\u041C", D, "X X 0 2 3 2", "X X 0 1 3 2", Family::D, true, true, true, false},
     {"\u041C", G, "3 2 0 0 3 3", "2 1 0 0 3 4", Family::G, false, true, false, false},
-    {"\u041C", E, "X X 2 1 0 0", nullptr, Family::E, false, false, true, false},
+    {"\u041C", E, "X X 2 1 0 0", "X X 3 2 1 1", Family::E, false, false, true, false, true},
+    {"\u041C", A, "X X 2 2 2 0", "X X 3 3 3 1", Family::A, false, false, true, false, true},
 
     {"m", E, "0 2 2 0 0 0", "0 1 2 0 0 0", Family::E, true, true, true, false},
     {"m", A, "X 0 2 2 1 0", "X 0 2 3 1 0", Family::A, true, true, true, false},
     {"m", D, "X X 0 2 3 1", "X X 0 2 3 1", Family::D, true, true, true, false},
     {"m", G, "3 1 0 0 3 3", "2 1 0 0 3 4", Family::G, false, true, false, false},
-    {"m", E, "X X 2 0 0 0", nullptr, Family::E, false, false, true, false},
+    {"m", E, "X X 2 0 0 0", "X X 3 1 1 1", Family::E, false, false, true, false, true},
+    {"m", A, "X X 2 2 1 0", "X X 3 4 2 1", Family::A, false, false, true, false, true},
 
     {"7", E, "0 2 0 1 0 0", "0 2 0 1 0 0", Family::E, true, true, true, false},
     {"7", A, "X 0 2 0 2 0", "X 0 1 0 2 0", Family::A, true, true, true, false},
@@ -61,6 +69,9 @@ const Template templates[]{
     {"7", E, "0 2 2 1 3 0", "0 2 3 1 4 0", Family::E, false, true, true, false},
     {"7", A, "X 0 2 2 2 3", "X 0 1 2 3 4", Family::A, false, true, false, false},
     {"7", E, "0 2 0 1 3 0", "0 2 0 1 3 0", Family::E, false, true, false, false},
+    {"7", E, "X X 0 1 0 0", "X X 1 2 1 1", Family::E, false, false, true, false, true},
+    {"7", E, "0 X 0 1 0 X", nullptr, Family::E, false, false, true, false},
+    {"7", A, "X 0 2 0 2 X", "X 1 3 1 4 X", Family::A, false, false, true, false},
 
     {"m7", E, "0 2 0 0 0 0", "0 1 0 0 0 0", Family::E, true, true, true, false},
     {"m7", A, "X 0 2 0 1 0", "X 0 2 0 1 0", Family::A, true, true, true, false},
@@ -69,6 +80,9 @@ const Template templates[]{
     {"m7", E, "0 2 2 0 3 0", "0 1 2 0 3 0", Family::E, false, true, false, false},
     {"m7", E, "0 2 0 0 3 0", "0 2 0 0 3 0", Family::E, false, true, false, false},
     {"m7", A, "X 0 2 2 1 3", "X 0 2 3 1 4", Family::A, false, true, false, false},
+    {"m7", E, "X X 0 0 0 0", "X X 1 1 1 1", Family::E, false, false, true, false, true},
+    {"m7", E, "0 X 0 0 0 X", "1 X 3 3 3 X", Family::E, false, false, true, false},
+    {"m7", A, "X 0 2 0 1 X", "X 1 3 1 2 X", Family::A, false, false, true, false},
 
     {"6", E, "0 2 2 1 2 0", "0 2 3 1 4 0", Family::E, true, true, true, false},
     {"6", A, "X 0 2 2 2 2", "X 0 1 1 1 1", Family::A, true, true, true, false},
@@ -131,7 +145,8 @@ const Template templates[]{
     {"maj7", E, "0 2 1 1 0 0", "0 3 1 2 0 0", Family::E, true, true, false, false},
     {"maj7", F, "X X 3 2 1 0", "X X 3 2 1 0", Family::Other, true, true, false, false},
     {"maj7", G, "3 X 0 0 0 2", "2 X 0 0 0 1", Family::G, true, true, false, false},
-    {"maj7", E, "0 X 1 1 0 X", nullptr, Family::E, true, false, true, false},
+    {"maj7", E, "0 X 1 1 0 X", "1 X 3 4 2 X", Family::E, true, false, true, false},
+    {"maj7", A, "X 0 2 1 2 X", "X 1 3 2 4 X", Family::A, false, false, true, false},
 
     {"9", E, "0 2 0 1 0 2", "0 2 0 1 0 3", Family::E, true, true, true, false},
     {"9", C, "X 3 2 3 3 3", "X 2 1 3 3 3", Family::C, true, true, true, false},
@@ -153,10 +168,13 @@ const Template templates[]{
     {"maj9", E, "0 2 1 1 0 2", nullptr, Family::E, true, true, false, false},
     {"maj9", C, "X 3 2 4 3 X", nullptr, Family::C, true, false, true, false},
     {"maj9", F, "1 0 2 0 X X", "1 0 2 0 X X", Family::E, true, true, true, false},
+    {"maj9", G, "3 2 0 2 0 2", nullptr, Family::G, false, true, false, false},
+    {"maj9", A, "X 0 2 4 2 4", "X 0 1 3 2 4", Family::A, false, true, false, false},
 
     {"6/9", C, "X 3 2 2 3 3", "X 2 1 1 3 4", Family::C, true, true, true, false},
     {"6/9", G, "3 X 0 2 0 0", "2 X 0 1 0 0", Family::G, true, true, false, false},
     {"6/9", E, "0 X 2 1 2 2", nullptr, Family::E, true, true, true, false},
+    {"6/9", G, "3 2 2 2 3 3", "2 1 1 1 3 4", Family::Other, false, true, true, false},
 
     {"m7b5", A, "X 0 1 0 1 X", "X 0 1 0 2 X", Family::A, true, true, true, false},
     {"m7b5", E, "0 1 2 0 3 0", "0 1 2 0 4 0", Family::E, true, true, false, false},
@@ -181,9 +199,11 @@ const Template templates[]{
     {"7b9", E, "0 X 0 1 0 1", "0 X 0 1 0 2", Family::E, true, true, true, false},
     {"7b9", A, "X 0 2 3 2 3", "X 0 1 3 2 4", Family::A, true, true, false, false},
     {"7b9", C, "X 3 2 3 2 X", nullptr, Family::C, true, true, true, false},
+    {"7b9", E, "0 2 0 1 0 1", "1 4 1 2 1 3", Family::Other, false, false, true, false},
 
     {"7#9", E, "0 2 0 1 3 3", "0 2 0 1 3 4", Family::E, true, true, false, false},
     {"7#9", C, "X 3 2 3 4 X", "X 2 1 3 4 X", Family::C, true, true, true, false},
+    {"7#9", E, "0 X 0 1 3 3", "1 X 2 3 4 4", Family::Other, false, false, true, false},
 
     {"13", E, "0 2 0 1 2 0", "0 2 0 1 3 0", Family::E, true, true, true, false},
     {"13", A, "X 0 2 0 2 2", "X 0 1 0 2 3", Family::A, true, true, false, false},
@@ -213,23 +233,26 @@ struct Candidate {
     bool leads = false;
 };
 
-// The template slid up by shift frets, when every fret stays on the neck.
+// The template slid by shift frets (down when negative), when every fret
+// stays on the neck.
 std::optional<Shape> slid(const Template &t, int shift)
 {
     Shape shape = parseSixTokens(t.tab, Muted);
     for (int &fret : shape)
         if (fret != Muted) {
             fret += shift;
-            if (fret > HighestFret)
+            if (fret < 0 || fret > HighestFret)
                 return std::nullopt;
         }
     return shape;
 }
 
-// The fingering books print for a nut shape, or the easiest one a hand finds.
+// The fingering books print for the shape where they print it, or the
+// easiest one a hand finds (a shape slid down onto open strings needs its
+// fingers worked out again).
 std::optional<Fingers> fingersFor(const Template &t, const Shape &shape, int shift)
 {
-    if (shift == 0 && t.fingers) {
+    if (t.fingers && (shift == 0 || (!t.atNut && shift > 0))) {
         const Shape written = parseSixTokens(t.fingers, 0);
         Fingers fingers{};
         std::copy(written.begin(), written.end(), fingers.begin());
@@ -255,22 +278,35 @@ std::vector<BookShape> plainBookShapes(const ChordId &chord)
     for (const Template &t : templates) {
         if (kindIndex(t.kind) != chord.kind)
             continue;
-        const int lowestShift = (chord.root - t.root + NoteCount) % NoteCount;
-        for (int shift = lowestShift; shift <= HighestFret; shift += NoteCount) {
-            if ((shift == 0 && !t.atNut) || (shift > 0 && !t.movable))
+        // A template sits at the lowest place on the neck where it plays the
+        // chord and a hand holds it: slid down onto the open strings where
+        // every fret stays at 0 or above (C9 X 3 2 3 3 3 gives A#9
+        // X 1 0 1 1 1), else up; never an octave higher than that.
+        const int upShift = (chord.root - t.root + NoteCount) % NoteCount;
+        for (int shift = upShift - NoteCount; shift <= HighestFret; shift += NoteCount) {
+            if (shift == 0 && !t.atNut)
+                break; // the key's full shapes at the nut serve instead
+            if (shift != 0 && !t.movable)
                 continue;
             const std::optional<Shape> shape = slid(t, shift);
-            if (!shape || !voicingProblem(chord, *shape).empty())
+            if (!shape)
+                continue;
+            // A short form may sound another tone of the chord lowest.
+            const int lowest = lowestNote(*shape);
+            const bool bassLeftOut = t.shortForm && lowest != chord.bass && (chordTones(chord.root, chord.kind) & noteBit(lowest));
+            if (!voicingProblem(bassLeftOut ? ChordId{chord.root, chord.kind, lowest} : chord, *shape).empty())
                 continue;
             const std::optional<Fingers> fingers = fingersFor(t, *shape, shift);
             if (!fingers)
                 continue;
             BookTier tier = BookTier::Movable;
-            if (shift == 0)
+            // A shape slid down onto open strings is an open shape.
+            if (shift == 0 || (shift < 0 && std::find(shape->begin(), shape->end(), 0) != shape->end()))
                 tier = BookTier::Open;
             else if (t.main && (t.family == Family::E || t.family == Family::A))
                 tier = BookTier::Barre;
-            candidates.push_back({{*shape, *fingers, tier}, shift, t.main, t.family, t.leads});
+            candidates.push_back({{*shape, *fingers, tier, bassLeftOut}, shift, t.main, t.family, t.leads});
+            break;
         }
     }
     // The shapes at the nut in book order, then up the neck the lowest shape
@@ -287,28 +323,40 @@ std::vector<BookShape> plainBookShapes(const ChordId &chord)
         return a.main && !b.main;
     });
     // A book prints first the main shape at the nut, else a leading shape
-    // near the nut, else the lowest E- or A-shape (the full barre where a
-    // hand holds it, else its partial), else the lowest other full shape.
+    // near the nut, else a full shape slid down onto the open strings where
+    // the key has no other full shape near the nut (A#9 X 1 0 1 1 1), else
+    // the lowest E- or A-shape (the full barre where a hand holds it, else
+    // its partial), else the lowest other full shape.
+    const auto slidOpen = [](const Candidate &c) { return c.shift < 0 && c.book.tier == BookTier::Open; };
     auto first = std::find_if(candidates.begin(), candidates.end(),
-                              [](const Candidate &c) { return c.book.tier == BookTier::Open && c.main; });
+                              [&](const Candidate &c) { return c.book.tier == BookTier::Open && c.main && !slidOpen(c); });
     if (first == candidates.end())
         first = std::find_if(candidates.begin(), candidates.end(),
                              [](const Candidate &c) { return c.leads && c.shift <= HighestLeadingShift; });
     const auto lowestOf = [&](auto wanted) {
         auto best = candidates.end();
         for (auto c = candidates.begin(); c != candidates.end(); ++c)
-            if (c->book.tier != BookTier::Open && wanted(*c)
+            if (c->book.tier != BookTier::Open && !c->book.bassLeftOut && wanted(*c)
                 && (best == candidates.end() || c->shift < best->shift || (c->shift == best->shift && c->main && !best->main)))
                 best = c;
         return best;
     };
+    const auto lowestMain = lowestOf([](const Candidate &c) { return c.main; });
+    if (first == candidates.end() && (lowestMain == candidates.end() || lowestMain->shift > HighestLeadingShift))
+        first = std::find_if(candidates.begin(), candidates.end(), [&](const Candidate &c) { return slidOpen(c) && c.main; });
     if (first == candidates.end()) {
         first = lowestOf([](const Candidate &c) { return c.family == Family::E || c.family == Family::A; });
         // Where a kind has only one of the two barres, it may lie high up
         // the neck; a lower full shape of another family serves better.
-        const auto lowestMain = lowestOf([](const Candidate &c) { return c.main; });
+        // So it does where the lower of the two lies at the sixth fret and
+        // is a four-finger stretch rather than a barre (D#m6 X 6 8 8 7 8
+        // gives way to X X 1 3 1 2).
+        const bool powerChord = kinds()[chord.kind].intervals.size() == 2;
+        const bool highStretch = first != candidates.end() && first->shift >= HighestStandardBarre
+                                 && !isBarreShape(first->book.fingers) && !powerChord;
         if (first == candidates.end()
-            || (lowestMain != candidates.end() && first->shift > HighestStandardBarre && lowestMain->shift < first->shift))
+            || (lowestMain != candidates.end() && (first->shift > HighestStandardBarre || highStretch)
+                && lowestMain->shift < first->shift))
             first = lowestMain;
     }
     if (first != candidates.end()) {
@@ -319,6 +367,17 @@ std::vector<BookShape> plainBookShapes(const ChordId &chord)
     for (const Candidate &c : candidates)
         if (std::none_of(shapes.begin(), shapes.end(), [&](const BookShape &s) { return s.shape == c.book.shape; }))
             shapes.push_back(c.book);
+    // A short form books teach (the small F X X 3 2 1 1) follows right after
+    // the full shape it is cut from.
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const auto full = std::find_if(shapes.begin(), shapes.end(), [&](const BookShape &s) {
+            return withStringsLeftOut(shapes[i].shape, s.shape);
+        });
+        const auto at = shapes.begin() + static_cast<std::ptrdiff_t>(i);
+        if (full != shapes.end() && full + 1 < at) {
+            std::rotate(full + 1, at, at + 1);
+        }
+    }
     return shapes;
 }
 

@@ -25,6 +25,10 @@ struct BookShape {
     Shape shape{};
     Fingers fingers{}; // the fingering books print for the shape
     BookTier tier = BookTier::Open;
+    // A short form books teach with the root's string left out, so that
+    // another chord tone sounds lowest (the small Bm X X 4 4 3 2). It is
+    // listed only after the full shape it is cut from.
+    bool bassLeftOut = false;
 };
 
 // Every book shape of the chord that the voicing rules allow and a hand can

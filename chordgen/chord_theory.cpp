@@ -159,6 +159,14 @@ int highestFretted(const Shape &shape)
     return std::max(0, *std::max_element(shape.begin(), shape.end()));
 }
 
+bool twelveFretsApart(const Shape &lower, const Shape &higher)
+{
+    for (int s = 0; s < Strings; ++s)
+        if ((lower[s] == Muted) != (higher[s] == Muted) || (lower[s] != Muted && higher[s] != lower[s] + NoteCount))
+            return false;
+    return true;
+}
+
 bool withStringsLeftOut(const Shape &part, const Shape &whole)
 {
     if (part == whole)
@@ -207,6 +215,19 @@ std::string voicingProblem(const ChordId &chord, const Shape &shape)
         return "растяжка больше 3 ладов";
     if (!mutesAllowed(shape))
         return "заглушено больше одной внутренней струны";
+    // A power chord sounds on neighbouring strings; one that skips a string
+    // (E5 X 7 X 4 0 0) is no shape a player makes.
+    if (powerChord && innerMutes(shape) > 0)
+        return "силовой аккорд через струну";
+    // With the hand at the fourth fret or higher an open string between two
+    // fretted strings needs fingers arching over it from far up the neck.
+    if (lowestFretted(shape) >= 4) {
+        const auto [first, last] = soundingSpan(shape);
+        for (int s = first + 1; s < last; ++s)
+            if (shape[s] == 0 && std::any_of(shape.begin(), shape.begin() + s, [](int f) { return f > 0; })
+                && std::any_of(shape.begin() + s + 1, shape.end(), [](int f) { return f > 0; }))
+                return "открытая струна под рукой выше третьего лада";
+    }
     const NoteSet sounding = soundingNotes(shape);
     if (sounding & ~allowedTones(chord))
         return "звучит нота не из аккорда";

@@ -74,6 +74,10 @@ int highestFretted(const Shape &shape); // 0 when no string is fretted
 // that sounds in part sounds in whole at the same fret.
 bool withStringsLeftOut(const Shape &part, const Shape &whole);
 
+// True when higher is lower moved twelve frets up the neck: the same
+// strings sound, each twelve frets higher (an open string at the twelfth).
+bool twelveFretsApart(const Shape &lower, const Shape &higher);
+
 // Muted strings lie on the outer edges, with at most one muted string
 // between sounding strings.
 bool mutesAllowed(const Shape &shape);

@@ -62,6 +62,20 @@ std::string fingeringProblem(const Shape &shape, const Fingers &fingers)
         for (int higher = lower + 1; higher <= FingerCount; ++higher)
             if (fretOf[lower] && fretOf[higher] && fretOf[lower] > fretOf[higher])
                 return "палец " + std::to_string(lower) + " стоит выше по грифу, чем палец " + std::to_string(higher);
+    // A ring finger flat across three strings, or a little finger across
+    // two, lies over the thinner strings too; only the index reaches under
+    // it to a lower fret (the A-shape barre X 1 3 3 3 1). The middle or ring
+    // finger there would have to cross under the barring finger (B as
+    // X 2 1 4 4 2). A ring finger on two strings bends at its tip and
+    // leaves the thinner strings free (F7 as 1 3 3 2 4 1).
+    for (int barring = 3; barring <= FingerCount; ++barring) {
+        const std::vector<int> strings = stringsOf(fingers, barring);
+        if (strings.size() < (barring == FingerCount ? 2u : 3u))
+            continue;
+        for (int s = 0; s < strings.front(); ++s)
+            if (fingers[s] >= 2 && fingers[s] < barring && shape[s] < fretOf[barring])
+                return "палец " + std::to_string(fingers[s]) + " под баррэ пальца " + std::to_string(barring);
+    }
     return {};
 }
 

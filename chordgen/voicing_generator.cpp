@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace strunova::theory {
 namespace {
@@ -268,13 +269,38 @@ std::vector<Voicing> pickVariants(const ChordId &chord, const std::vector<Voicin
     std::vector<Voicing> picked;
     if (voicings.empty())
         return picked;
-    // A shape already listed, or one that is a listed shape with strings
-    // left out or added, says nothing new.
-    const auto overlaps = [&](const Shape &shape) {
+    // A shape already listed, or a listed shape with strings added, says
+    // nothing new; nor does a listed shape with strings left out, unless
+    // books teach it as the easier form.
+    const auto repeats = [&](const Shape &shape) {
         return std::any_of(picked.begin(), picked.end(), [&](const Voicing &v) {
-            return v.shape == shape || withStringsLeftOut(shape, v.shape) || withStringsLeftOut(v.shape, shape);
+            return v.shape == shape || withStringsLeftOut(v.shape, shape);
         });
     };
+    const auto cutOfListed = [&](const Shape &shape) {
+        return std::any_of(picked.begin(), picked.end(), [&](const Voicing &v) { return withStringsLeftOut(shape, v.shape); });
+    };
+    // A listed shape twelve frets higher or lower, whole or with strings
+    // left out or added, waits until nothing else fills the eight.
+    bool octaveCopiesAllowed = false;
+    const auto octaveCopy = [&](const Shape &shape) {
+        if (octaveCopiesAllowed)
+            return false;
+        const auto moved = [&](int frets) -> std::optional<Shape> {
+            Shape result = shape;
+            for (int &fret : result)
+                if (fret != Muted && (fret += frets) < 0)
+                    return std::nullopt;
+            return result;
+        };
+        return std::any_of(picked.begin(), picked.end(), [&](const Voicing &v) {
+            for (const std::optional<Shape> &other : {moved(-NoteCount), moved(NoteCount)})
+                if (other && (*other == v.shape || withStringsLeftOut(*other, v.shape) || withStringsLeftOut(v.shape, *other)))
+                    return true;
+            return false;
+        });
+    };
+    const auto overlaps = [&](const Shape &shape) { return repeats(shape) || cutOfListed(shape) || octaveCopy(shape); };
     const auto voicingOf = [&](const Shape &shape) -> const Voicing * {
         for (const Voicing &voicing : voicings)
             if (voicing.shape == shape)
@@ -288,8 +314,17 @@ std::vector<Voicing> pickVariants(const ChordId &chord, const std::vector<Voicin
     if (books.empty() || books.front().tier != BookTier::First)
         picked.push_back(easiestFirst(chord, voicings));
     for (const BookShape &book : books) {
-        const Voicing *voicing = voicingOf(book.shape);
-        if (!voicing || overlaps(book.shape) || book.tier == BookTier::SlashBass)
+        // A short form with the root's string left out is no voicing of
+        // the chord over its root; books list it right after its full shape.
+        std::optional<Voicing> shortForm;
+        if (book.bassLeftOut && cutOfListed(book.shape)) {
+            const Fingering fingering{book.fingers, fingeringCost(book.shape, book.fingers)};
+            const ChordId inversion{chord.root, chord.kind, lowestNote(book.shape)};
+            shortForm = Voicing{book.shape, book.fingers, playabilityCost(inversion, book.shape, fingering),
+                                lowestFretted(book.shape)};
+        }
+        const Voicing *voicing = shortForm ? &*shortForm : voicingOf(book.shape);
+        if (!voicing || repeats(book.shape) || octaveCopy(book.shape) || book.tier == BookTier::SlashBass)
             continue;
         if (!picked.empty() && (voicing->cost > picked.front().cost + BookShapeMargin
                                 || static_cast<int>(picked.size()) == MaxVariants))
@@ -316,10 +351,20 @@ std::vector<Voicing> pickVariants(const ChordId &chord, const std::vector<Voicin
             picked.push_back(voicing);
         }
     };
-    fill(limit, true, ShapesPerPosition);
-    fill(limit + FullShapeMargin, true, ShapesPerPosition);
-    fill(limit, false, 1);
-    fill(limit + FullShapeMargin, false, 1);
+    const auto fillAll = [&] {
+        fill(limit, true, ShapesPerPosition);
+        fill(limit + FullShapeMargin, true, ShapesPerPosition);
+        fill(limit, false, 1);
+        fill(limit + FullShapeMargin, false, 1);
+    };
+    fillAll();
+    // Short of eight, a somewhat harder shape elsewhere on the neck serves
+    // better than the same shape an octave away; that comes last.
+    fill(limit + 2 * FullShapeMargin, true, 1);
+    if (static_cast<int>(picked.size()) < MaxVariants) {
+        octaveCopiesAllowed = true;
+        fillAll();
+    }
     return picked;
 }
 

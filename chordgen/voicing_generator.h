@@ -60,7 +60,10 @@ std::vector<ChordVoicings> allVoicings();
 // isCleanShape), two per hand position at most, leaving out voicings far
 // harder than variant 1, then clean shapes a little harder, and only then
 // the easiest other shape of each position no variant holds yet, up to
-// eight in all. No variant is another with strings left out. A chord no book shape voices
+// eight in all. No variant is another with strings added; one with strings
+// left out only as a book's short form right after its full shape. A shape
+// twelve frets from a listed one fills a place only when nothing else does.
+// A chord no book shape voices
 // leads with the easiest open-position voicing when it is nearly as easy
 // as the easiest of all (never for power chords), else the easiest fair
 // barre shape, else the easiest.

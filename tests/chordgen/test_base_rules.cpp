@@ -72,6 +72,13 @@ TEST(BaseRules, CatchesEachBrokenRuleOnItsLine)
         {"a count that disagrees with the lines", {line("9@m@9", "X 0 2 2 1 0", "2.1", "013200")}, 1, "число вариантов"},
         {"a variant number outside the count", {line("9@m@9", "X 0 2 2 1 0", "1.2", "013200")}, 1, "номер варианта"},
         {"the same shape twice", {line("9@m@9", "X 0 2 2 1 0", "2.1", "013200"), line("9@m@9", "X 0 2 2 1 0", "2.2", "013200")}, 2, "уже есть"},
+        {"a power chord over a skipped string", {line("4@5@4", "X 7 X 4 0 0", "1.1", "001040")}, 1, "через струну"},
+        {"an open string under a hand up the neck", {line("11@m7b5@11", "7 X 0 4 6 5", "1.1", "231004")}, 1, "открытая струна под рукой"},
+        {"a ring finger behind a little-finger barre", {line("11@\xD0\x9C@11", "X 2 1 4 4 2", "1.1", "344120")}, 1, "под баррэ"},
+        {"a shorter form before its full shape",
+         {line("5@\xD0\x9C@5", "X X 3 2 1 1", "2.1", "112300"), line("5@\xD0\x9C@5", "1 3 3 2 1 1", "2.2", "112431")}, 1, "стоит раньше"},
+        {"a shorter form that is no easier",
+         {line("5@\xD0\x9C@5", "1 3 3 2 1 1", "2.1", "112431"), line("5@\xD0\x9C@5", "1 3 3 2 1 X", "2.2", "012431")}, 2, "не легче"},
         {"a variant number used twice", {line("9@m@9", "X 0 2 2 1 0", "2.1", "013200"), line("9@m@9", "5 7 7 5 5 5", "2.1", "111431")}, 2, "повторяется"},
     };
     for (const Case &c : cases) {
@@ -83,4 +90,13 @@ TEST(BaseRules, CatchesEachBrokenRuleOnItsLine)
         EXPECT_TRUE(found) << (problems.empty() ? std::string("no problem reported")
                                                 : problems.front().reason.toStdString());
     }
+}
+
+// The small F after its barre is a book's short form and passes.
+TEST(BaseRules, ABooksShortFormAfterItsFullShapePasses)
+{
+    const QStringList lines{line("5@\xD0\x9C@5", "1 3 3 2 1 1", "2.1", "112431"),
+                            line("5@\xD0\x9C@5", "X X 3 2 1 1", "2.2", "112300")};
+    const auto problems = lineProblems(lines);
+    EXPECT_TRUE(problems.empty()) << problems.front().reason.toStdString();
 }

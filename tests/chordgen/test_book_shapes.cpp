@@ -232,6 +232,29 @@ const BookShape slashShapes[]{
     {"Em7/D", E, "m7", D, "X X 0 0 0 0", nullptr, false},
 };
 
+// The easier forms books teach before the barre and the low shapes of the
+// keys at the bottom of the octave, slid down from the key a shape is
+// written in.
+const BookShape easyAndLowShapes[]{
+    {"small F", F, Major, F, "X X 3 2 1 1", "X X 3 2 1 1", false},
+    {"small Bm", B, "m", B, "X X 4 4 3 2", "X X 3 4 2 1", false},
+    {"small B", B, Major, B, "X X 4 4 4 2", "X X 3 3 3 1", false},
+    {"small Fm", F, "m", F, "X X 3 1 1 1", "X X 3 1 1 1", false},
+    {"small F7", F, "7", F, "X X 1 2 1 1", "X X 1 2 1 1", false},
+    {"small Fm7", F, "m7", F, "X X 1 1 1 1", "X X 1 1 1 1", false},
+    {"Am7 shell on the sixth string", A, "m7", A, "5 X 5 5 5 X", nullptr, false},
+    {"Cm7 shell on the fifth string", C, "m7", C, "X 3 5 3 4 X", "X 1 3 1 2 X", false},
+    {"C7 shell on the fifth string", C, "7", C, "X 3 5 3 5 X", "X 1 3 1 4 X", false},
+    {"Fmaj7 shell on the sixth string", F, "maj7", F, "1 X 2 2 1 X", "1 X 3 4 2 X", false},
+    {"G6/9 on the sixth string", G, "6/9", G, "3 2 2 2 3 3", "2 1 1 1 3 4", false},
+    {"A#9", As, "9", As, "X 1 0 1 1 1", nullptr, true},
+    {"B9", B, "9", B, "X 2 1 2 2 2", nullptr, true},
+    {"B7b9", B, "7b9", B, "X 2 1 2 1 X", nullptr, true},
+    {"A#7#9", As, "7#9", As, "X 1 0 1 2 X", nullptr, true},
+    {"Bdim7", B, "dim7", B, "X 2 3 1 3 X", nullptr, true},
+    {"D#m6", Ds, "m6", Ds, "X X 1 3 1 2", nullptr, true},
+};
+
 using ChordKey = std::tuple<int, QString, int>;
 
 // The base's lines per chord, by variant number.
@@ -355,3 +378,69 @@ TEST(BookShapes, EAndABarresOfEveryRoot)
         }
 }
 
+
+TEST(BookShapes, EasierFormsAndLowShapesOfEveryKey)
+{
+    for (const BookShape &shape : easyAndLowShapes)
+        expectInBase(shape);
+}
+
+// A short form follows right after the full shape it is cut from, and the
+// tablature search finds it.
+TEST(BookShapes, AShortFormFollowsRightAfterItsFullShape)
+{
+    const struct {
+        const char *name;
+        int root;
+        const char *kind;
+        const char *full;
+        const char *shortForm;
+    } pairs[]{
+        {"F", F, Major, "1 3 3 2 1 1", "X X 3 2 1 1"},
+        {"Bm", B, "m", "X 2 4 4 3 2", "X X 4 4 3 2"},
+        {"Am7", A, "m7", "5 7 5 5 5 5", "5 X 5 5 5 X"},
+    };
+    for (const auto &pair : pairs) {
+        SCOPED_TRACE(pair.name);
+        const auto &variants = variantsByChord().at({pair.root, QString::fromUtf8(pair.kind), pair.root});
+        int fullNumber = 0;
+        int shortNumber = 0;
+        for (const auto &[number, record] : variants) {
+            if (reverseTab(record->tab) == QString::fromUtf8(pair.full))
+                fullNumber = number;
+            if (reverseTab(record->tab) == QString::fromUtf8(pair.shortForm))
+                shortNumber = number;
+        }
+        ASSERT_GT(fullNumber, 0) << listOf(variants).toStdString();
+        EXPECT_EQ(shortNumber, fullNumber + 1) << listOf(variants).toStdString();
+    }
+    const TChordRecord *found = generatedBase().lineWithTab(reverseTab(QStringLiteral("X X 3 2 1 1")), TChordBase::Occurrence::First);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->root.toInt(), F);
+    EXPECT_EQ(found->kind, QString::fromUtf8(Major));
+    EXPECT_EQ(found->bass.toInt(), F);
+}
+
+// Shapes nobody plays are no variant: the twisted B with the ring finger
+// behind a little-finger barre, a power chord over a skipped string, open
+// strings arching under a hand at the seventh fret.
+TEST(BookShapes, ShapesNobodyPlaysAreGone)
+{
+    const struct {
+        const char *name;
+        int root;
+        const char *kind;
+        const char *tab;
+    } gone[]{
+        {"twisted B", B, Major, "X 2 1 4 4 2"},
+        {"twisted C#", Cs, Major, "X 4 3 6 6 4"},
+        {"E5 over a skipped string", E, "5", "X 7 X 4 0 0"},
+        {"Bm7b5 with the open D under the hand", B, "m7b5", "7 X 0 4 6 5"},
+    };
+    for (const auto &shape : gone) {
+        SCOPED_TRACE(shape.name);
+        const auto &variants = variantsByChord().at({shape.root, QString::fromUtf8(shape.kind), shape.root});
+        for (const auto &[number, record] : variants)
+            EXPECT_NE(reverseTab(record->tab), QString::fromUtf8(shape.tab));
+    }
+}

@@ -108,6 +108,12 @@ TEST_F(ChordbaseTool, FindAndTabShowAMinorAsTheWindowWould)
     const ToolRun second = chordbase({QStringLiteral("find"), basePath, QStringLiteral("9"), QStringLiteral("m"), QStringLiteral("9"), QStringLiteral("2")});
     EXPECT_TRUE(second.out.contains(QStringLiteral("Вариант:     2 из 8")));
     EXPECT_TRUE(second.out.contains(QStringLiteral("Варианты:    1 2 3 4 5 6 7 8\n")));
+
+    // The small F books teach before the barre is found by its tablature.
+    const ToolRun smallF = chordbase({QStringLiteral("tab"), basePath, QStringLiteral("X X 3 2 1 1")});
+    EXPECT_EQ(smallF.exitCode, 0) << smallF.err.toStdString();
+    EXPECT_TRUE(smallF.out.contains(QStringLiteral("Аккорд:      F\n"))) << smallF.out.toStdString();
+    EXPECT_TRUE(smallF.out.contains(QStringLiteral("Вариант:     2 из 8"))) << smallF.out.toStdString();
 }
 
 TEST_F(ChordbaseTool, NothingFoundAndBadArgumentsAreSaidPlainly)

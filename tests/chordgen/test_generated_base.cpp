@@ -2,10 +2,13 @@
 // every line, coverage of every selectable chord, and the file's bytes.
 #include "generated_base.h"
 
+#include "chordgen/book_shapes.h"
+
 #include "chords/chord_record.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -152,6 +155,43 @@ TEST(GeneratedBase, HoldsTheWellKnownShapes)
     }
 }
 
+namespace {
+
+using ChordLines = std::map<std::tuple<QString, QString, QString>, std::vector<const TChordRecord *>>;
+
+ChordLines linesByChord()
+{
+    ChordLines chords;
+    for (const auto &entry : generatedBase().entries())
+        chords[{entry.record.root, entry.record.kind, entry.record.bass}].push_back(&entry.record);
+    return chords;
+}
+
+// True when part sounds only strings that whole sounds, at the same frets,
+// and leaves at least one of them out.
+bool isCutOf(const TChordRecord &part, const TChordRecord &whole)
+{
+    const auto partTokens = tabTokens(part.tab);
+    const auto wholeTokens = tabTokens(whole.tab);
+    bool leftOut = part.tab != whole.tab;
+    for (int s = 0; s < 6; ++s)
+        leftOut = leftOut && (partTokens[s] == u'X' || partTokens[s] == wholeTokens[s]);
+    return leftOut;
+}
+
+// A short form of an earlier variant of its chord (the small Bm X X 4 4 3 2
+// after X 2 4 4 3 2): it may leave the bass string out.
+bool isShortFormOfAnEarlierVariant(const TChordRecord &record)
+{
+    for (const auto &entry : generatedBase().entries())
+        if (entry.record.root == record.root && entry.record.kind == record.kind && entry.record.bass == record.bass
+            && entry.record.variantNumber < record.variantNumber && isCutOf(record, entry.record))
+            return true;
+    return false;
+}
+
+} // namespace
+
 TEST(GeneratedBase, EveryLineSoundsOnlyTheChordWithItsBassLowest)
 {
     const TChordBase &base = generatedBase();
@@ -178,7 +218,11 @@ TEST(GeneratedBase, EveryLineSoundsOnlyTheChordWithItsBassLowest)
             lowest = std::min(lowest, midi);
             EXPECT_TRUE(tones.count(midi % 12) || midi % 12 == bass) << "foreign note on string " << note.string;
         }
-        EXPECT_EQ(lowest % 12, bass);
+        // A book's short form may leave the bass string out and sound
+        // another tone of the chord lowest.
+        if (lowest % 12 != bass) {
+            EXPECT_TRUE(tones.count(lowest % 12) && isShortFormOfAnEarlierVariant(record)) << "bass " << lowest % 12;
+        }
         // An open string a semitone above the bass rubs against it.
         for (const Sounding &note : notes)
             EXPECT_FALSE(note.fret == 0 && OpenMidi[note.string - 1] == lowest + 1) << "open string " << note.string;
@@ -282,30 +326,145 @@ TEST(GeneratedBase, EverySelectableChordHasOneToEightNumberedVariants)
     EXPECT_EQ(chords.size(), 1104u);
 }
 
-// No variant is another variant of the same chord with strings left out:
-// C X 3 2 0 X X beside X 3 2 0 1 0, or E5 on two strings beside three.
-TEST(GeneratedBase, NoVariantIsAnotherWithStringsLeftOut)
+namespace {
+
+int fingersDown(const QString &fingers)
 {
-    const TChordBase &base = generatedBase();
-    std::map<std::tuple<QString, QString, QString>, std::vector<const TChordRecord *>> chords;
-    for (const auto &entry : base.entries())
-        chords[{entry.record.root, entry.record.kind, entry.record.bass}].push_back(&entry.record);
+    std::set<QChar> used(fingers.begin(), fingers.end());
+    used.erase(u'0');
+    return static_cast<int>(used.size());
+}
+
+bool hasBarre(const QString &fingers)
+{
+    for (QChar finger : {u'1', u'2', u'3', u'4'})
+        if (fingers.count(finger) > 1)
+            return true;
+    return false;
+}
+
+// The shape as the generator's theory holds it, string 1 first.
+theory::Shape shapeOf(const TChordRecord &record)
+{
+    theory::Shape shape{};
+    const auto tokens = tabTokens(record.tab);
+    for (int s = 0; s < 6; ++s)
+        shape[static_cast<size_t>(s)] = tokens[s] == u'X' ? theory::Muted : tokens[s].toInt();
+    return shape;
+}
+
+} // namespace
+
+// A variant that is another with strings left out comes after it, and is
+// either a short form books teach (the small F X X 3 2 1 1) or easier to
+// hold: no barre where the full shape has one, or fewer fingers. C X 3 2 0 X X
+// beside X 3 2 0 1 0, or E5 on two strings beside three, says nothing new.
+TEST(GeneratedBase, AShorterFormFollowsItsFullShapeAndIsABookFormOrEasier)
+{
     int compared = 0;
-    for (const auto &[chord, records] : chords)
+    int shortForms = 0;
+    for (const auto &[chord, records] : linesByChord()) {
+        const auto &[root, kind, bass] = chord;
+        std::vector<theory::Shape> bookForms;
+        for (const theory::BookShape &book :
+             theory::bookShapes({root.toInt(), static_cast<int>(chordKinds().indexOf(kind)), bass.toInt()}))
+            bookForms.push_back(book.shape);
         for (const TChordRecord *part : records)
             for (const TChordRecord *whole : records) {
-                if (part == whole)
-                    continue;
                 ++compared;
-                const auto partTokens = tabTokens(part->tab);
-                const auto wholeTokens = tabTokens(whole->tab);
-                bool leftOut = true;
-                for (int s = 0; s < 6; ++s)
-                    leftOut = leftOut && (partTokens[s] == u'X' || partTokens[s] == wholeTokens[s]);
-                EXPECT_FALSE(leftOut) << reverseTab(part->tab).toStdString() << " is "
-                                      << reverseTab(whole->tab).toStdString() << " with strings left out";
+                if (!isCutOf(*part, *whole))
+                    continue;
+                ++shortForms;
+                SCOPED_TRACE(reverseTab(part->tab).toStdString() + " is " + reverseTab(whole->tab).toStdString()
+                             + " with strings left out");
+                EXPECT_GT(part->variantNumber, whole->variantNumber);
+                const bool bookForm = std::find(bookForms.begin(), bookForms.end(), shapeOf(*part)) != bookForms.end();
+                const bool easier = (hasBarre(whole->fingers) && !hasBarre(part->fingers))
+                                    || fingersDown(part->fingers) < fingersDown(whole->fingers);
+                EXPECT_TRUE(bookForm || easier);
             }
+    }
     EXPECT_GT(compared, 50000);
+    EXPECT_GT(shortForms, 100); // the small F, Bm, B, F7, Fm7 and the shells in every key
+}
+
+namespace {
+
+// True when high is low twelve frets up, whole or with strings left out or
+// added.
+bool twelveFretCopy(const theory::Shape &low, const theory::Shape &high)
+{
+    theory::Shape down = high;
+    for (int &fret : down)
+        if (fret != theory::Muted && (fret -= 12) < 0)
+            return false;
+    return down == low || theory::withStringsLeftOut(down, low) || theory::withStringsLeftOut(low, down);
+}
+
+} // namespace
+
+// A shape and the same shape twelve frets higher say the same; the higher
+// one fills a place only where nothing else does, so copies come last.
+TEST(GeneratedBase, TwelveFretCopiesOnlyFillTheEnd)
+{
+    int copies = 0;
+    for (const auto &[chord, records] : linesByChord()) {
+        std::vector<int> copyNumbers;
+        for (const TChordRecord *low : records)
+            for (const TChordRecord *high : records)
+                if (twelveFretCopy(shapeOf(*low), shapeOf(*high)))
+                    copyNumbers.push_back(high->variantNumber);
+        copies += static_cast<int>(copyNumbers.size());
+        for (int number : copyNumbers)
+            for (const TChordRecord *record : records)
+                if (std::find(copyNumbers.begin(), copyNumbers.end(), record->variantNumber) == copyNumbers.end()) {
+                    EXPECT_LT(record->variantNumber, number)
+                        << "variant " << record->variantNumber << " of " << std::get<0>(chord).toStdString()
+                        << std::get<1>(chord).toStdString() << " after a twelve-fret copy";
+                }
+    }
+    EXPECT_LT(copies, 100); // 378 whole copies alone before copies were held back
+}
+
+// Shapes no hand makes: a power chord over a skipped string (E5 X 7 X 4 0 0),
+// an open string ringing between fretted strings while the hand sits at the
+// fourth fret or higher (Bm7b5 7 X 0 4 6 5), a middle or ring finger on a
+// thinner string behind a barre of the little finger (B X 2 1 4 4 2).
+TEST(GeneratedBase, NoShapeNoHandMakes)
+{
+    for (const auto &entry : generatedBase().entries()) {
+        const TChordRecord &record = entry.record;
+        SCOPED_TRACE(reverseTab(record.tab).toStdString() + " " + record.kind.toStdString());
+        const theory::Shape shape = shapeOf(record);
+        int first = 6, last = -1, lowestFretted = 99;
+        for (int s = 0; s < 6; ++s)
+            if (shape[s] != theory::Muted) {
+                first = std::min(first, s);
+                last = std::max(last, s);
+                if (shape[s] > 0)
+                    lowestFretted = std::min(lowestFretted, shape[s]);
+            }
+        if (record.kind == "5") {
+            for (int s = first; s <= last; ++s)
+                EXPECT_NE(shape[s], theory::Muted) << "power chord skips string " << s + 1;
+        }
+        if (lowestFretted >= 4 && lowestFretted < 99) {
+            for (int s = first + 1; s < last; ++s)
+                if (shape[s] == 0) {
+                    const bool frettedThinner = std::any_of(shape.begin(), shape.begin() + s, [](int f) { return f > 0; });
+                    const bool frettedThicker = std::any_of(shape.begin() + s + 1, shape.end(), [](int f) { return f > 0; });
+                    EXPECT_FALSE(frettedThinner && frettedThicker) << "open string " << s + 1 << " under the hand";
+                }
+        }
+        const qsizetype pinkyFirst = record.fingers.indexOf(u'4');
+        if (record.fingers.count(u'4') >= 2) {
+            for (qsizetype s = 0; s < pinkyFirst; ++s) {
+                const int finger = record.fingers.at(s).digitValue();
+                EXPECT_FALSE((finger == 2 || finger == 3) && shape[s] < shape[pinkyFirst])
+                    << "finger " << finger << " behind the little finger's barre";
+            }
+        }
+    }
 }
 
 TEST(GeneratedBase, PassesEveryRuleOfTheChecker)
