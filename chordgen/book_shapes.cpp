@@ -209,6 +209,43 @@ const Template templates[]{
     {"13", A, "X 0 2 0 2 2", "X 0 1 0 2 3", Family::A, true, true, false, false},
     {"13", E, "0 X 0 1 2 X", nullptr, Family::E, false, true, true, false},
     {"13", C, "X 3 X 3 5 5", nullptr, Family::A, true, true, true, false},
+
+    {"11", A, "X 0 0 0 0 0", nullptr, Family::A, true, true, true, false},
+    {"11", E, "0 0 0 1 0 2", nullptr, Family::E, true, true, true, false},
+    {"11", D, "X X 0 0 1 0", nullptr, Family::D, true, true, true, false},
+
+    {"m11", E, "0 0 0 0 0 0", nullptr, Family::E, true, true, true, false},
+    {"m11", A, "X 0 0 0 1 0", nullptr, Family::A, true, true, true, false},
+    {"m11", D, "X X 0 0 1 1", nullptr, Family::D, true, true, true, false},
+
+    {"add11", C, "X 3 3 0 1 0", "X 2 3 0 1 0", Family::C, true, true, false, false},
+    {"add11", G, "3 2 0 0 1 3", "3 2 0 0 1 4", Family::G, true, true, false, false},
+    {"add11", E, "0 0 2 1 0 0", "0 0 2 1 0 0", Family::E, true, true, true, false},
+    {"add11", A, "X 0 0 2 2 0", "X 0 0 1 2 0", Family::A, true, true, true, false},
+    {"add11", D, "X X 0 0 3 2", "X X 0 0 3 2", Family::D, true, true, false, false},
+
+    {"m(add9)", E, "0 2 4 0 0 0", "0 1 3 0 0 0", Family::E, true, true, false, false},
+    {"m(add9)", A, "X 0 2 4 1 0", "X 0 2 4 1 0", Family::A, true, true, false, false},
+    {"m(add9)", C, "X 3 1 0 3 X", "X 3 1 0 4 X", Family::C, true, true, false, false},
+    {"m(add9)", E, "0 2 2 0 0 2", "0 2 3 0 0 4", Family::E, false, true, true, false},
+
+    {"7b5", C, "X 3 4 3 5 X", nullptr, Family::C, true, true, true, false},
+    {"7b5", E, "0 1 0 1 X X", nullptr, Family::E, true, true, true, false},
+    {"7b5", D, "X X 0 1 1 2", "X X 0 1 1 2", Family::D, true, true, true, false},
+
+    {"9sus4", A, "X 0 0 0 0 0", nullptr, Family::A, true, true, true, false},
+    {"9sus4", D, "X X 0 0 1 0", "X X 0 0 1 0", Family::D, true, true, true, false},
+    {"9sus4", E, "0 0 0 2 0 2", "0 0 0 2 0 3", Family::E, true, true, false, false},
+
+    {"maj7#11", F, "X X 3 2 0 0", "X X 3 2 0 0", Family::Other, true, true, false, false},
+    {"maj7#11", F, "1 X 2 2 0 0", "1 X 2 3 0 0", Family::E, true, true, false, false},
+
+    {"7#11", E, "0 1 0 1 0 0", "0 1 0 2 0 0", Family::E, true, true, true, false},
+    {"7#11", A, "X 0 1 0 2 0", "X 0 1 0 2 0", Family::A, true, true, true, false},
+    {"7#11", D, "X X 0 1 1 2", "X X 0 1 1 2", Family::D, true, true, true, false},
+
+    {"9#5", C, "X 3 2 3 3 4", "X 2 1 3 3 4", Family::C, true, true, true, false},
+    {"9#5", E, "0 X 0 1 1 2", "0 X 0 1 1 2", Family::E, true, true, true, false},
 };
 
 // "X 3 2 0 1 0" (string 6 first, single-digit frets) to frets per string,

@@ -42,7 +42,7 @@ std::optional<QString> kindForSuffix(const QString &suffix);
 // of the spellings its vocabulary row lists, "maj7", "M7", "ø", "2" for
 // sus2) and an optional "/" and bass note. A kind's own slash ("6/9") is
 // not a bass. Nothing when the name is none of these: a kind the base has
-// no place for (C11) or no chord name at all.
+// no place for (C13b9) or no chord name at all.
 std::optional<SongChord> parseSongChord(const QString &name, LetterB letterB = LetterB::BNatural);
 
 // Whether a bracketed text is written as a chord: a note name followed only

@@ -47,7 +47,7 @@ struct ChordKind {
 // The kinds in the order of the kind list; a stored base names kinds by
 // text, and the first thirteen keep their places. The major kind is written
 // with the Cyrillic capital Em, never the Latin M.
-inline constexpr std::array<ChordKind, 26> ChordKinds{{
+inline constexpr std::array<ChordKind, 35> ChordKinds{{
     {"\u041C", "1 3 5", true, 0, "|maj|M"},
     {"7", "1 3 (5) b7", true, 1, "dom7"},
     {"6", "1 3 (5) 6", true, 2, "maj6|M6"},
@@ -74,6 +74,17 @@ inline constexpr std::array<ChordKind, 26> ChordKinds{{
     {"7b9", "1 3 (5) b7 b9", false, 4, "7-9|7(b9)"},
     {"7#9", "1 3 (5) b7 #9", false, 3, "7+9|7(#9)"},
     {"13", "1 3 (5) b7 (9) 13", false, 3, "dom13|7(13)"},
+    // Guitarists leave the third out of an eleventh chord: against the
+    // eleventh it would rub.
+    {"11", "1 (3) (5) b7 9 11", false, 5, "dom11|7(11)"},
+    {"m11", "1 b3 (5) b7 (9) 11", false, 5, "min11|mi11|-11"},
+    {"add11", "1 3 (5) 11", false, 4, "add4|(add11)|(add4)"},
+    {"m(add9)", "1 b3 (5) 9", false, 3, "madd9|m(9)|madd2|min(add9)|mi(add9)|-add9|m(add2)"},
+    {"7b5", "1 3 b5 b7", false, 5, "7-5|7(b5)"},
+    {"9sus4", "1 4 (5) b7 9", false, 5, "9sus|9(sus4)|sus9"},
+    {"maj7#11", "1 3 (5) 7 #11", false, 6, "maj7(#11)|M7#11|\u0394#11|maj7+11|\u03947#11"},
+    {"7#11", "1 3 (5) b7 #11", false, 6, "7(#11)|7+11"},
+    {"9#5", "1 3 #5 b7 9", false, 6, "9+5|9(#5)|aug9|+9"},
 }};
 inline constexpr int KindCount = static_cast<int>(ChordKinds.size());
 

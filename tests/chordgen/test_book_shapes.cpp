@@ -184,6 +184,26 @@ const BookShape newKindShapes[]{
     {"C13", C, "13", C, "X 3 X 3 5 5", nullptr, true},
 };
 
+// The kinds songs name beyond the first twenty-six, with the open shapes
+// chord books print for them.
+const BookShape laterKindShapes[]{
+    {"A11", A, "11", A, "X 0 0 0 0 0", nullptr, true},
+    {"C11", C, "11", C, "X 3 3 3 3 3", nullptr, true},
+    {"Em11", E, "m11", E, "0 0 0 0 0 0", nullptr, true},
+    {"Am11", A, "m11", A, "X 0 0 0 1 0", nullptr, true},
+    {"Cadd11", C, "add11", C, "X 3 3 0 1 0", "X 2 3 0 1 0", true},
+    {"Eadd11", E, "add11", E, "0 0 2 1 0 0", "0 0 2 1 0 0", true},
+    {"Em(add9)", E, "m(add9)", E, "0 2 4 0 0 0", "0 1 3 0 0 0", true},
+    {"Am(add9)", A, "m(add9)", A, "X 0 2 4 1 0", "X 0 2 4 1 0", true},
+    {"C7b5", C, "7b5", C, "X 3 4 3 5 X", nullptr, true},
+    {"D7b5", D, "7b5", D, "X X 0 1 1 2", "X X 0 1 1 2", true},
+    {"A9sus4", A, "9sus4", A, "X 0 0 0 0 0", nullptr, true},
+    {"D9sus4", D, "9sus4", D, "X X 0 0 1 0", "X X 0 0 1 0", true},
+    {"Fmaj7#11", F, "maj7#11", F, "X X 3 2 0 0", "X X 3 2 0 0", true},
+    {"E7#11", E, "7#11", E, "0 1 0 1 0 0", "0 1 0 2 0 0", true},
+    {"C9#5", C, "9#5", C, "X 3 2 3 3 4", "X 2 1 3 3 4", true},
+};
+
 // Chords over another bass note: the chord's book shape with the bass added.
 const BookShape slashShapes[]{
     {"C/E", C, Major, E, "0 3 2 0 1 0", "0 3 2 0 1 0", true},
@@ -443,4 +463,10 @@ TEST(BookShapes, ShapesNobodyPlaysAreGone)
         for (const auto &[number, record] : variants)
             EXPECT_NE(reverseTab(record->tab), QString::fromUtf8(shape.tab));
     }
+}
+
+TEST(BookShapes, LaterKindsLeadWithTheirBookShapes)
+{
+    for (const BookShape &shape : laterKindShapes)
+        expectInBase(shape);
 }

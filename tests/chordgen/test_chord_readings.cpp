@@ -52,12 +52,12 @@ TEST(ChordReadings, ListEveryReadingMostUsualFirst)
         {"0 3 2 1 1 0", {"Eaug", "Caug/E", "G#aug/E"}},
         // A chord whose every tone sounds over its root comes before any
         // reading over another bass.
-        {"X 3 2 0 3 0", {"Cadd9", "Em7/C"}},
+        {"X 3 2 0 3 0", {"Cadd9", "Em7/C", "D11/C", "D9sus4/C"}},
         {"X 3 2 0 0 0", {"Cmaj7", "Em/C", "G6/C"}},
         {"X X 1 2 1 2", {"D#dim7", "Am6/D#", "Cdim7/D#", "F#dim7/D#", "Adim7/D#", "F#dim/D#"}},
         {"5 4 2 0 0 0", {"A9", "Em6/A", "C#m7b5/A"}},
         {"X 2 3 2 3 X", {"Bm7b5", "Dm/B", "Dm6/B", "F6/B"}},
-        {"X 3 2 2 3 3", {"C6/9", "A7sus4/C"}},
+        {"X 3 2 2 3 3", {"C6/9", "A7sus4/C", "D11/C", "D9sus4/C", "Am11/C", "Em11/C"}},
         // Nothing to name.
         {"X X X X X X", {}},
         {"X X X X X 0", {}},

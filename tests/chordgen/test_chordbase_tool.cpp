@@ -124,7 +124,7 @@ TEST_F(ChordbaseTool, NothingFoundAndBadArgumentsAreSaidPlainly)
 
     const ToolRun latinM = chordbase({QStringLiteral("find"), basePath, QStringLiteral("C"), QStringLiteral("M"), QStringLiteral("E")});
     EXPECT_TRUE(latinM.out.contains(QStringLiteral("Аккорд:      C/E\n")));
-    const ToolRun noKind = chordbase({QStringLiteral("find"), basePath, QStringLiteral("C"), QStringLiteral("11"), QStringLiteral("C")});
+    const ToolRun noKind = chordbase({QStringLiteral("find"), basePath, QStringLiteral("C"), QStringLiteral("13sus4"), QStringLiteral("C")});
     EXPECT_EQ(noKind.exitCode, 1);
     EXPECT_TRUE(noKind.out.contains(QStringLiteral("Такого аккорда нет!")));
 

@@ -54,6 +54,15 @@ const std::map<QString, KindTones> &kindIntervals()
         {"7b9", {{0, 4, 7, 10, 1}, {7}}},
         {"7#9", {{0, 4, 7, 10, 3}, {7}}},
         {"13", {{0, 4, 7, 10, 2, 9}, {7, 2}}},
+        {"11", {{0, 4, 7, 10, 2, 5}, {4, 7}}},
+        {"m11", {{0, 3, 7, 10, 2, 5}, {7, 2}}},
+        {"add11", {{0, 4, 7, 5}, {7}}},
+        {"m(add9)", {{0, 3, 7, 2}, {7}}},
+        {"7b5", {{0, 4, 6, 10}, {}}},
+        {"9sus4", {{0, 5, 7, 10, 2}, {7}}},
+        {"maj7#11", {{0, 4, 7, 11, 6}, {7}}},
+        {"7#11", {{0, 4, 7, 10, 6}, {7}}},
+        {"9#5", {{0, 4, 8, 10, 2}, {}}},
     };
     return table;
 }
@@ -322,8 +331,8 @@ TEST(GeneratedBase, EverySelectableChordHasOneToEightNumberedVariants)
                 EXPECT_EQ(*numbers.rbegin(), static_cast<int>(lines.size()));
                 EXPECT_EQ(tabs.size(), lines.size()) << "a shape listed twice";
             }
-    EXPECT_EQ(expected, 1104); // 26 kinds of 12 roots, six kinds of them over 11 other basses
-    EXPECT_EQ(chords.size(), 1104u);
+    EXPECT_EQ(expected, 1212); // 35 kinds of 12 roots, six kinds of them over 11 other basses
+    EXPECT_EQ(chords.size(), 1212u);
 }
 
 namespace {

@@ -127,7 +127,7 @@ TEST(ChordPro, EveryKindOfTheListReadsBackFromItsOwnText)
 
 TEST(ChordPro, KindsTheBaseHasNoPlaceForAreRefused)
 {
-    for (const char *name : {"C11", "Csus24", "Cmaj11", "C7b13", "C6/", "C6/9/", "C6/10",
+    for (const char *name : {"C13b9", "Csus24", "Cmaj11", "C7b13", "C6/", "C6/9/", "C6/10",
                              "c", "am", "X", "", "N.C.", "C/", "C/X", "C/E7", "C##", "Am/", "/E", "Cm/E/G"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(parseSongChord(QString::fromUtf8(name)).has_value());

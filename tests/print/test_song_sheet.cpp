@@ -49,12 +49,12 @@ TEST_F(SongSheetTest, TheSongsOwnSharpStaysWhateverTheSpelling)
 
 TEST_F(SongSheetTest, ChordsTheBaseCannotHoldAreNamedAndLeftOut)
 {
-    // C11 has no kind; Cmaj7, G and Asus4 have no line in this base; Hm is
+    // C13b9 has no kind; Cmaj7, G and Asus4 have no line in this base; Hm is
     // B minor, also not in it. A, Amaj and AM are one chord and one cell.
     const SongSheet sheet =
-        sheetOf(QStringLiteral("[Cmaj7][Am][G][C11][Asus4][C][Hm][A][Amaj][AM]"));
+        sheetOf(QStringLiteral("[Cmaj7][Am][G][C13b9][Asus4][C][Hm][A][Amaj][AM]"));
     EXPECT_EQ(sheet.items(), (QStringList{"Am (X 0 2 2 1 0)", "C (X 3 2 0 1 0)", "A (X 0 2 2 2 0)"}));
-    EXPECT_EQ(sheet.leftOut, (QStringList{"Cmaj7", "G", "C11", "Asus4", "Hm"}));
+    EXPECT_EQ(sheet.leftOut, (QStringList{"Cmaj7", "G", "C13b9", "Asus4", "Hm"}));
     const QString message = leftOutMessage(sheet.leftOut);
     for (const QString &name : sheet.leftOut)
         EXPECT_TRUE(message.contains(name)) << qPrintable(message);

@@ -123,7 +123,8 @@ TEST_F(Form1Lookup, NewKindsFollowTheFirstThirteenAndFixTheBass)
 {
     const QStringList expected{MajorKind, "7", "6", "m", "m7", "m6", "sus2", "sus4", "7sus2", "7sus4", "dim",
                                "aug", "5", "maj7", "9", "add9", "m9", "maj9", "6/9", "m7b5", "dim7", "m(maj7)",
-                               "7#5", "7b9", "7#9", "13"};
+                               "7#5", "7b9", "7#9", "13", "11", "m11", "add11", "m(add9)", "7b5", "9sus4", "maj7#11",
+                               "7#11", "9#5"};
     QStringList items;
     for (int i = 0; i < control<QComboBox>(*form, "Dopolnenye")->count(); ++i)
         items << control<QComboBox>(*form, "Dopolnenye")->itemText(i);
