@@ -113,7 +113,7 @@ TEST_F(Form1Lookup, BassFollowsTheRootAndKindsAfterM6FixIt)
 
     control<QComboBox>(*form, "Dopolnenye")->setCurrentIndex(KindSus2);
     Q_EMIT control<QComboBox>(*form, "Dopolnenye")->activated(KindSus2);
-    control<QComboBox>(*form, "Dopolnenye")->setEditText(QStringLiteral("11")); // typed: no list item
+    control<QComboBox>(*form, "Dopolnenye")->setEditText(QStringLiteral("13sus4")); // typed: no list item
     EXPECT_TRUE(control<QComboBox>(*form, "sComboBox1")->isEnabled());
     control<QPushButton>(*form, "sButton1")->click();
     EXPECT_EQ(control<QLabel>(*form, "sLabel2")->text(), NoChordText);
