@@ -266,6 +266,15 @@ void FluidSynthOutput::cancelTimed()
         fluid_sequencer_remove_events(m_sequencer.get(), -1, m_sequencerClient, -1);
 }
 
+qint64 FluidSynthOutput::outputLatencyMs() const
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_driver || m_driverName.isEmpty())
+        return 0;
+    const AudioBuffer buffer = audioBufferFor(m_driverName);
+    return qint64(1.5 * buffer.periodSize * 1000.0 / m_options.sampleRate + 0.5);
+}
+
 OutputState FluidSynthOutput::state() const
 {
     std::lock_guard lock(m_mutex);

@@ -82,6 +82,10 @@ public:
     // Note-on and note-off words only; other timed words are dropped.
     void sendShortMessageAt(quint32 word, qint64 timeMs) override;
     void cancelTimed() override;
+    // The timeline moves on as the driver renders a period, and that
+    // period is heard one to two periods later: on average one and a half
+    // periods of the driver's buffer. 0 without an audio driver.
+    qint64 outputLatencyMs() const override;
 
     OutputState state() const override;
     // The engine's own complaint, or the SoundFont it could not load.

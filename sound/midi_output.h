@@ -48,6 +48,10 @@ public:
     virtual void sendShortMessageAt(quint32 word, qint64 timeMs);
     // Drops every timed word that has not been played yet.
     virtual void cancelTimed() {}
+    // How long after the timeline reaches a word it is heard: the sound
+    // rendered but still on its way to the speaker. What follows the sound
+    // on screen subtracts it from the timeline.
+    virtual qint64 outputLatencyMs() const { return 0; }
 };
 
 // An output that plays nothing, for tools that drive the windows without sound.
