@@ -14,6 +14,9 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -48,6 +51,20 @@ constexpr double NextScale = 1.0;
 QString rowText(const PracticeChord &chord)
 {
     return chord.gap ? GapText : QStringLiteral("%1  (%2)").arg(chord.name, chord.shownTab);
+}
+
+// A triangle pointing at the row sounding.
+QIcon playMark(const QColor &colour, int size)
+{
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const double inset = size * 0.15;
+    painter.drawPolygon(QPolygonF{{inset, inset}, {size - inset, size / 2.0}, {inset, size - inset}});
+    return QIcon(picture);
 }
 
 QString placeText(int place, int count)
@@ -108,7 +125,8 @@ void PracticeWindow::createControls()
         QStringLiteral("Аккорды из списка печати по порядку. Отметьте строки, чтобы играть только их; "
                        "без отметок играет весь список. Ввод отмечает строку."));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setMinimumWidth(170);
+    m_list->setMinimumWidth(160);
+    m_list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
     m_nowView = new PracticeChordView(NowCaption, NowScale, this);
     m_nowView->setObjectName(QStringLiteral("nowChord"));
@@ -213,15 +231,15 @@ void PracticeWindow::layOut()
         return label;
     };
 
-    auto *nowColumn = new QVBoxLayout;
-    nowColumn->addWidget(m_nowView, 1);
-    nowColumn->addWidget(m_beats);
-    auto *nextColumn = new QVBoxLayout;
-    nextColumn->addWidget(m_nextView, 1);
-    nextColumn->addWidget(m_tempoNow);
-    auto *diagrams = new QHBoxLayout;
-    diagrams->addLayout(nowColumn, 3);
-    diagrams->addLayout(nextColumn, 2);
+    // The beats under the chord sounding, the tempo under the next one.
+    auto *diagrams = new QGridLayout;
+    diagrams->addWidget(m_nowView, 0, 0);
+    diagrams->addWidget(m_nextView, 0, 1);
+    diagrams->addWidget(m_beats, 1, 0);
+    diagrams->addWidget(m_tempoNow, 1, 1);
+    diagrams->setColumnStretch(0, 3);
+    diagrams->setColumnStretch(1, 2);
+    diagrams->setRowStretch(0, 1);
 
     auto *settings = new QGridLayout;
     settings->setHorizontalSpacing(8);
@@ -236,11 +254,14 @@ void PracticeWindow::layOut()
     settings->addWidget(m_metronome, 1, 4, 1, 2);
 
     auto *ramp = new QHBoxLayout;
+    ramp->setSpacing(5);
     ramp->addWidget(m_ramp);
     ramp->addWidget(caption(QStringLiteral("на"), m_rampStep));
     ramp->addWidget(m_rampStep);
+    ramp->addSpacing(8);
     ramp->addWidget(caption(QStringLiteral("каждые"), m_rampEvery));
     ramp->addWidget(m_rampEvery);
+    ramp->addSpacing(8);
     ramp->addWidget(caption(QStringLiteral("до"), m_rampTop));
     ramp->addWidget(m_rampTop);
     ramp->addStretch(1);
@@ -258,8 +279,8 @@ void PracticeWindow::layOut()
     right->addLayout(playRow);
 
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(m_list, 0);
-    layout->addLayout(right, 1);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(right, 3);
     resize(780, 560);
 }
 
@@ -512,17 +533,19 @@ void PracticeWindow::markSounding(int row)
 {
     if (m_soundingRow >= 0 && m_soundingRow < m_list->count()) {
         QListWidgetItem *item = m_list->item(m_soundingRow);
-        item->setData(Qt::BackgroundRole, QVariant());
-        item->setData(Qt::FontRole, QVariant());
-        item->setData(Qt::AccessibleDescriptionRole, QVariant());
+        for (int role : {Qt::BackgroundRole, Qt::FontRole, Qt::DecorationRole, Qt::AccessibleDescriptionRole})
+            item->setData(role, QVariant());
     }
     m_soundingRow = row >= 0 && row < m_list->count() ? row : -1;
     if (m_soundingRow < 0)
         return;
+    // In the colour of the beat lit, with a play mark: unlike the selection.
     QListWidgetItem *item = m_list->item(m_soundingRow);
-    QColor mark = m_list->palette().color(QPalette::Highlight);
-    mark.setAlpha(110);
+    const QColor lit = m_beats->property("litColour").value<QColor>();
+    QColor mark = lit;
+    mark.setAlpha(70);
     item->setBackground(mark);
+    item->setIcon(playMark(lit, m_list->fontMetrics().height()));
     QFont bold = m_list->font();
     bold.setBold(true);
     item->setFont(bold);
