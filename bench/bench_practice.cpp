@@ -132,7 +132,8 @@ int playOnce(TForm1 &form, PracticeWindow &practice)
     });
     repaint.start(10);
     control<QPushButton>(practice, "play")->click();
-    bench::waitFor([] { return false; }, int(Strums * BeatMs + 100));
+    // "Стоп" a quarter of a beat before a strum more than Strums would sound.
+    bench::waitFor([] { return false; }, int(Strums * BeatMs - 100));
     control<QPushButton>(practice, "play")->click(); // "Стоп"
     repaint.stop();
     return repaints;

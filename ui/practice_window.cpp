@@ -4,6 +4,7 @@
 #include "app/ini_file.h"
 #include "practice/practice_host.h"
 #include "practice/practice_settings.h"
+#include "sound/midi_output.h"
 
 #include "chords/plural.h"
 #include "ui/practice_views.h"
@@ -553,10 +554,21 @@ void PracticeWindow::markSounding(int row)
     m_list->scrollToItem(item);
 }
 
+// While the window is open the synthesiser may run with its longer buffer:
+// switched here rather than at "Играть" and "Стоп", so the switch, which
+// cuts what is still in the buffer, falls where nothing is playing.
 void PracticeWindow::showEvent(QShowEvent *event)
 {
     refreshList();
+    m_host.output().setPlacingAhead(true);
     QWidget::showEvent(event);
+}
+
+void PracticeWindow::hideEvent(QHideEvent *event)
+{
+    stopPlaying();
+    m_host.output().setPlacingAhead(false);
+    QWidget::hideEvent(event);
 }
 
 void PracticeWindow::closeEvent(QCloseEvent *event)
