@@ -116,6 +116,11 @@ void showLookupResult(const LookupResult &result, TChordSelection &selection, Lo
     }
 }
 
+void showLineWithoutSound(const TChordRecord &record, TChordSelection &selection, LookupView &view)
+{
+    showMatch(record, true, selection, view);
+}
+
 void lookUp(const TChordBase &base, TChordSelection &selection, quint8 variant, const QString &tabKey,
             LookupView &view)
 {

@@ -85,6 +85,11 @@ LookupResult scanChordBase(const TChordBase &base, const TChordSelection &select
 // from a picture or a strum leaves it on the chord being shown.
 void showLookupResult(const LookupResult &result, TChordSelection &selection, LookupView &view);
 
+// Shows one base line as a lookup that found it as its first variant does
+// (name, tablature, the selection and the chord's variant buttons), with no
+// strum and no scan of the base.
+void showLineWithoutSound(const TChordRecord &record, TChordSelection &selection, LookupView &view);
+
 // Both steps: what the window does for one lookup.
 void lookUp(const TChordBase &base, TChordSelection &selection, quint8 variant, const QString &tabKey,
             LookupView &view);

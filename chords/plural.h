@@ -27,6 +27,7 @@ inline const RussianNoun Section{QStringLiteral("раздел"), QStringLiteral(
 inline const RussianNoun Semitone{QStringLiteral("полутон"), QStringLiteral("полутона"), QStringLiteral("полутонов")};
 inline const RussianNoun Field{QStringLiteral("поле"), QStringLiteral("поля"), QStringLiteral("полей")};
 inline const RussianNoun Character{QStringLiteral("знак"), QStringLiteral("знака"), QStringLiteral("знаков")};
+inline const RussianNoun Round{QStringLiteral("круг"), QStringLiteral("круга"), QStringLiteral("кругов")};
 } // namespace nouns
 
 } // namespace strunova

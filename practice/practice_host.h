@@ -3,6 +3,8 @@
 #include "practice/practice_schedule.h"
 
 #include <functional>
+
+class QObject;
 #include <vector>
 
 namespace strunova {
@@ -19,8 +21,12 @@ public:
 
     // The print list's chords in order; gaps as gaps.
     virtual std::vector<PracticeChord> progression() const = 0;
-    // Lights the chord on the fretboard in finger colours with its name and
-    // tablature, as a lookup does; a gap clears the board.
+    // Calls the action whenever the print list changes, for as long as
+    // `receiver` lives.
+    virtual void whenProgressionChanges(QObject *receiver, std::function<void()> action) = 0;
+    // Shows the chord as a lookup that found it would, without its strum:
+    // lit on the fretboard in finger colours, its name and tablature in the
+    // labels, and the variant buttons its own; a gap clears the board.
     virtual void showChord(const PracticeChord &chord) = 0;
     // The MIDI output and its instrument, shared with the main window.
     virtual MidiOutput &output() = 0;

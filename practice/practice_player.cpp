@@ -2,6 +2,7 @@
 
 #include "sound/midi_output.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace strunova {
@@ -53,6 +54,12 @@ void PracticePlayer::stop()
     m_originMs.reset();
 }
 
+void PracticePlayer::change(const PracticeOptions &options)
+{
+    if (m_schedule)
+        m_schedule->changeFrom(m_nextBeat, options);
+}
+
 void PracticePlayer::place(qint64 beat)
 {
     const int velocity = m_velocity ? m_velocity() : 100;
@@ -92,18 +99,28 @@ PracticePlayer::Position PracticePlayer::position() const
 {
     if (!m_schedule)
         return {};
+    const PracticeSchedule &schedule = *m_schedule;
     Position where;
     where.playing = true;
+    where.steps = schedule.stepCount();
+    // The words reach the ear the output's latency after the timeline
+    // passes them: what is shown follows what is heard.
     const qint64 now = m_output.timelineMs();
-    where.beat = m_originMs && now >= 0 ? m_schedule->beatAt((now - *m_originMs) * 1000) : -1;
+    const qint64 heard = now - m_output.outputLatencyMs();
+    where.beat = m_originMs && now >= 0 ? schedule.beatAt((heard - *m_originMs) * 1000) : -1;
+    where.tempo = schedule.tempoOnBeat(std::max<qint64>(where.beat, 0));
     if (where.beat < 0) {
-        where.countIn = m_schedule->countInBeats() > 0;
-        where.next = m_schedule->nextSoundingChord(-1);
+        where.countIn = schedule.countInBeats() > 0;
+        where.beatsInBar = where.countIn ? schedule.countInBeats() : schedule.options().beatsPerChord;
+        where.next = schedule.nextSoundingChord(-1);
         return where;
     }
-    where.countIn = m_schedule->isCountIn(where.beat);
-    where.chord = m_schedule->chordOnBeat(where.beat);
-    where.next = m_schedule->nextSoundingChord(where.chord);
+    where.countIn = schedule.isCountIn(where.beat);
+    where.chord = schedule.chordOnBeat(where.beat);
+    where.step = schedule.stepOnBeat(where.beat);
+    where.beatInBar = schedule.beatInBar(where.beat);
+    where.beatsInBar = where.countIn ? schedule.countInBeats() : schedule.options().beatsPerChord;
+    where.next = schedule.nextSoundingChord(where.chord);
     return where;
 }
 

@@ -23,13 +23,19 @@ public:
     static constexpr qint64 LookAheadMs = 400;
     static constexpr qint64 StartLeadMs = 150;
 
-    // Where playing stands at the output's present.
+    // Where playing stands at what is heard now: the output's present less
+    // its latency.
     struct Position {
         bool playing = false;
         bool countIn = false;  // the count-in is clicking
         int chord = -1;        // the list index sounding now; -1 before the first or in the count-in
         int next = -1;         // the chord to get ready for
         qint64 beat = -1;
+        int step = -1;         // the chord's place in the part played; -1 before the first or in the count-in
+        int steps = 0;         // chords in the part played
+        int beatInBar = -1;    // the beat within the chord or the count-in, from 0; -1 before the first
+        int beatsInBar = 0;    // beats of the chord, or of the count-in
+        int tempo = 0;         // beats a minute of the beat sounding (or of the first)
         bool operator==(const Position &) const = default;
     };
 
@@ -46,6 +52,12 @@ public:
     // may have sounding. Nothing is sent after it until the next start.
     void stop();
     bool isPlaying() const { return m_schedule.has_value(); }
+    // While playing: the tempo, ramp, pattern and metronome of `options`
+    // apply from the first beat not yet placed on the output, the next beat
+    // or, when that one is already inside the look-ahead, the one after.
+    void change(const PracticeOptions &options);
+    // The schedule playing; null when stopped.
+    const PracticeSchedule *schedule() const { return m_schedule ? &*m_schedule : nullptr; }
 
     // Places the words now due and tells where playing stands. A schedule
     // that has played to its end stops here, its notes released.

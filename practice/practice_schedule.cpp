@@ -52,76 +52,243 @@ bool PracticeChord::sounds() const
     return !gap && std::any_of(frets.begin(), frets.end(), [](int fret) { return fret >= 0; });
 }
 
-PracticeSchedule::PracticeSchedule(std::vector<PracticeChord> chords, PracticeOptions options)
-    : m_chords(std::move(chords)), m_options(options)
+PracticeOptions PracticeOptions::clamped() const
 {
-    m_options.tempo = std::clamp(m_options.tempo, PracticeOptions::MinTempo, PracticeOptions::MaxTempo);
-    m_options.beatsPerChord =
-        std::clamp(m_options.beatsPerChord, PracticeOptions::MinBeatsPerChord, PracticeOptions::MaxBeatsPerChord);
+    PracticeOptions o = *this;
+    o.tempo = std::clamp(o.tempo, MinTempo, MaxTempo);
+    o.beatsPerChord = std::clamp(o.beatsPerChord, MinBeatsPerChord, MaxBeatsPerChord);
+    o.rampStep = std::clamp(o.rampStep, MinRampStep, MaxRampStep);
+    o.rampEvery = std::clamp(o.rampEvery, MinRampEvery, MaxRampEvery);
+    o.rampTop = std::clamp(o.rampTop, MinTempo, MaxTempo);
+    return o;
 }
+
+TChordRecord PracticeChord::diagramRecord() const
+{
+    if (line)
+        return *line;
+    TChordRecord record;
+    record.tab = reverseTab(shownTab);
+    record.fingers = fingers.size() == StringCount ? fingers : QString(StringCount, u'0');
+    record.fretMask = QString(MaskLength, u'0');
+    for (int string = 1; string <= StringCount; ++string) {
+        const int fret = frets[size_t(string - 1)];
+        if (fret >= 0)
+            record.fretMask[(string - 1) * FretCount + fret] = u'1';
+    }
+    return record;
+}
+
+PracticeSchedule::PracticeSchedule(std::vector<PracticeChord> chords, PracticeOptions options, std::vector<int> part)
+    : m_chords(std::move(chords))
+{
+    // Indexes outside the list and repeats are dropped; the part is played
+    // in list order. No part is the whole list.
+    std::sort(part.begin(), part.end());
+    part.erase(std::unique(part.begin(), part.end()), part.end());
+    std::erase_if(part, [this](int index) { return index < 0 || index >= int(m_chords.size()); });
+    if (part.empty()) {
+        for (int index = 0; index < int(m_chords.size()); ++index)
+            part.push_back(index);
+    }
+    m_part = std::move(part);
+    m_segments.push_back({0, 0, options.clamped()});
+}
+
+const PracticeSchedule::Segment &PracticeSchedule::segmentOf(qint64 beat) const
+{
+    auto after = std::upper_bound(m_segments.begin(), m_segments.end(), beat,
+                                  [](qint64 b, const Segment &segment) { return b < segment.firstBeat; });
+    return after == m_segments.begin() ? m_segments.front() : *(after - 1);
+}
+
+void PracticeSchedule::changeFrom(qint64 from, PracticeOptions options)
+{
+    from = std::max<qint64>(from, 0);
+    const PracticeOptions &started = m_segments.front().options;
+    options.beatsPerChord = started.beatsPerChord;
+    options.countIn = started.countIn;
+    options.loop = started.loop;
+    options = options.clamped();
+    if (from == 0) {
+        m_segments = {{0, 0, options}};
+        return;
+    }
+    std::erase_if(m_segments, [from](const Segment &segment) { return segment.firstBeat >= from; });
+    const qint64 startUs = beatStartUs(from);
+    m_segments.push_back({from, startUs, options});
+}
+
+namespace {
+
+// Division rounding towards minus infinity.
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
+}
+
+qint64 lengthAt(int tempo)
+{
+    return UsPerMinute / tempo;
+}
+
+} // namespace
 
 qint64 PracticeSchedule::beatUs() const
 {
-    return UsPerMinute / m_options.tempo;
+    return lengthAt(options().tempo);
+}
+
+qint64 PracticeSchedule::nextRampBeat(const PracticeOptions &o, qint64 beat) const
+{
+    if (!o.ramp || !o.loop || m_part.empty())
+        return -1;
+    const qint64 pass = passBeats();
+    const qint64 every = o.rampEvery;
+    // The first round starting after the beat, brought up to one the ramp names.
+    qint64 round = std::max<qint64>(floorDiv(beat - countInBeats(), pass) + 1, 1);
+    round = (round + every - 1) / every * every;
+    return countInBeats() + round * pass;
+}
+
+int PracticeSchedule::tempoIn(const Segment &segment, qint64 beat) const
+{
+    const PracticeOptions &o = segment.options;
+    if (!o.ramp || !o.loop || o.tempo >= o.rampTop || m_part.empty())
+        return o.tempo;
+    // The rounds the ramp names whose first beat lies after the segment's
+    // first beat and not after this one.
+    const qint64 pass = passBeats();
+    const qint64 lowest = std::max<qint64>(floorDiv(segment.firstBeat - countInBeats(), pass) + 1, 1);
+    const qint64 highest = floorDiv(beat - countInBeats(), pass);
+    if (highest < lowest)
+        return o.tempo;
+    const qint64 steps = highest / o.rampEvery - (lowest - 1) / o.rampEvery;
+    return int(std::min<qint64>(o.rampTop, o.tempo + steps * o.rampStep));
+}
+
+int PracticeSchedule::tempoOnBeat(qint64 beat) const
+{
+    return tempoIn(segmentOf(beat), std::max<qint64>(beat, 0));
+}
+
+qint64 PracticeSchedule::beatLengthUs(qint64 beat) const
+{
+    return lengthAt(tempoOnBeat(beat));
+}
+
+// Walks from the segment's first beat in runs of one tempo: a run ends where
+// the ramp may raise it, or at the beat asked for. Each run's beats are
+// counted, never summed one by one, so no rounding piles up.
+qint64 PracticeSchedule::beatStartUs(qint64 beat) const
+{
+    if (beat < 0)
+        return beat * beatUs();
+    const Segment &segment = segmentOf(beat);
+    qint64 at = segment.firstBeat;
+    qint64 timeUs = segment.startUs;
+    while (at < beat) {
+        const int tempo = tempoIn(segment, at);
+        qint64 runEnd = beat;
+        if (tempo < segment.options.rampTop) {
+            const qint64 rise = nextRampBeat(segment.options, at);
+            if (rise > at && rise < beat)
+                runEnd = rise;
+        }
+        timeUs += (runEnd - at) * lengthAt(tempo);
+        at = runEnd;
+    }
+    return timeUs;
 }
 
 int PracticeSchedule::countInBeats() const
 {
-    if (!m_options.countIn)
+    const PracticeOptions &o = options();
+    if (!o.countIn)
         return 0;
-    return m_options.beatsPerChord >= 3 ? m_options.beatsPerChord : CommonBar;
+    return o.beatsPerChord >= 3 ? o.beatsPerChord : CommonBar;
 }
 
 qint64 PracticeSchedule::passBeats() const
 {
-    return qint64(m_chords.size()) * m_options.beatsPerChord;
+    return qint64(m_part.size()) * options().beatsPerChord;
 }
 
 qint64 PracticeSchedule::endBeat() const
 {
-    if (m_options.loop || m_chords.empty())
+    if (options().loop || m_part.empty())
         return -1;
     return countInBeats() + passBeats();
 }
 
+int PracticeSchedule::stepOnBeat(qint64 beat) const
+{
+    if (beat < countInBeats() || m_part.empty())
+        return -1;
+    qint64 inRound = beat - countInBeats();
+    if (options().loop)
+        inRound %= passBeats();
+    else if (inRound >= passBeats())
+        return -1;
+    return int(inRound / options().beatsPerChord);
+}
+
+qint64 PracticeSchedule::roundOfBeat(qint64 beat) const
+{
+    if (beat < countInBeats() || m_part.empty())
+        return 0;
+    return (beat - countInBeats()) / passBeats();
+}
+
 int PracticeSchedule::chordOnBeat(qint64 beat) const
 {
-    if (beat < countInBeats() || m_chords.empty())
-        return -1;
-    qint64 inList = beat - countInBeats();
-    if (m_options.loop)
-        inList %= passBeats();
-    else if (inList >= passBeats())
-        return -1;
-    return int(inList / m_options.beatsPerChord);
+    const int step = stepOnBeat(beat);
+    return step < 0 ? -1 : m_part[size_t(step)];
 }
 
 int PracticeSchedule::beatInBar(qint64 beat) const
 {
     if (beat < countInBeats())
         return int(beat);
-    return int((beat - countInBeats()) % m_options.beatsPerChord);
+    return int((beat - countInBeats()) % options().beatsPerChord);
 }
 
 qint64 PracticeSchedule::beatAt(qint64 timeUs) const
 {
-    // Rounds towards minus infinity, so the time before the start is beat -1.
-    const qint64 beat = timeUs / beatUs();
-    return timeUs < 0 && timeUs % beatUs() != 0 ? beat - 1 : beat;
+    // Before the start: rounds towards minus infinity, so it is beat -1 or less.
+    if (timeUs < 0)
+        return floorDiv(timeUs, beatUs());
+    auto after = std::upper_bound(m_segments.begin(), m_segments.end(), timeUs,
+                                  [](qint64 t, const Segment &segment) { return t < segment.startUs; });
+    const Segment &segment = after == m_segments.begin() ? m_segments.front() : *(after - 1);
+    qint64 at = segment.firstBeat;
+    qint64 startUs = segment.startUs;
+    for (;;) {
+        const int tempo = tempoIn(segment, at);
+        const qint64 length = lengthAt(tempo);
+        const qint64 rise = tempo < segment.options.rampTop ? nextRampBeat(segment.options, at) : -1;
+        if (rise <= at || startUs + (rise - at) * length > timeUs)
+            return at + (timeUs - startUs) / length;
+        startUs += (rise - at) * length;
+        at = rise;
+    }
 }
 
 int PracticeSchedule::nextSoundingChord(int index) const
 {
-    const int count = int(m_chords.size());
+    const int count = stepCount();
+    const auto found = std::find(m_part.begin(), m_part.end(), index);
+    const int from = found == m_part.end() ? -1 : int(found - m_part.begin());
     for (int step = 1; step <= count; ++step) {
-        int candidate = index + step;
+        int candidate = from + step;
         if (candidate >= count) {
-            if (!m_options.loop)
+            if (!options().loop)
                 return -1;
             candidate -= count;
         }
-        if (m_chords[size_t(candidate)].sounds())
-            return candidate;
+        const int chord = m_part[size_t(candidate)];
+        if (m_chords[size_t(chord)].sounds())
+            return chord;
     }
     return -1;
 }
@@ -178,7 +345,7 @@ std::vector<TimedWord> PracticeSchedule::wordsOfBeat(qint64 beat, int velocity) 
 {
     std::vector<TimedWord> words;
     const qint64 end = endBeat();
-    if (beat < 0 || m_chords.empty() || (end >= 0 && beat > end))
+    if (beat < 0 || m_part.empty() || (end >= 0 && beat > end))
         return words;
     velocity = std::clamp(velocity, 0, 127);
     const qint64 start = beatStartUs(beat);
@@ -194,17 +361,18 @@ std::vector<TimedWord> PracticeSchedule::wordsOfBeat(qint64 beat, int velocity) 
         click(words, start, inBar == 0, velocity);
         return words;
     }
-    if (m_options.metronome)
+    const PracticeOptions &now = optionsOnBeat(beat);
+    if (now.metronome)
         click(words, start, inBar == 0, velocity);
 
     const PracticeChord &chord = m_chords[size_t(chordOnBeat(beat))];
-    switch (m_options.pattern) {
+    switch (now.pattern) {
     case StrumPattern::Down:
         strum(words, start, chord, true, velocity);
         break;
     case StrumPattern::DownUp: {
         strum(words, start, chord, true, velocity);
-        const qint64 half = start + beatUs() / 2;
+        const qint64 half = start + beatLengthUs(beat) / 2;
         release(words, half - ReleaseLeadMs * UsPerMs, chordOnBeat(beat));
         strum(words, half, chord, false, velocity);
         break;

@@ -20,7 +20,11 @@ PracticeOptions readPracticeOptions(const IniFile &file)
     options.countIn = file.readBool(Section, CountIn, defaults.countIn);
     options.loop = file.readBool(Section, Loop, defaults.loop);
     options.metronome = file.readBool(Section, Metronome, defaults.metronome);
-    return options;
+    options.ramp = file.readBool(Section, Ramp, defaults.ramp);
+    options.rampStep = file.readInteger(Section, RampStep, defaults.rampStep);
+    options.rampEvery = file.readInteger(Section, RampEvery, defaults.rampEvery);
+    options.rampTop = file.readInteger(Section, RampTop, defaults.rampTop);
+    return options.clamped();
 }
 
 void writePracticeOptions(IniFile &file, const PracticeOptions &options)
@@ -32,6 +36,10 @@ void writePracticeOptions(IniFile &file, const PracticeOptions &options)
     file.writeBool(Section, CountIn, options.countIn);
     file.writeBool(Section, Loop, options.loop);
     file.writeBool(Section, Metronome, options.metronome);
+    file.writeBool(Section, Ramp, options.ramp);
+    file.writeInteger(Section, RampStep, options.rampStep);
+    file.writeInteger(Section, RampEvery, options.rampEvery);
+    file.writeInteger(Section, RampTop, options.rampTop);
 }
 
 } // namespace strunova

@@ -108,6 +108,7 @@ void FluidSynthOutput::load()
     OutputState state = OutputState::Failed;
     QString detail;
     QString driverName;
+    int periodSize = 0;
 
     if (settings) {
         fluid_settings_setnum(settings.get(), "synth.sample-rate", m_options.sampleRate);
@@ -130,6 +131,7 @@ void FluidSynthOutput::load()
             driver.reset(new_fluid_audio_driver(settings.get(), synth.get()));
             if (driver) {
                 driverName = name;
+                periodSize = buffer.periodSize;
                 break;
             }
         }
@@ -164,6 +166,7 @@ void FluidSynthOutput::load()
         m_state = state;
         m_detail = detail;
         m_driverName = driverName;
+        m_periodSize = periodSize;
         for (quint32 word : m_pending)
             dispatch(word);
         m_pending.clear();
@@ -264,6 +267,43 @@ void FluidSynthOutput::cancelTimed()
     std::lock_guard lock(m_mutex);
     if (m_sequencer)
         fluid_sequencer_remove_events(m_sequencer.get(), -1, m_sequencerClient, -1);
+}
+
+qint64 FluidSynthOutput::outputLatencyMs() const
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_driver || m_driverName.isEmpty())
+        return 0;
+    return qint64(1.5 * m_periodSize * 1000.0 / m_options.sampleRate + 0.5);
+}
+
+void FluidSynthOutput::setPlacingAhead(bool placingAhead)
+{
+    std::lock_guard lock(m_mutex);
+    if (placingAhead == m_placingAhead || !m_driver)
+        return;
+    m_placingAhead = placingAhead;
+    const AudioBuffer normal = audioBufferFor(m_driverName);
+    const int periodSize = placingAhead ? normal.periodSize * PlacingAheadPeriodFactor : normal.periodSize;
+    // The driver's thread renders the synthesiser and drives the sequencer;
+    // it stops here and the new one takes over from the same sample count,
+    // so the sequencer's clock goes on where it was.
+    m_driver.reset();
+    for (int size : {periodSize, normal.periodSize}) {
+        fluid_settings_setint(m_settings.get(), "audio.period-size", size);
+        fluid_settings_setint(m_settings.get(), "audio.periods", normal.periods);
+        m_driver.reset(new_fluid_audio_driver(m_settings.get(), m_synth.get()));
+        if (m_driver) {
+            m_periodSize = size;
+            return;
+        }
+    }
+    // No driver at all now: the sequencer goes on the system clock, unheard.
+    m_state = OutputState::NoAudioDevice;
+    m_detail = lastEngineMessage;
+    m_periodSize = 0;
+    m_sequencer.reset();
+    m_sequencer = makeSequencer(true, m_synth.get(), m_sequencerClient);
 }
 
 OutputState FluidSynthOutput::state() const

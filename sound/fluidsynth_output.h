@@ -51,6 +51,15 @@ struct AudioBuffer {
 // PulseAudio it is heard 46 to 93 ms after it was sent.
 AudioBuffer audioBufferFor(const QString &driver);
 
+// While the practice window is open, the periods are this many times
+// longer: practice keeps time on the sequencer's clock whatever the
+// latency, and a busy machine (a build beside it) then never runs the
+// stream dry. Measured with the practice benchmark while a build ran beside
+// it (a load of 7 to 8 on two cores, two CPU hogs added for the second run
+// of forty strums): 2048 frames gave 13 and 33 drop-outs, twice that 0 and
+// 3, four times that none. On PulseAudio that is about 280 ms of latency.
+inline constexpr int PlacingAheadPeriodFactor = 4;
+
 struct FluidSynthOptions {
     QString soundFont = DefaultSoundFont;
     // Tried in this order; an empty list runs the synthesiser without sound,
@@ -82,6 +91,14 @@ public:
     // Note-on and note-off words only; other timed words are dropped.
     void sendShortMessageAt(quint32 word, qint64 timeMs) override;
     void cancelTimed() override;
+    // The timeline moves on as the driver renders a period, and that
+    // period is heard one to two periods later: on average one and a half
+    // periods of the driver's buffer. 0 without an audio driver.
+    qint64 outputLatencyMs() const override;
+    // Opens the audio driver again with periods PlacingAheadPeriodFactor
+    // times longer, or back as they were; a driver that will not open so is
+    // opened as before.
+    void setPlacingAhead(bool placingAhead) override;
 
     OutputState state() const override;
     // The engine's own complaint, or the SoundFont it could not load.
@@ -130,6 +147,8 @@ private:
     std::vector<StateListener> m_listeners;
     QString m_detail;
     QString m_driverName;
+    int m_periodSize = 0; // of the driver open now
+    bool m_placingAhead = false;
     std::vector<quint32> m_pending;
 
     // Torn down in reverse order of creation: driver, sequencer, synthesiser,

@@ -48,6 +48,16 @@ public:
     virtual void sendShortMessageAt(quint32 word, qint64 timeMs);
     // Drops every timed word that has not been played yet.
     virtual void cancelTimed() {}
+    // How long after the timeline reaches a word it is heard: the sound
+    // rendered but still on its way to the speaker. What follows the sound
+    // on screen subtracts it from the timeline.
+    virtual qint64 outputLatencyMs() const { return 0; }
+    // While words are placed ahead, nothing waits for the output to answer
+    // quickly: it may trade latency for steadiness (a longer audio buffer).
+    // What is sent at once then sounds later too; outputLatencyMs() says how
+    // much later. Switching may cut what is still buffered: switch while
+    // nothing plays.
+    virtual void setPlacingAhead(bool) {}
 };
 
 // An output that plays nothing, for tools that drive the windows without sound.

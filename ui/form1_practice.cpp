@@ -41,6 +41,17 @@ public:
         return chords;
     }
 
+    void whenProgressionChanges(QObject *receiver, std::function<void()> action) override
+    {
+        const strunova::PrintListModel *list = &m_window.model().printList();
+        QObject::connect(list, &QAbstractItemModel::rowsInserted, receiver, action);
+        QObject::connect(list, &QAbstractItemModel::rowsRemoved, receiver, action);
+        QObject::connect(list, &QAbstractItemModel::rowsMoved, receiver, action);
+        QObject::connect(list, &QAbstractItemModel::dataChanged, receiver, action);
+        QObject::connect(list, &QAbstractItemModel::modelReset, receiver, action);
+        QObject::connect(list, &QAbstractItemModel::layoutChanged, receiver, action);
+    }
+
     void showChord(const strunova::PracticeChord &chord) override
     {
         strunova::TFretGrid *grid = m_window.m_grid.get();
@@ -70,11 +81,18 @@ public:
                     player->currentNotes[size_t(string - 1)] = strunova::noteWord(player->openStringNotes, string, fret);
             }
         }
-        // Shown with its line, the chord is the one "+" adds.
-        if (chord.line)
+        // Shown with its line, the chord is the one "+" adds, and the variant
+        // buttons are its own, as after a lookup of it. A chord with no line
+        // has no variants: buttons of another chord would mislead.
+        if (chord.line) {
+            strunova::TChordSelection selection = m_window.m_model->selection();
+            strunova::showLineWithoutSound(*chord.line, selection, m_window);
+            // The name as the list wrote it, which a tablature search may have given.
             m_window.m_model->showFound(chord.name, chord.shownTab, *chord.line);
-        else
+        } else {
+            m_window.hideVariantButtons();
             m_window.showChord(chord.name, chord.shownTab);
+        }
         if (grid)
             grid->setShownChord(QStringLiteral("Аккорд %1 (%2)").arg(chord.name, chord.shownTab));
     }

@@ -4,16 +4,24 @@
 #include "app/ini_file.h"
 #include "practice/practice_host.h"
 #include "practice/practice_settings.h"
+#include "sound/midi_output.h"
+
+#include "chords/plural.h"
+#include "ui/practice_views.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
@@ -21,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 
 using strunova::PracticeChord;
 using strunova::PracticeOptions;
@@ -31,6 +40,39 @@ namespace {
 const QString PlayText = QStringLiteral("Играть");
 const QString StopText = QStringLiteral("Стоп");
 const QString GapText = QStringLiteral("— пауза —");
+const QString NowCaption = QStringLiteral("Сейчас");
+const QString NextCaption = QStringLiteral("Дальше");
+const QString StartCaption = QStringLiteral("Начало");
+const QString CountInWord = QStringLiteral("Счёт");
+const QString EndWord = QStringLiteral("Конец");
+// The scale of each diagram's picture it asks room for.
+constexpr double NowScale = 1.6;
+constexpr double NextScale = 1.0;
+
+QString rowText(const PracticeChord &chord)
+{
+    return chord.gap ? GapText : QStringLiteral("%1  (%2)").arg(chord.name, chord.shownTab);
+}
+
+// A triangle pointing at the row sounding.
+QIcon playMark(const QColor &colour, int size)
+{
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const double inset = size * 0.15;
+    painter.drawPolygon(QPolygonF{{inset, inset}, {size - inset, size / 2.0}, {inset, size - inset}});
+    return QIcon(picture);
+}
+
+QString placeText(int place, int count)
+{
+    return QStringLiteral("%1 из %2").arg(place).arg(count);
+}
+
 
 // Space plays and stops from anywhere in the window: the focused control
 // (a check box, a spin box, the list) would otherwise take it for itself.
@@ -63,9 +105,11 @@ PracticeWindow::PracticeWindow(strunova::PracticeHost &host, QWidget *parent)
     setObjectName(QStringLiteral("Practice"));
     setWindowTitle(QStringLiteral("Практика"));
     createControls();
+    layOut();
     wireHandlers();
     setOptions(strunova::readPracticeOptions(host.settingsFile()));
     m_host.whenSoundStarts([this] { stopPlaying(); });
+    m_host.whenProgressionChanges(this, [this] { refreshList(); });
 }
 
 PracticeWindow::~PracticeWindow()
@@ -78,24 +122,52 @@ void PracticeWindow::createControls()
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("practiceList"));
     m_list->setAccessibleName(QStringLiteral("Аккорды для практики"));
-    m_list->setAccessibleDescription(QStringLiteral("Аккорды из списка печати по порядку; играющий выделен"));
+    m_list->setAccessibleDescription(
+        QStringLiteral("Аккорды из списка печати по порядку. Отметьте строки, чтобы играть только их; "
+                       "без отметок играет весь список. Ввод отмечает строку."));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setMinimumWidth(180);
+    m_list->setMinimumWidth(160);
+    m_list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+
+    m_nowView = new PracticeChordView(NowCaption, NowScale, this);
+    m_nowView->setObjectName(QStringLiteral("nowChord"));
+    m_nextView = new PracticeChordView(NextCaption, NextScale, this);
+    m_nextView->setObjectName(QStringLiteral("nextChord"));
+    m_beats = new PracticeBeatDots(this);
+    m_beats->setObjectName(QStringLiteral("beatDots"));
+
+    m_place = new QProgressBar(this);
+    m_place->setObjectName(QStringLiteral("place"));
+    m_place->setFormat(QStringLiteral("%v из %m"));
+    m_place->setTextVisible(true);
+    m_place->setAccessibleDescription(QStringLiteral("Место звучащего аккорда в том, что играется"));
+
+    m_tempoNow = new QLabel(this);
+    m_tempoNow->setObjectName(QStringLiteral("tempoNow"));
+    m_tempoNow->setAlignment(Qt::AlignCenter);
+    QFont big = m_tempoNow->font();
+    big.setPixelSize(18);
+    big.setBold(true);
+    m_tempoNow->setFont(big);
+    m_tempoNow->setAccessibleDescription(QStringLiteral("Темп, который звучит, с ускорением"));
 
     const auto spin = [this](const QString &name, const QString &accessible, int minimum, int maximum) {
         auto *box = new QSpinBox(this);
         box->setObjectName(name);
         box->setRange(minimum, maximum);
         box->setAccessibleName(accessible);
+        // A typed number applies once typed in full, not at each digit.
+        box->setKeyboardTracking(false);
         return box;
     };
     m_tempo = spin(QStringLiteral("tempo"), QStringLiteral("Темп"), PracticeOptions::MinTempo,
                    PracticeOptions::MaxTempo);
-    m_tempo->setSuffix(QStringLiteral(" ударов в минуту"));
-    m_tempo->setAccessibleDescription(QStringLiteral("Долей в минуту, от 40 до 240"));
-    m_beats = spin(QStringLiteral("beatsPerChord"), QStringLiteral("Долей на аккорд"),
-                   PracticeOptions::MinBeatsPerChord, PracticeOptions::MaxBeatsPerChord);
-    m_beats->setAccessibleDescription(QStringLiteral("Сколько долей звучит каждый аккорд, от 1 до 8"));
+    m_tempo->setSuffix(QStringLiteral(" уд/мин"));
+    m_tempo->setAccessibleDescription(
+        QStringLiteral("Долей в минуту, от 40 до 240; меняется и во время игры, со следующей доли"));
+    m_beatsPerChord = spin(QStringLiteral("beatsPerChord"), QStringLiteral("Долей на аккорд"),
+                           PracticeOptions::MinBeatsPerChord, PracticeOptions::MaxBeatsPerChord);
+    m_beatsPerChord->setAccessibleDescription(QStringLiteral("Сколько долей звучит каждый аккорд, от 1 до 8"));
 
     m_pattern = new QComboBox(this);
     m_pattern->setObjectName(QStringLiteral("pattern"));
@@ -118,58 +190,99 @@ void PracticeWindow::createControls()
     m_metronome = check(QStringLiteral("metronome"), QStringLiteral("Метроном"));
     m_metronome->setAccessibleDescription(QStringLiteral("Щелчок на каждую долю"));
 
+    m_ramp = check(QStringLiteral("ramp"), QStringLiteral("Ускорять"));
+    m_ramp->setAccessibleDescription(QStringLiteral("Поднимать темп после кругов по списку; нужен «По кругу»"));
+    m_rampStep = spin(QStringLiteral("rampStep"), QStringLiteral("Ускорять на"), PracticeOptions::MinRampStep,
+                      PracticeOptions::MaxRampStep);
+    m_rampStep->setSuffix(QStringLiteral(" уд/мин"));
+    m_rampStep->setAccessibleDescription(QStringLiteral("На сколько долей в минуту поднять темп, от 1 до 20"));
+    m_rampEvery = spin(QStringLiteral("rampEvery"), QStringLiteral("Ускорять каждые"),
+                       PracticeOptions::MinRampEvery, PracticeOptions::MaxRampEvery);
+    m_rampEvery->setAccessibleDescription(QStringLiteral("Через сколько кругов поднимать темп, от 1 до 8"));
+    m_rampTop = spin(QStringLiteral("rampTop"), QStringLiteral("Ускорять до"), PracticeOptions::MinTempo,
+                     PracticeOptions::MaxTempo);
+    m_rampTop->setSuffix(QStringLiteral(" уд/мин"));
+    m_rampTop->setAccessibleDescription(QStringLiteral("Выше этого темпа не поднимать, от 40 до 240"));
+
     m_play = new QPushButton(PlayText, this);
     m_play->setObjectName(QStringLiteral("play"));
     m_play->setAccessibleName(PlayText);
-    m_play->setAccessibleDescription(QStringLiteral("Пробел тоже играет и останавливает"));
-    m_play->setDefault(true);
+    m_play->setAccessibleDescription(QStringLiteral("Пробел тоже играет и останавливает; Esc закрывает окно"));
+    m_play->setMinimumWidth(90);
 
-    m_now = new QLabel(this);
-    m_now->setObjectName(QStringLiteral("nowPlaying"));
-    QFont big = m_now->font();
-    big.setPixelSize(22);
-    big.setBold(true);
-    m_now->setFont(big);
-    m_next = new QLabel(this);
-    m_next->setObjectName(QStringLiteral("nextChord"));
-    QFont next = m_next->font();
-    next.setPixelSize(16);
-    m_next->setFont(next);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("practiceStatus"));
     m_status->setWordWrap(true);
-
-    auto *form = new QFormLayout;
-    const auto labelled = [form](const QString &text, QWidget *field) {
-        auto *label = new QLabel(text);
-        label->setBuddy(field);
-        form->addRow(label, field);
-    };
-    labelled(QStringLiteral("&Темп"), m_tempo);
-    labelled(QStringLiteral("&Долей на аккорд"), m_beats);
-    labelled(QStringLiteral("&Рисунок"), m_pattern);
-    form->addRow(m_countIn);
-    form->addRow(m_loop);
-    form->addRow(m_metronome);
-    form->addRow(m_play);
-
-    auto *right = new QVBoxLayout;
-    right->addLayout(form);
-    right->addSpacing(8);
-    right->addWidget(m_now);
-    right->addWidget(m_next);
-    right->addWidget(m_status);
-    right->addStretch();
-
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(m_list, 1);
-    layout->addLayout(right);
-    resize(460, 330);
+    m_status->setAccessibleName(QStringLiteral("Состояние"));
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("practiceTimer"));
     m_timer->setInterval(PumpIntervalMs);
     m_timer->setTimerType(Qt::PreciseTimer);
+}
+
+// The list down the left; on the right the chord sounding (with its beats)
+// and the next one (with the tempo), the place across both, and the
+// settings under them. The diagrams take whatever room the window gives.
+void PracticeWindow::layOut()
+{
+    const auto caption = [this](const QString &text, QWidget *field) {
+        auto *label = new QLabel(text, this);
+        label->setBuddy(field);
+        return label;
+    };
+
+    // The beats under the chord sounding, the tempo under the next one.
+    auto *diagrams = new QGridLayout;
+    diagrams->addWidget(m_nowView, 0, 0);
+    diagrams->addWidget(m_nextView, 0, 1);
+    diagrams->addWidget(m_beats, 1, 0);
+    diagrams->addWidget(m_tempoNow, 1, 1);
+    diagrams->setColumnStretch(0, 3);
+    diagrams->setColumnStretch(1, 2);
+    diagrams->setRowStretch(0, 1);
+
+    auto *settings = new QGridLayout;
+    settings->setHorizontalSpacing(8);
+    settings->addWidget(caption(QStringLiteral("&Темп"), m_tempo), 0, 0);
+    settings->addWidget(m_tempo, 0, 1);
+    settings->addWidget(caption(QStringLiteral("&Долей на аккорд"), m_beatsPerChord), 0, 2);
+    settings->addWidget(m_beatsPerChord, 0, 3);
+    settings->addWidget(caption(QStringLiteral("&Рисунок"), m_pattern), 0, 4);
+    settings->addWidget(m_pattern, 0, 5);
+    settings->addWidget(m_countIn, 1, 0, 1, 2);
+    settings->addWidget(m_loop, 1, 2, 1, 2);
+    settings->addWidget(m_metronome, 1, 4, 1, 2);
+
+    auto *ramp = new QHBoxLayout;
+    ramp->setSpacing(5);
+    ramp->addWidget(m_ramp);
+    ramp->addWidget(caption(QStringLiteral("на"), m_rampStep));
+    ramp->addWidget(m_rampStep);
+    ramp->addSpacing(8);
+    ramp->addWidget(caption(QStringLiteral("каждые"), m_rampEvery));
+    ramp->addWidget(m_rampEvery);
+    ramp->addSpacing(8);
+    ramp->addWidget(caption(QStringLiteral("до"), m_rampTop));
+    ramp->addWidget(m_rampTop);
+    ramp->addStretch(1);
+    settings->addLayout(ramp, 2, 0, 1, 6);
+    settings->setColumnStretch(5, 1);
+
+    auto *playRow = new QHBoxLayout;
+    playRow->addWidget(m_play);
+    playRow->addWidget(m_status, 1);
+
+    auto *right = new QVBoxLayout;
+    right->addLayout(diagrams, 1);
+    right->addWidget(m_place);
+    right->addLayout(settings);
+    right->addLayout(playRow);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(right, 3);
+    resize(780, 560);
 }
 
 void PracticeWindow::wireHandlers()
@@ -180,28 +293,69 @@ void PracticeWindow::wireHandlers()
     space->setContext(Qt::WindowShortcut);
     connect(space, &QShortcut::activated, this, [this] { runHandler([this] { playClick(); }); });
     new SpaceToWindow(this);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] { close(); });
+
+    // What may change while playing goes to the player from its next beat.
+    const auto changed = [this] { runHandler([this] { optionsChanged(); }); };
+    for (QSpinBox *box : {m_tempo, m_rampStep, m_rampEvery, m_rampTop, m_beatsPerChord})
+        connect(box, &QSpinBox::valueChanged, this, changed);
+    for (QCheckBox *box : {m_metronome, m_ramp, m_loop, m_countIn})
+        connect(box, &QCheckBox::toggled, this, changed);
+    connect(m_pattern, &QComboBox::currentIndexChanged, this, changed);
+
+    connect(m_list, &QListWidget::itemChanged, this, [this] {
+        if (!isPlaying())
+            showReady();
+    });
+    // Enter (or a double click) checks and unchecks a row, as its box does.
+    connect(m_list, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        if (!isPlaying() && (item->flags() & Qt::ItemIsUserCheckable))
+            item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    });
 }
 
 PracticeOptions PracticeWindow::options() const
 {
     PracticeOptions options;
     options.tempo = m_tempo->value();
-    options.beatsPerChord = m_beats->value();
+    options.beatsPerChord = m_beatsPerChord->value();
     options.pattern = strunova::StrumPattern(qBound(0, m_pattern->currentIndex(), strunova::StrumPatternCount - 1));
     options.countIn = m_countIn->isChecked();
     options.loop = m_loop->isChecked();
     options.metronome = m_metronome->isChecked();
+    options.ramp = m_ramp->isChecked();
+    options.rampStep = m_rampStep->value();
+    options.rampEvery = m_rampEvery->value();
+    options.rampTop = m_rampTop->value();
     return options;
 }
 
 void PracticeWindow::setOptions(const PracticeOptions &options)
 {
     m_tempo->setValue(options.tempo);
-    m_beats->setValue(options.beatsPerChord);
+    m_beatsPerChord->setValue(options.beatsPerChord);
     m_pattern->setCurrentIndex(int(options.pattern));
     m_countIn->setChecked(options.countIn);
     m_loop->setChecked(options.loop);
     m_metronome->setChecked(options.metronome);
+    m_ramp->setChecked(options.ramp);
+    m_rampStep->setValue(options.rampStep);
+    m_rampEvery->setValue(options.rampEvery);
+    m_rampTop->setValue(options.rampTop);
+    optionsChanged();
+}
+
+void PracticeWindow::optionsChanged()
+{
+    m_rampEvery->setSuffix(u' ' + strunova::pluralForm(m_rampEvery->value(), strunova::nouns::Round));
+    for (QWidget *part : std::initializer_list<QWidget *>{m_rampStep, m_rampEvery, m_rampTop})
+        part->setEnabled(m_ramp->isChecked());
+    if (isPlaying())
+        m_player.change(options());
+    else
+        showReady();
 }
 
 bool PracticeWindow::isPlaying() const
@@ -209,21 +363,40 @@ bool PracticeWindow::isPlaying() const
     return m_player.isPlaying();
 }
 
-QString PracticeWindow::chordName(int index) const
+std::vector<int> PracticeWindow::checkedRows() const
 {
-    if (index < 0 || index >= int(m_chords.size()))
-        return QString();
-    return m_chords[size_t(index)].gap ? GapText : m_chords[size_t(index)].name;
+    std::vector<int> rows;
+    for (int row = 0; row < m_list->count(); ++row) {
+        if (m_list->item(row)->checkState() == Qt::Checked)
+            rows.push_back(row);
+    }
+    return rows;
 }
 
+// The list follows the print list. Rows whose chord is still there keep
+// their check marks; while playing, the list waits for the stop.
 void PracticeWindow::refreshList()
 {
-    if (isPlaying())
+    if (isPlaying()) {
+        m_listStale = true;
         return;
+    }
+    m_listStale = false;
+    std::map<QString, int> checked; // row text -> rows checked with it
+    for (int row : checkedRows())
+        ++checked[m_list->item(row)->text()];
     m_chords = m_host.progression();
+    const QSignalBlocker quiet(m_list);
     m_list->clear();
-    for (const PracticeChord &chord : m_chords)
-        m_list->addItem(chord.gap ? GapText : QStringLiteral("%1  (%2)").arg(chord.name, chord.shownTab));
+    m_soundingRow = -1;
+    for (const PracticeChord &chord : m_chords) {
+        auto *item = new QListWidgetItem(rowText(chord), m_list);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        int &left = checked[item->text()];
+        item->setCheckState(left > 0 ? Qt::Checked : Qt::Unchecked);
+        left = std::max(0, left - 1);
+    }
+    showReady();
 }
 
 void PracticeWindow::playClick()
@@ -232,22 +405,21 @@ void PracticeWindow::playClick()
         stopPlaying();
         return;
     }
-    refreshList();
-    const bool anySounds =
-        std::any_of(m_chords.begin(), m_chords.end(), [](const PracticeChord &chord) { return chord.sounds(); });
-    if (!anySounds) {
-        showStopped(QStringLiteral("В списке печати нет аккордов: найдите аккорд и добавьте его кнопкой «+»."));
+    if (m_listStale || m_chords.size() != size_t(m_list->count()))
+        refreshList();
+    const strunova::PracticeSchedule schedule(m_chords, options(), checkedRows());
+    if (schedule.nextSoundingChord(-1) < 0) {
+        showStopped(m_chords.empty() || checkedRows().empty()
+                        ? QStringLiteral("В списке печати нет аккордов: найдите аккорд и добавьте его кнопкой «+».")
+                        : QStringLiteral("В отмеченных строках только паузы: отметьте аккорд."));
         return;
     }
-    const strunova::PracticeSchedule schedule(m_chords, options());
-    m_countInBeats = schedule.countInBeats();
     m_player.start(schedule);
     m_shown = {};
-    for (QWidget *control : std::initializer_list<QWidget *>{m_tempo, m_beats, m_pattern, m_countIn, m_loop, m_metronome})
-        control->setEnabled(false);
+    setPlayingControls(true);
     m_play->setText(StopText);
     m_play->setAccessibleName(StopText);
-    m_status->setText(QStringLiteral("Играет. Пробел или «Стоп» — остановить."));
+    m_status->setText(QStringLiteral("Играет. Пробел — стоп, Esc — закрыть."));
     m_timer->start();
     pump();
 }
@@ -257,18 +429,60 @@ void PracticeWindow::stopPlaying()
     if (!isPlaying())
         return;
     m_player.stop();
-    showStopped(QStringLiteral("Остановлено."));
+    showStopped(QString());
+}
+
+// While playing, what decides which chord falls on which beat stays as it
+// started: the beats per chord, the count-in, the loop and the rows checked.
+void PracticeWindow::setPlayingControls(bool playing)
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{m_beatsPerChord, m_countIn, m_loop})
+        control->setEnabled(!playing);
+    const QSignalBlocker quiet(m_list);
+    for (int row = 0; row < m_list->count(); ++row) {
+        QListWidgetItem *item = m_list->item(row);
+        item->setFlags(playing ? item->flags() & ~Qt::ItemIsUserCheckable : item->flags() | Qt::ItemIsUserCheckable);
+    }
 }
 
 void PracticeWindow::showStopped(const QString &status)
 {
     m_timer->stop();
-    for (QWidget *control : std::initializer_list<QWidget *>{m_tempo, m_beats, m_pattern, m_countIn, m_loop, m_metronome})
-        control->setEnabled(true);
+    setPlayingControls(false);
     m_play->setText(PlayText);
     m_play->setAccessibleName(PlayText);
     m_status->setText(status);
     m_shown = {};
+    markSounding(-1);
+    if (m_listStale)
+        refreshList();
+    else
+        showReady();
+}
+
+void PracticeWindow::showReady()
+{
+    if (isPlaying())
+        return;
+    const strunova::PracticeSchedule ready(m_chords, options(), checkedRows());
+    const int first = ready.nextSoundingChord(-1);
+    const int second = first >= 0 ? ready.nextSoundingChord(first) : -1;
+    m_nowView->setCaption(StartCaption);
+    if (first >= 0)
+        m_nowView->showChord(m_chords[size_t(first)]);
+    else
+        m_nowView->showWord(QString());
+    m_nextView->setCaption(NextCaption);
+    if (second >= 0 && second != first)
+        m_nextView->showChord(m_chords[size_t(second)]);
+    else
+        m_nextView->showWord(QString());
+    m_beats->setBeats(ready.options().beatsPerChord, -1, false);
+    m_place->setMaximum(std::max(ready.stepCount(), 1));
+    m_place->setValue(0);
+    m_place->setAccessibleName(placeText(0, ready.stepCount()));
+    m_tempoNow->setText(QStringLiteral("%1 уд/мин").arg(ready.options().tempo));
+    m_tempoNow->setAccessibleName(QStringLiteral("Темп: %1").arg(ready.options().tempo));
 }
 
 void PracticeWindow::pump()
@@ -278,39 +492,83 @@ void PracticeWindow::pump()
     const strunova::PracticePlayer::Position where = m_player.pump();
     if (!where.playing) {
         showStopped(QStringLiteral("Сыграно до конца."));
-        m_now->clear();
-        m_next->clear();
         return;
     }
     follow(where);
 }
 
-// The window catches up with the chord sounding: the list's selection, the
-// main window's board, the names of this chord and the next.
+// The window catches up with what is heard: the beat lit, the tempo, the
+// place, the two diagrams, the row sounding and the main window's board.
 void PracticeWindow::follow(const strunova::PracticePlayer::Position &where)
 {
-    const bool chordChanged = where.chord != m_shown.chord;
-    const bool beatChanged = where.beat != m_shown.beat;
-    if (!chordChanged && !beatChanged && where.next == m_shown.next)
+    if (where == m_shown)
         return;
+    const bool chordChanged = where.chord != m_shown.chord || where.countIn != m_shown.countIn
+                              || where.next != m_shown.next || !m_shown.playing;
     m_shown = where;
-    if (where.countIn) {
-        m_now->setText(where.beat < 0 ? QStringLiteral("Счёт…")
-                                      : QStringLiteral("Счёт: %1 из %2").arg(where.beat + 1).arg(m_countInBeats));
-    } else if (chordChanged) {
-        m_now->setText(where.chord >= 0 ? QStringLiteral("Сейчас: %1").arg(chordName(where.chord)) : QString());
-    }
-    m_next->setText(where.next >= 0 ? QStringLiteral("Дальше: %1").arg(chordName(where.next)) : QString());
-    if (!chordChanged || where.chord < 0)
+    m_beats->setBeats(where.beatsInBar, where.beatInBar, where.countIn);
+    m_tempoNow->setText(QStringLiteral("%1 уд/мин").arg(where.tempo));
+    m_tempoNow->setAccessibleName(QStringLiteral("Темп: %1").arg(where.tempo));
+    m_place->setMaximum(std::max(where.steps, 1));
+    m_place->setValue(where.step + 1);
+    m_place->setAccessibleName(placeText(where.step + 1, where.steps));
+    if (!chordChanged)
         return;
-    m_list->setCurrentRow(where.chord);
+    m_nowView->setCaption(NowCaption);
+    if (where.chord >= 0)
+        m_nowView->showChord(m_chords[size_t(where.chord)]);
+    else
+        m_nowView->showWord(where.countIn ? CountInWord : QString());
+    if (where.next >= 0)
+        m_nextView->showChord(m_chords[size_t(where.next)]);
+    else
+        m_nextView->showWord(EndWord);
+    if (where.chord < 0 || where.chord == m_soundingRow)
+        return;
+    markSounding(where.chord);
     m_host.showChord(m_chords[size_t(where.chord)]);
 }
 
+// The row sounding is marked, not selected: the selection stays the user's.
+void PracticeWindow::markSounding(int row)
+{
+    if (m_soundingRow >= 0 && m_soundingRow < m_list->count()) {
+        QListWidgetItem *item = m_list->item(m_soundingRow);
+        for (int role : {Qt::BackgroundRole, Qt::FontRole, Qt::DecorationRole, Qt::AccessibleDescriptionRole})
+            item->setData(role, QVariant());
+    }
+    m_soundingRow = row >= 0 && row < m_list->count() ? row : -1;
+    if (m_soundingRow < 0)
+        return;
+    // In the colour of the beat lit, with a play mark: unlike the selection.
+    QListWidgetItem *item = m_list->item(m_soundingRow);
+    const QColor lit = m_beats->property("litColour").value<QColor>();
+    QColor mark = lit;
+    mark.setAlpha(70);
+    item->setBackground(mark);
+    item->setIcon(playMark(lit, m_list->fontMetrics().height()));
+    QFont bold = m_list->font();
+    bold.setBold(true);
+    item->setFont(bold);
+    item->setData(Qt::AccessibleDescriptionRole, QStringLiteral("звучит"));
+    m_list->scrollToItem(item);
+}
+
+// While the window is open the synthesiser may run with its longer buffer:
+// switched here rather than at "Играть" and "Стоп", so the switch, which
+// cuts what is still in the buffer, falls where nothing is playing.
 void PracticeWindow::showEvent(QShowEvent *event)
 {
     refreshList();
+    m_host.output().setPlacingAhead(true);
     QWidget::showEvent(event);
+}
+
+void PracticeWindow::hideEvent(QHideEvent *event)
+{
+    stopPlaying();
+    m_host.output().setPlacingAhead(false);
+    QWidget::hideEvent(event);
 }
 
 void PracticeWindow::closeEvent(QCloseEvent *event)

@@ -230,6 +230,10 @@ TEST(PracticeSettings, ReadsItsOwnSectionAndLeavesMainAlone)
          PracticeOptions{240, 1, StrumPattern::Down, true, false, false}},
         {"not numbers", "[Practice]\r\ntempo=fast\r\nbeats=\r\n", PracticeOptions{}},
         {"too slow", "[Practice]\r\ntempo=3\r\n", PracticeOptions{40, 4, StrumPattern::Down, true, false, false}},
+        {"the ramp", "[Practice]\r\nramp=1\r\nrampStep=10\r\nrampEvery=3\r\nrampTop=200\r\n",
+         PracticeOptions{80, 4, StrumPattern::Down, true, false, false, true, 10, 3, 200}},
+        {"the ramp out of range", "[Practice]\r\nramp=5\r\nrampStep=0\r\nrampEvery=99\r\nrampTop=20\r\n",
+         PracticeOptions{80, 4, StrumPattern::Down, true, false, false, true, 1, 8, 40}},
     };
     for (const auto &c : cases) {
         IniFile file = IniFile::fromBytes(main + c.practice);
@@ -239,6 +243,73 @@ TEST(PracticeSettings, ReadsItsOwnSectionAndLeavesMainAlone)
     IniFile file = IniFile::fromBytes(main);
     writePracticeOptions(file, PracticeOptions{96, 3, StrumPattern::DownUp, false, true, false});
     EXPECT_EQ(file.toBytes(), main + "\r\n[Practice]\r\ntempo=96\r\nbeats=3\r\npattern=1\r\ncountIn=0\r\nloop=1\r\n"
-                                     "metronome=0\r\n");
+                                     "metronome=0\r\nramp=0\r\nrampStep=5\r\nrampEvery=1\r\nrampTop=160\r\n");
     EXPECT_EQ(readPracticeOptions(file), (PracticeOptions{96, 3, StrumPattern::DownUp, false, true, false}));
+}
+
+// A tempo changed while playing: the beats already placed keep their times,
+// the rest follow the new tempo from where the last placed one ends, and
+// every beat is strummed once.
+TEST_F(PracticePlayerTest, ALiveTempoChangeLeavesNoGapAndNoBeatTwice)
+{
+    PracticeOptions options = at120(true);
+    options.countIn = false;
+    options.metronome = false;
+    options.beatsPerChord = 1;
+    player.start(PracticeSchedule({AMinor}, options)); // one strum of A minor a beat
+    const qint64 origin = PracticePlayer::StartLeadMs;
+    for (; clock.now < 1700; clock.now += 20)
+        player.pump();
+    // Beats at 0, 500, 1000 and 1500 are placed (the look-ahead reaches 1930).
+    options.tempo = 60;
+    player.change(options);
+    for (; clock.now < 6000; clock.now += 20)
+        player.pump();
+
+    std::vector<qint64> strums; // when each strum's lowest note (A2) sounds
+    for (const auto &message : sortedByTime(output.messages()))
+        if ((message.word & 0xFFFF) == (0x90 | 45 << 8))
+            strums.push_back(message.timeMs - origin);
+    const std::vector<qint64> expected{0, 500, 1000, 1500, 2000, 3000, 4000, 5000, 6000};
+    EXPECT_EQ(strums, expected);
+    EXPECT_EQ(player.pump().tempo, 60);
+}
+
+// The window follows what is heard: the output's latency after the timeline.
+TEST(PracticePlayer, PositionFollowsTheSoundOutOfTheSpeaker)
+{
+    ManualClock clock;
+    RecordingMidiOutput recording(clock);
+    class LateOutput final : public MidiOutput {
+    public:
+        explicit LateOutput(RecordingMidiOutput &inner) : m_inner(inner) {}
+        void sendShortMessage(quint32 word) override { m_inner.sendShortMessage(word); }
+        qint64 timelineMs() const override { return m_inner.timelineMs(); }
+        void sendShortMessageAt(quint32 word, qint64 at) override { m_inner.sendShortMessageAt(word, at); }
+        qint64 outputLatencyMs() const override { return 70; }
+
+    private:
+        RecordingMidiOutput &m_inner;
+    } output(recording);
+    PracticePlayer player(output, [] { return 100; });
+    PracticeOptions options = at120();
+    options.countIn = false;
+    player.start(PracticeSchedule({AMinor, CMajor}, options)); // C from 1000 ms
+    player.pump();
+    const qint64 origin = PracticePlayer::StartLeadMs;
+    const struct {
+        qint64 atMs;
+        int chord;
+        int beatInBar;
+    } cases[] = {{0, -1, -1}, {69, -1, -1}, {70, 0, 0}, {569, 0, 0}, {570, 0, 1}, {1069, 0, 1}, {1070, 1, 0}};
+    for (const auto &c : cases) {
+        clock.now = origin + c.atMs;
+        const PracticePlayer::Position where = player.pump();
+        EXPECT_EQ(where.chord, c.chord) << c.atMs;
+        EXPECT_EQ(where.beatInBar, c.beatInBar) << c.atMs;
+        EXPECT_EQ(where.beatsInBar, 2) << c.atMs;
+        EXPECT_EQ(where.steps, 2) << c.atMs;
+    }
+    // The words themselves are placed on the timeline, not moved by it.
+    EXPECT_EQ(sortedByTime(recording.messages()).front().timeMs, origin);
 }

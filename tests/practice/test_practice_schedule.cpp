@@ -252,3 +252,165 @@ TEST(PracticeSchedule, VelocityGoesIntoEveryNoteOnAndSilenceStaysSilent)
         }
     }
 }
+
+// The ramp raises the tempo at the rounds it names, never above its top,
+// and the beats follow: each begins where the one before ends.
+TEST(PracticeSchedule, RampRaisesTheTempoRoundByRoundAndHoldsTheTop)
+{
+    const auto ramp = [](int tempo, int step, int every, int top, bool loop) {
+        PracticeOptions o = options(tempo, 2, StrumPattern::Down, true, loop, false);
+        o.ramp = true;
+        o.rampStep = step;
+        o.rampEvery = every;
+        o.rampTop = top;
+        return o;
+    };
+    const struct {
+        const char *what;
+        PracticeOptions options;
+        std::vector<int> tempoOfRound; // rounds 0, 1, 2, ...
+    } cases[] = {
+        {"5 up every round to 100", ramp(80, 5, 1, 100, true), {80, 85, 90, 95, 100, 100, 100}},
+        {"20 up every second round, the top cuts the last step", ramp(80, 20, 2, 130, true),
+         {80, 80, 100, 100, 120, 120, 130, 130}},
+        {"starting above the top stays where it started", ramp(150, 5, 1, 120, true), {150, 150, 150}},
+        {"the ramp off", [&] { PracticeOptions o = ramp(80, 5, 1, 100, true); o.ramp = false; return o; }(),
+         {80, 80, 80}},
+        {"without a loop there is one round", ramp(80, 5, 1, 100, false), {80}},
+    };
+    for (const auto &c : cases) {
+        // Two chords of two beats: a round is 4 beats, after a count-in of 4.
+        const PracticeSchedule schedule({AMinor, CMajor}, c.options);
+        for (qint64 beat = 0; beat < 4; ++beat)
+            EXPECT_EQ(schedule.tempoOnBeat(beat), c.options.tempo) << c.what << ": the count-in, beat " << beat;
+        for (size_t round = 0; round < c.tempoOfRound.size(); ++round) {
+            for (qint64 inRound = 0; inRound < 4; ++inRound) {
+                const qint64 beat = 4 + qint64(round) * 4 + inRound;
+                EXPECT_EQ(schedule.tempoOnBeat(beat), c.tempoOfRound[round]) << c.what << ", beat " << beat;
+                EXPECT_EQ(schedule.roundOfBeat(beat), qint64(round)) << c.what;
+            }
+        }
+        const qint64 beats = 4 + qint64(c.tempoOfRound.size()) * 4;
+        qint64 expectedStart = 0;
+        for (qint64 beat = 0; beat < beats; ++beat) {
+            ASSERT_EQ(schedule.beatStartUs(beat), expectedStart) << c.what << ", beat " << beat;
+            EXPECT_EQ(schedule.beatLengthUs(beat), 60'000'000 / schedule.tempoOnBeat(beat)) << c.what;
+            EXPECT_EQ(schedule.beatAt(expectedStart), beat) << c.what;
+            EXPECT_EQ(schedule.beatAt(expectedStart - 1), beat - 1) << c.what;
+            expectedStart += schedule.beatLengthUs(beat);
+        }
+    }
+}
+
+// A tempo changed while playing moves only the beats from the one it starts
+// on: those before keep their times, that one begins where its predecessor
+// ends, and every chord keeps its beat, none left out, none twice.
+TEST(PracticeSchedule, ALiveTempoChangeSpacesTheBeatsFromItsBeatOn)
+{
+    const PracticeOptions at120 = options(120, 1, StrumPattern::Down, false, true, false);
+    PracticeSchedule schedule({AMinor, CMajor}, at120);
+    std::vector<int> chordsBefore;
+    for (qint64 beat = 0; beat < 12; ++beat)
+        chordsBefore.push_back(schedule.chordOnBeat(beat));
+
+    PracticeOptions at60 = at120;
+    at60.tempo = 60;
+    at60.metronome = true;
+    at60.beatsPerChord = 3; // not a thing that changes while playing: ignored
+    schedule.changeFrom(5, at60);
+    PracticeOptions at240 = at120;
+    at240.tempo = 240;
+    schedule.changeFrom(8, at240);
+
+    // 500 ms beats up to beat 5, 1000 ms beats from 5 to 8, 250 ms from 8.
+    const qint64 expectedMs[] = {0, 500, 1000, 1500, 2000, 2500, 3500, 4500, 5500, 5750, 6000, 6250};
+    for (qint64 beat = 0; beat < 12; ++beat) {
+        EXPECT_EQ(schedule.beatStartUs(beat), expectedMs[beat] * Ms) << beat;
+        EXPECT_EQ(schedule.beatAt(expectedMs[beat] * Ms), beat) << beat;
+        EXPECT_EQ(schedule.beatAt(expectedMs[beat] * Ms - 1), beat - 1) << beat;
+        EXPECT_EQ(schedule.chordOnBeat(beat), chordsBefore[size_t(beat)]) << beat;
+    }
+    EXPECT_EQ(schedule.tempoOnBeat(4), 120);
+    EXPECT_EQ(schedule.tempoOnBeat(5), 60);
+    EXPECT_EQ(schedule.tempoOnBeat(8), 240);
+    EXPECT_EQ(schedule.options().beatsPerChord, 1);
+
+    // The words of the beat it starts on: C strummed at 2500 ms, A minor
+    // released just before, and the metronome switched on with it.
+    std::vector<TimedWord> fifth;
+    release(fifth, 2500, AMinorDown);
+    click(fifth, 2500, true);
+    strum(fifth, 2500, CMajorDown);
+    std::stable_sort(fifth.begin(), fifth.end(),
+                     [](const TimedWord &a, const TimedWord &b) { return a.timeUs < b.timeUs; });
+    EXPECT_EQ(schedule.wordsOfBeat(5, Velocity), fifth);
+    std::vector<TimedWord> fourth;
+    release(fourth, 2000, CMajorDown);
+    strum(fourth, 2000, AMinorDown);
+    EXPECT_EQ(schedule.wordsOfBeat(4, Velocity), fourth) << "a beat before the change has no click";
+
+    // A change from an earlier beat replaces those after it; from beat 0 it
+    // is as if it had started so.
+    schedule.changeFrom(6, at120);
+    EXPECT_EQ(schedule.beatStartUs(9), 3500 * Ms + 3 * 500 * Ms);
+    schedule.changeFrom(0, at240);
+    EXPECT_EQ(schedule.beatStartUs(9), 9 * 250 * Ms);
+}
+
+// With the ramp on, a tempo set while playing is where the ramp goes on from.
+TEST(PracticeSchedule, TheRampClimbsOnFromALiveTempo)
+{
+    PracticeOptions o = options(100, 1, StrumPattern::Down, false, true, false);
+    o.ramp = true;
+    o.rampStep = 10;
+    o.rampTop = 200;
+    PracticeSchedule schedule({AMinor, CMajor}, o); // a round is two beats
+    EXPECT_EQ(schedule.tempoOnBeat(3), 110);
+    o.tempo = 60;
+    schedule.changeFrom(3, o); // half-way through round 1
+    const int expected[] = {100, 100, 110, 60, 70, 70, 80};
+    for (qint64 beat = 0; beat < 7; ++beat)
+        EXPECT_EQ(schedule.tempoOnBeat(beat), expected[beat]) << beat;
+}
+
+// The rows checked in the list: played in list order, looped, the gaps among
+// them kept; nothing checked (or nothing valid) plays the whole list.
+TEST(PracticeSchedule, ASelectedPartIsPlayedAndLooped)
+{
+    const PracticeChord GMajor = PracticeChord::fromTab(QStringLiteral("G"), QStringLiteral("3 2 0 0 0 3"));
+    const std::vector<PracticeChord> list{AMinor, PracticeChord::makeGap(), CMajor, GMajor};
+    const struct {
+        const char *what;
+        std::vector<int> part;
+        bool loop;
+        std::vector<int> chords; // chordOnBeat from beat 0
+        std::vector<int> steps;
+        std::vector<int> next;   // nextSoundingChord of each chord on the way
+    } cases[] = {
+        {"two of four, checked out of order", {3, 0}, true, {0, 3, 0, 3, 0}, {0, 1, 0, 1, 0}, {3, 0, 3, 0, 3}},
+        {"a gap among them", {0, 1, 2}, true, {0, 1, 2, 0}, {0, 1, 2, 0}, {2, 2, 0, 2}},
+        {"once through", {2, 3}, false, {2, 3, -1}, {0, 1, -1}, {3, -1, 2}},
+        {"nothing checked", {}, true, {0, 1, 2, 3, 0}, {0, 1, 2, 3, 0}, {2, 2, 3, 0, 2}},
+        {"nothing valid", {-1, 7}, false, {0, 1, 2, 3, -1}, {0, 1, 2, 3, -1}, {2, 2, 3, -1, 0}},
+    };
+    for (const auto &c : cases) {
+        const PracticeSchedule schedule(list, options(60, 1, StrumPattern::Down, false, c.loop, false), c.part);
+        std::vector<int> chords, steps, next;
+        for (qint64 beat = 0; beat < qint64(c.chords.size()); ++beat) {
+            chords.push_back(schedule.chordOnBeat(beat));
+            steps.push_back(schedule.stepOnBeat(beat));
+            next.push_back(schedule.nextSoundingChord(chords.back()));
+        }
+        EXPECT_EQ(chords, c.chords) << c.what;
+        EXPECT_EQ(steps, c.steps) << c.what;
+        EXPECT_EQ(next, c.next) << c.what;
+    }
+
+    // Round the loop, the last chord of the part goes into its first.
+    const PracticeSchedule looped(list, options(60, 1, StrumPattern::Down, false, true, false), {0, 3});
+    EXPECT_EQ(looped.stepCount(), 2);
+    std::vector<TimedWord> again;
+    release(again, 2000, {43, 47, 50, 55, 59, 67});
+    strum(again, 2000, AMinorDown);
+    EXPECT_EQ(looped.wordsOfBeat(2, Velocity), again);
+}

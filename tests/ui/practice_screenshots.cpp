@@ -2,10 +2,12 @@
 //   practice_screenshots PROGRAM_DIR OUT_DIR
 // Run it on a real display (Xvfb will do). It fills the print list with
 // Am, C, G and Em as a user does, opens "Файл → Практика…", plays with the
-// count-in and the metronome through the built-in synthesiser, and saves
-// countin.png while counting in, then playing.png (the whole screen: both
-// windows) and main.png / practice.png as G sounds.
+// count-in, the metronome and the loop through the built-in synthesiser, and
+// saves countin.png while counting in, then playing.png (the whole screen:
+// both windows) and main.png / practice.png as G sounds, and
+// practice-night.png a beat later in the skin "Night".
 #include "app/resource_library.h"
+#include "shell/skins.h"
 #include "chords/chord_base.h"
 #include "shell/logo.h"
 #include "sound/fluidsynth_output.h"
@@ -76,6 +78,7 @@ int main(int argc, char *argv[])
     auto *practice = form.findChild<PracticeWindow *>(QStringLiteral("Practice"));
     practice->move(form.frameGeometry().right() - practice->width() - 20, 300);
     practice->findChild<QCheckBox *>(QStringLiteral("metronome"))->setChecked(true);
+    practice->findChild<QCheckBox *>(QStringLiteral("loop"))->setChecked(true);
     settle(300);
     practice->findChild<QPushButton *>(QStringLiteral("play"))->click();
     // 80 beats a minute, 4 beats a chord: a 3 s count-in, then 3 s a chord.
@@ -85,7 +88,11 @@ int main(int argc, char *argv[])
     QGuiApplication::primaryScreen()->grabWindow(0).save(out.filePath(QStringLiteral("playing.png")));
     form.grab().save(out.filePath(QStringLiteral("main.png")));
     practice->grab().save(out.filePath(QStringLiteral("practice.png")));
-    std::printf("playing row %d\n", practice->findChild<QListWidget *>(QStringLiteral("practiceList"))->currentRow());
+    std::printf("selected row %d\n", practice->findChild<QListWidget *>(QStringLiteral("practiceList"))->currentRow());
+    strunova::applySkin(programDir, QStringLiteral("Night"));
+    settle(750);
+    practice->grab().save(out.filePath(QStringLiteral("practice-night.png")));
+    QGuiApplication::primaryScreen()->grabWindow(0).save(out.filePath(QStringLiteral("playing-night.png")));
     practice->close();
     settle(300);
     return 0;
