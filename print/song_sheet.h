@@ -34,7 +34,7 @@ struct SongOptions {
     int songCapo = 0;
     // What a plain B means when the user has said so; otherwise the song
     // decides (chooseLetterB).
-    std::optional<LetterB> letterB;
+    std::optional<LetterB> letterB = std::nullopt;
     int shift() const { return transpose + songCapo - capo; }
 };
 inline constexpr int MaxTranspose = 11;

@@ -125,8 +125,9 @@ TEST_F(SongTranspose, TheSongDecidesWhatItsBMeans)
         const LetterBChoice choice = songLetterB(song, c.options);
         EXPECT_EQ(choice.reading, c.reading);
         EXPECT_EQ(choice.reason, c.reason);
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(letterBText(choice), QString::fromUtf8(c.text));
+        }
         const SongSheet sheet = songSheet(song, *base, c.options);
         EXPECT_EQ(sheet.names, c.names);
         EXPECT_TRUE(sheet.leftOut.isEmpty()) << qPrintable(sheet.leftOut.join(' '));
