@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace strunova {
 namespace {
 
@@ -53,26 +55,52 @@ SongChord shiftedChord(const SongChord &chord, int semitones)
     return moved;
 }
 
-CapoAdvice adviseCapo(const QList<SongChord> &chords, const FirstVariants &variants)
+CapoAdvice adviseCapo(const QList<SongChord> &occurrences, const FirstVariants &variants)
 {
+    const auto sameChord = [](const SongChord &a, const SongChord &b) {
+        return a.root == b.root && a.kind == b.kind && a.bass == b.bass;
+    };
+    // Each distinct chord once, with how often the song plays it.
     QList<SongChord> distinct;
-    for (const SongChord &chord : chords) {
-        const bool seen = std::any_of(distinct.cbegin(), distinct.cend(), [&chord](const SongChord &other) {
-            return other.root == chord.root && other.kind == chord.kind && other.bass == chord.bass;
-        });
-        if (!seen)
+    QList<int> plays;
+    for (const SongChord &chord : occurrences) {
+        const auto seen = std::find_if(distinct.cbegin(), distinct.cend(),
+                                       [&](const SongChord &other) { return sameChord(other, chord); });
+        if (seen == distinct.cend()) {
             distinct.append(chord);
+            plays.append(1);
+        } else {
+            ++plays[seen - distinct.cbegin()];
+        }
     }
     CapoAdvice advice;
     advice.chords = int(distinct.size());
+    advice.occurrences = int(occurrences.size());
     for (int fret = 0; fret <= HighestAdvisedCapo; ++fret) {
-        int &open = advice.openChords[size_t(fret)];
-        for (const SongChord &chord : std::as_const(distinct)) {
-            const TChordRecord *shape = variants.find(shiftedChord(chord, -fret));
-            if (shape && isOpenShape(*shape))
-                ++open;
+        for (qsizetype i = 0; i < distinct.size(); ++i) {
+            const TChordRecord *shape = variants.find(shiftedChord(distinct[i], -fret));
+            if (shape && isOpenShape(*shape)) {
+                ++advice.openChords[size_t(fret)];
+                advice.openOccurrences[size_t(fret)] += plays[i];
+            }
         }
-        if (open > advice.openChords[size_t(advice.fret)])
+    }
+    // Three quarters open without a capo: the player needs none.
+    if (advice.occurrences == 0 || advice.openOccurrences[0] * 4 >= advice.occurrences * 3)
+        return advice;
+    constexpr int HighestWithChordsLeftBarred = 5;
+    for (int fret = 1; fret <= HighestAdvisedCapo; ++fret) {
+        const auto at = size_t(fret);
+        const bool twoMoreChords = advice.openChords[at] >= advice.openChords[0] + 2;
+        const bool quarterMorePlayed =
+            (advice.openOccurrences[at] - advice.openOccurrences[0]) * 100 >= advice.occurrences * 25;
+        const bool allowedHere = fret <= HighestWithChordsLeftBarred || advice.openChords[at] == advice.chords;
+        if (!twoMoreChords || !quarterMorePlayed || !allowedHere)
+            continue;
+        const auto best = size_t(advice.fret);
+        if (advice.fret == 0 || advice.openOccurrences[at] > advice.openOccurrences[best]
+            || (advice.openOccurrences[at] == advice.openOccurrences[best]
+                && advice.openChords[at] > advice.openChords[best]))
             advice.fret = fret;
     }
     return advice;

@@ -40,13 +40,20 @@ inline constexpr int HighestAdvisedCapo = 7;
 
 struct CapoAdvice {
     int fret = 0; // 0: no capo
-    // How many of the chords have an open shape with the capo at fret 0 … 7.
+    // How many of the distinct chords have an open shape with the capo at
+    // fret 0 … 7, and how many of the chords as played, repeats included.
     std::array<int, HighestAdvisedCapo + 1> openChords{};
-    int chords = 0; // the distinct chords counted from
+    std::array<int, HighestAdvisedCapo + 1> openOccurrences{};
+    int chords = 0;      // the distinct chords counted from
+    int occurrences = 0; // the chords as played, repeats included
 };
 
-// The capo fret 0 … 7 at which the most chords are open shapes; the lower
-// fret on a tie.
-CapoAdvice adviseCapo(const QList<SongChord> &chords, const FirstVariants &variants);
+// The capo fret a player would take for the song's chords as played, in
+// order with their repeats: none when three quarters of them are open
+// shapes already; otherwise the fret that makes most of them open, provided
+// it brings at least two more distinct chords and 25 percentage points more
+// of the occurrences to open shapes, and at frets 6 and 7 only when every
+// chord becomes open; the lower fret on a tie.
+CapoAdvice adviseCapo(const QList<SongChord> &occurrences, const FirstVariants &variants);
 
 } // namespace strunova

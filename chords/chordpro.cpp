@@ -214,17 +214,60 @@ qsizetype bassSlash(QStringView rest)
     return rest.lastIndexOf(u'/');
 }
 
+// A chord name with its outer blanks and the blanks around a bass slash
+// taken out: "G / B" is G/B.
+QString compactChordText(const QString &name)
+{
+    static const QRegularExpression spacedSlash(QStringLiteral("\\s*/\\s*"));
+    QString text = name.trimmed();
+    if (text.contains(u'/'))
+        text.replace(spacedSlash, QStringLiteral("/"));
+    return text;
+}
+
+// Polish, Czech and German songbooks write minor chords with a lower-case
+// root: "a" is A minor, "e7" E minor seventh, "fis" F sharp minor.
+bool startsWithLowerCaseRoot(const QString &text)
+{
+    return !text.isEmpty() && text[0] >= u'a' && text[0] <= u'h';
+}
+
+// The kind a suffix names after a root written as it is: after a lower-case
+// root a bare number is minor ("e7" is Em7) and a kind keeps its meaning
+// ("c7sus" is C7sus4); Italian songbooks write "7+" after a solfège root for
+// the major seventh (after a letter it is the augmented seventh).
+std::optional<QString> kindAfterRoot(const QString &suffix, const NoteReading &root, bool lowerCase)
+{
+    if (lowerCase) {
+        static const QRegularExpression number(QStringLiteral("^[0-9]*$"));
+        if (number.match(suffix).hasMatch()) {
+            if (const std::optional<QString> minor = kindForSuffix(u'm' + suffix))
+                return minor;
+            // A power chord has no third to be minor.
+            return suffix == u'5' ? kindForSuffix(suffix) : std::nullopt;
+        }
+    }
+    if (root.solfege && (suffix == QLatin1String("7+") || suffix == QLatin1String("m7+")))
+        return kindForSuffix(suffix == QLatin1String("7+") ? QStringLiteral("maj7") : QStringLiteral("m(maj7)"));
+    return kindForSuffix(suffix);
+}
+
 } // namespace
 
 std::optional<SongChord> parseSongChord(const QString &name, LetterB letterB)
 {
-    const QString text = name.trimmed();
+    QString text = compactChordText(name);
+    const bool lowerCase = startsWithLowerCaseRoot(text);
+    if (lowerCase)
+        text[0] = text[0].toUpper();
     for (const NoteReading &root : noteReadings(text, letterB)) {
         const QStringView rest = QStringView(text).mid(root.length);
-        if (solfegeWord(root, rest))
+        // Solfège is written with a capital: "do" is no C.
+        if (solfegeWord(root, rest) || (lowerCase && root.solfege))
             continue;
         const qsizetype slash = bassSlash(rest);
-        const std::optional<QString> kind = kindForSuffix((slash < 0 ? rest : rest.left(slash)).toString());
+        const std::optional<QString> kind =
+            kindAfterRoot((slash < 0 ? rest : rest.left(slash)).toString(), root, lowerCase);
         if (!kind)
             continue;
         if (slash < 0)
@@ -237,7 +280,11 @@ std::optional<SongChord> parseSongChord(const QString &name, LetterB letterB)
 
 bool looksLikeChord(const QString &name)
 {
-    const QString text = name.trimmed();
+    const QString text = compactChordText(name);
+    // A lower-case root makes a chord only when the whole name reads as one:
+    // the loose test below would take words ("dom", "bass") for chords.
+    if (startsWithLowerCaseRoot(text))
+        return parseSongChord(text).has_value();
     for (const NoteReading &root : noteReadings(text, LetterB::BNatural)) {
         const QStringView rest = QStringView(text).mid(root.length);
         if (solfegeWord(root, rest))
@@ -257,21 +304,194 @@ void ChordProSong::addBracketed(const QString &text)
     const QString name = text.trimmed();
     if (name.isEmpty() || name.startsWith(u'*'))
         return; // an annotation, shown above the lyrics, never a chord
+    // "G / B" is one chord over a bass, written G/B.
+    if (name.contains(u'/') && name.contains(u' ') && looksLikeChord(name)) {
+        addBracketed(compactChordText(name));
+        return;
+    }
     // "F#mi(E)" and "Am G" are two chords; "C7(b9)" is one, its parentheses
     // part of the name; "Am(x2)" is a chord and a repeat mark; "Verse 2" is
     // one text that is no chord.
     QStringList parts = bracketParts(name);
     const bool allChords = std::all_of(parts.cbegin(), parts.cend(), looksLikeChord);
     const bool anyChord = std::any_of(parts.cbegin(), parts.cend(), looksLikeChord);
-    if (!(parts.size() > 1 && allChords) && (looksLikeChord(name) || !anyChord))
+    // Inside a chord's parentheses "b9" is an alteration, not B flat minor ninth.
+    const bool lowerCasePart = std::any_of(parts.cbegin(), parts.cend(), startsWithLowerCaseRoot);
+    const bool splitIntoChords = parts.size() > 1 && allChords && !(lowerCasePart && looksLikeChord(name));
+    if (!splitIntoChords && (looksLikeChord(name) || !anyChord))
         parts = {name};
     for (const QString &part : std::as_const(parts)) {
-        QStringList &into = looksLikeChord(part) ? m_chordNames : m_notChords;
+        const bool chord = looksLikeChord(part);
+        QStringList &into = chord ? m_chordNames : m_notChords;
         if (!into.contains(part))
             into.append(part);
-        if (&into == &m_chordNames && (part.startsWith(u'H') || part.contains(QLatin1String("/H"))))
+        if (!chord)
+            continue;
+        m_chordOccurrences.append(part);
+        noteLetterB(part);
+        if (const qsizetype slash = part.lastIndexOf(u'/'); slash >= 0)
+            noteLetterB(QStringView(part).mid(slash + 1));
+        if (part.startsWith(u'H') || part.startsWith(u'h') || part.contains(QLatin1String("/H")))
             m_usesH = true;
     }
+}
+
+void ChordProSong::noteLetterB(QStringView note)
+{
+    if (note.isEmpty() || (note[0] != u'B' && note[0] != u'b'))
+        return;
+    if (note.size() > 1 && isFlatSign(note[1]))
+        m_writesBFlat = true;
+    else
+        m_writesPlainB = true;
+}
+
+namespace {
+
+constexpr int HighestFret = vocabulary::HighestFret;
+
+// A whole number from min to max, or nothing.
+std::optional<int> numberIn(const QString &text, int min, int max)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok || value < min || value > max)
+        return std::nullopt;
+    return value;
+}
+
+// A written fret of a definition: a number, or x, X, N or -1 for a string
+// not played.
+std::optional<int> definedFret(const QString &token)
+{
+    if (token.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0 || token == QLatin1String("N")
+        || token == QLatin1String("-1"))
+        return ChordDefinition::Muted;
+    return numberIn(token, 0, HighestFret);
+}
+
+// A written finger: 1 … 4, or 0, x, X, N or - for none (T, the thumb, is none too).
+std::optional<int> definedFinger(const QString &token)
+{
+    if (token.size() == 1 && QStringLiteral("0xXN-T").contains(token[0]))
+        return 0;
+    return numberIn(token, 1, 4);
+}
+
+QString directiveProblem(const QString &written, int line, const QString &why)
+{
+    return QStringLiteral("{%1} (строка %2): %3").arg(written).arg(line).arg(why);
+}
+
+} // namespace
+
+QString ChordDefinition::tab() const
+{
+    QStringList tokens;
+    for (const int fret : frets)
+        tokens << (fret == Muted ? QStringLiteral("X") : QString::number(fret));
+    return tokens.join(u' ');
+}
+
+const ChordDefinition *ChordProSong::definitionFor(const QString &name) const
+{
+    for (const ChordDefinition &definition : m_definitions)
+        if (definition.name == name)
+            return &definition;
+    return nullptr;
+}
+
+void ChordProSong::readDirective(const QString &directive, const QString &value, const QString &written, int line)
+{
+    // {meta: artist …} is the newer way to write {artist: …}.
+    if (directive == QLatin1String("meta")) {
+        const QString name = value.section(u' ', 0, 0, QString::SectionSkipEmpty).toLower();
+        const QString rest = value.section(u' ', 1, -1, QString::SectionSkipEmpty);
+        if (name != QLatin1String("meta"))
+            readDirective(name, rest, written, line);
+        return;
+    }
+    if ((directive == QLatin1String("subtitle") || directive == QLatin1String("st")) && m_subtitle.isEmpty()) {
+        m_subtitle = value;
+    } else if ((directive == QLatin1String("title") || directive == QLatin1String("t")) && m_title.isEmpty()) {
+        m_title = value;
+    } else if (directive == QLatin1String("artist") && !value.isEmpty()) {
+        m_artist += (m_artist.isEmpty() ? QString() : QStringLiteral(", ")) + value;
+    } else if (directive == QLatin1String("key") && m_key.isEmpty()) {
+        m_key = value;
+    } else if (directive == QLatin1String("capo")) {
+        if (const std::optional<int> fret = numberIn(value, 0, 11))
+            m_capo = *fret;
+        else
+            m_directiveProblems << directiveProblem(written, line, QStringLiteral("нужен лад от 0 до 11"));
+    } else if (directive == QLatin1String("transpose")) {
+        if (const std::optional<int> semitones = numberIn(value, -11, 11))
+            m_transpose = *semitones;
+        else
+            m_directiveProblems << directiveProblem(written, line, QStringLiteral("нужно число полутонов от -11 до 11"));
+    } else if (directive == QLatin1String("define") || directive == QLatin1String("chord")) {
+        readDefinition(value, written, line);
+    }
+}
+
+void ChordProSong::readDefinition(const QString &value, const QString &written, int line)
+{
+    QStringList tokens = value.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    if (tokens.isEmpty()) {
+        m_directiveProblems << directiveProblem(written, line, QStringLiteral("нет названия аккорда"));
+        return;
+    }
+    ChordDefinition definition;
+    definition.name = tokens.takeFirst();
+    if (definition.name.endsWith(u':'))
+        definition.name.chop(1);
+    definition.line = line;
+    // The older form has no keywords: a base fret and the frets.
+    if (!tokens.isEmpty() && tokens.first().at(0).isDigit() && tokens.size() >= 7) {
+        tokens.insert(1, QStringLiteral("frets"));
+        tokens.prepend(QStringLiteral("base-fret"));
+    }
+    QList<int> frets;
+    bool fretsWritten = false;
+    const auto bad = [&](const QString &why) { m_directiveProblems << directiveProblem(written, line, why); };
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const QString keyword = tokens[i].toLower();
+        if (keyword == QLatin1String("base-fret")) {
+            const std::optional<int> fret = i + 1 < tokens.size() ? numberIn(tokens[++i], 1, HighestFret) : std::nullopt;
+            if (!fret)
+                return bad(QStringLiteral("нужен base-fret от 1 до %1").arg(HighestFret));
+            definition.baseFret = *fret;
+        } else if (keyword == QLatin1String("frets") || keyword == QLatin1String("fingers")) {
+            QList<int> &into = keyword == QLatin1String("frets") ? frets : definition.fingers;
+            fretsWritten = fretsWritten || &into == &frets;
+            while (i + 1 < tokens.size() && into.size() < StringCount + 1) {
+                const std::optional<int> number =
+                    &into == &frets ? definedFret(tokens[i + 1]) : definedFinger(tokens[i + 1]);
+                if (!number)
+                    break;
+                into.append(*number);
+                ++i;
+            }
+        } else {
+            // "keys" (a keyboard), "copy", "display" and the like say nothing about frets.
+            continue;
+        }
+    }
+    if (!fretsWritten)
+        return; // a definition for another instrument, or only a display name
+    if (frets.size() != StringCount)
+        return bad(QStringLiteral("нужно 6 ладов, по струнам от 6-й до 1-й, а написано %1").arg(frets.size()));
+    if (!definition.fingers.isEmpty() && definition.fingers.size() != StringCount)
+        return bad(QStringLiteral("нужно 6 пальцев, по струнам от 6-й до 1-й, а написано %1").arg(definition.fingers.size()));
+    for (int s = 0; s < StringCount; ++s) {
+        const int fret = frets[s];
+        // The written frets count from the base fret: 1 is the base fret itself.
+        definition.frets[size_t(s)] = fret <= 0 ? fret : fret + definition.baseFret - 1;
+        if (definition.frets[size_t(s)] > HighestFret)
+            return bad(QStringLiteral("лад выше %1-го").arg(HighestFret));
+    }
+    m_definitions.removeIf([&definition](const ChordDefinition &earlier) { return earlier.name == definition.name; });
+    m_definitions.append(definition);
 }
 
 ChordProSong ChordProSong::fromText(const QString &text)
@@ -296,12 +516,16 @@ ChordProSong ChordProSong::fromText(const QString &text)
         if (trimmed.startsWith(u'#'))
             continue;
         if (trimmed.startsWith(u'{')) {
-            const QString inner = trimmed.mid(1, trimmed.endsWith(u'}') ? trimmed.size() - 2 : -1);
-            const qsizetype colon = inner.indexOf(u':');
+            const QString inner = trimmed.mid(1, trimmed.endsWith(u'}') ? trimmed.size() - 2 : -1).trimmed();
+            // The name ends at a colon, or at a blank in the older "{define Am 1 x 0 2 2 1 0}".
+            static const QRegularExpression nameEnd(QStringLiteral("[:\\s]"));
+            const qsizetype colon = inner.indexOf(nameEnd);
             const QString written = (colon < 0 ? inner : inner.left(colon)).trimmed();
             // "start_of_tab-guitar": a selector names the instrument the section is for.
             const QString directive = written.section(u'-', 0, 0).toLower();
-            const QString value = colon < 0 ? QString() : inner.mid(colon + 1).trimmed();
+            QString value = colon < 0 ? QString() : inner.mid(colon + 1).trimmed();
+            if (colon >= 0 && inner[colon] != u':' && value.startsWith(u':'))
+                value = value.mid(1).trimmed(); // "{title : …}"
             if (openedAt >= 0) {
                 if (closesVerbatimSection(directive)) {
                     openedAt = -1;
@@ -316,12 +540,8 @@ ChordProSong ChordProSong::fromText(const QString &text)
             if (opensVerbatimSection(directive)) {
                 openSection = written;
                 openedAt = i;
-            } else if ((directive == QLatin1String("subtitle") || directive == QLatin1String("st"))
-                       && song.m_subtitle.isEmpty()) {
-                song.m_subtitle = value;
-            } else if ((directive == QLatin1String("title") || directive == QLatin1String("t"))
-                       && song.m_title.isEmpty()) {
-                song.m_title = value;
+            } else {
+                song.readDirective(directive, value, inner.trimmed(), int(i + 1));
             }
             continue;
         }

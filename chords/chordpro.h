@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 namespace strunova {
@@ -40,9 +41,13 @@ std::optional<QString> kindForSuffix(const QString &suffix);
 // "b" (or ♯ ♭), a German name (Cis, Es, Fis, As, …), or a solfège name (Do Re
 // Mi Fa Sol La Si), then a kind suffix (kindForSuffix: a kind's text or one
 // of the spellings its vocabulary row lists, "maj7", "M7", "ø", "2" for
-// sus2) and an optional "/" and bass note. A kind's own slash ("6/9") is
-// not a bass. Nothing when the name is none of these: a kind the base has
-// no place for (C13b9) or no chord name at all.
+// sus2, "4/7" for 7sus4) and an optional "/" and bass note, blanks around
+// the slash allowed. A kind's own slash ("6/9") is not a bass. A solfège
+// root takes "7+" for the major seventh (DO7+ is Cmaj7; after a letter "7+"
+// is the augmented seventh). A lower-case letter root is minor when bare or
+// followed by a number ("a" is Am, "e7" Em7) and keeps any other kind
+// ("gm7" is Gm7, "c7sus" C7sus4). Nothing when the name is none of these: a
+// kind the base has no place for (C13b9) or no chord name at all.
 std::optional<SongChord> parseSongChord(const QString &name, LetterB letterB = LetterB::BNatural);
 
 // Whether a bracketed text is written as a chord: a note name followed only
@@ -50,6 +55,25 @@ std::optional<SongChord> parseSongChord(const QString &name, LetterB letterB = L
 // base lacks it; "x2", "|", "Intro", "Bridge", "Verse 2", "N.C." and
 // "Припев" are not.
 bool looksLikeChord(const QString &name);
+
+// A song's own fingering for a chord name: {define: Am base-fret 1 frets
+// x 0 2 2 1 0 fingers 0 0 2 3 1 0} (or {chord: …}, or the older
+// {define: Am 1 x 0 2 2 1 0}).
+struct ChordDefinition {
+    static constexpr int Muted = -1;
+    QString name;    // as written
+    int baseFret = 1;
+    // Frets from string 6 to string 1, counted from the neck's nut (the
+    // written frets are counted from the base fret); Muted for a string
+    // not played.
+    std::array<int, 6> frets{};
+    // Fingers from string 6 to string 1, 0 for none; empty when not written.
+    QList<int> fingers;
+    int line = 0; // 1-based
+    // "X 0 2 2 1 0": string 6 first, as players read it.
+    QString tab() const;
+    bool operator==(const ChordDefinition &) const = default;
+};
 
 class ChordProSong {
 public:
@@ -60,8 +84,9 @@ public:
         bool operator==(const UnclosedSection &) const = default;
     };
 
-    // Reads a song's text. Every directive is skipped except the title and
-    // subtitle, and so are comment lines ("#…") and tablature, grid and
+    // Reads a song's text. Every directive is skipped except the title,
+    // subtitle, artist, key, capo, transpose and chord definitions, and so
+    // are comment lines ("#…") and tablature, grid and
     // notation sections (with or without a selector), whose brackets are
     // not chords. A section that is never closed is reported and the lines
     // after its start are read as lyrics.
@@ -77,6 +102,9 @@ public:
     // The bracketed texts written as chords, each once, in the order they
     // first appear; "F#mi(E)" gives two, "(A)" the chord inside.
     const QStringList &chordNames() const { return m_chordNames; }
+    // Every chord as the song plays it, in order, repeats included: what
+    // the song's key and its capo are judged by.
+    const QStringList &chordOccurrences() const { return m_chordOccurrences; }
     // The bracketed texts that are not chords: repeat marks, bar lines,
     // section names, N.C. Each once, as written. Annotations ("[*Coda]")
     // are neither.
@@ -87,20 +115,53 @@ public:
     // How this song's plain B reads when the user names chords with B as
     // B natural (США) or as B flat (Европа, Рус).
     LetterB letterB(LetterB usersNaming) const { return m_usesH ? LetterB::BFlat : usersNaming; }
+    // Whether a chord of the song has a root or bass written as a plain B
+    // (B, Bm, G/B), whose meaning the naming decides, and whether one is
+    // written Bb.
+    bool writesPlainB() const { return m_writesPlainB; }
+    bool writesBFlat() const { return m_writesBFlat; }
     const QString &title() const { return m_title; }
     // The {subtitle: …} (or {st: …}) of the song; empty when it has none.
     const QString &subtitle() const { return m_subtitle; }
     const QList<UnclosedSection> &unclosedSections() const { return m_unclosed; }
+    // {artist: …} (several joined by ", ") and {key: …} as written.
+    const QString &artist() const { return m_artist; }
+    const QString &key() const { return m_key; }
+    // {capo: N}: the written chords are shapes fingered with a capo at fret
+    // N, sounding N semitones higher; 0 when the song names no capo.
+    int capo() const { return m_capo; }
+    // {transpose: N}: semitones to move the song by, -11 … 11.
+    int transpose() const { return m_transpose; }
+    // The song's own fingerings, in the order written; a later one for the
+    // same name replaces an earlier one.
+    const QList<ChordDefinition> &definitions() const { return m_definitions; }
+    // The definition for a chord name as written, or nothing.
+    const ChordDefinition *definitionFor(const QString &name) const;
+    // Directives that could not be used, each with its line and why:
+    // "{capo: x} (строка 4): нужен лад от 0 до 11".
+    const QStringList &directiveProblems() const { return m_directiveProblems; }
 
 private:
     void addBracketed(const QString &text);
+    void noteLetterB(QStringView note);
+    void readDirective(const QString &directive, const QString &value, const QString &written, int line);
+    void readDefinition(const QString &value, const QString &written, int line);
 
     QStringList m_chordNames;
+    QStringList m_chordOccurrences;
     QStringList m_notChords;
     QString m_title;
     QString m_subtitle;
     QList<UnclosedSection> m_unclosed;
+    QString m_artist;
+    QString m_key;
+    int m_capo = 0;
+    int m_transpose = 0;
+    QList<ChordDefinition> m_definitions;
+    QStringList m_directiveProblems;
     bool m_usesH = false;
+    bool m_writesPlainB = false;
+    bool m_writesBFlat = false;
 };
 
 // Whether a file name has one of the usual ChordPro extensions

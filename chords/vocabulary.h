@@ -57,7 +57,7 @@ inline constexpr std::array<ChordKind, 35> ChordKinds{{
     {"sus2", "1 2 5", false, 2, "2"},
     {"sus4", "1 4 5", false, 2, "sus|4"},
     {"7sus2", "1 2 (5) b7", false, 4, ""},
-    {"7sus4", "1 4 (5) b7", false, 3, "7sus"},
+    {"7sus4", "1 4 (5) b7", false, 3, "7sus|4/7"},
     {"dim", "1 b3 b5", false, 3, "o|\u00B0|mb5"},
     {"aug", "1 3 #5", false, 3, "+|+5"},
     {"5", "1 5", false, 1, ""},

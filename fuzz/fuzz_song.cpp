@@ -1,6 +1,7 @@
 // Any bytes as a ChordPro song: the reader never fails, every name it
 // calls a chord is written as one, every other bracketed text is not, and
-// every chord it reads maps into the base's notes and kinds.
+// every chord it reads maps into the base's notes and kinds; the song's
+// capo, transposition and chord definitions stay within range.
 #include "chords/chord_record.h"
 #include "chords/chordpro.h"
 
@@ -39,6 +40,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
         checkChord(name, LetterB::BNatural);
         checkChord(name, LetterB::BFlat);
+    }
+    for (const QString &name : song.chordOccurrences())
+        if (!song.chordNames().contains(name))
+            std::abort();
+    // The directives stay within what the options and the neck allow.
+    if (song.capo() < 0 || song.capo() > 11 || song.transpose() < -11 || song.transpose() > 11)
+        std::abort();
+    for (const ChordDefinition &definition : song.definitions()) {
+        if (definition.name.isEmpty() || definition.line < 1 || definition.line > lines)
+            std::abort();
+        if (!definition.fingers.isEmpty() && definition.fingers.size() != 6)
+            std::abort();
+        for (const int fret : definition.frets)
+            if (fret < ChordDefinition::Muted || fret > 15)
+                std::abort();
+        if (song.definitionFor(definition.name) != &definition)
+            std::abort(); // one definition per name
     }
     for (const QString &name : song.notChords())
         if (looksLikeChord(name) || song.notChords().count(name) != 1)

@@ -24,6 +24,10 @@ struct PrintEntry {
     // The base line of the chord; none for a gap and for a tablature that no
     // line of the base has.
     std::optional<TChordRecord> line;
+    // The song the entry was taken from and the capo fret its shape is
+    // fingered for; an empty title for a chord picked by hand.
+    QString songTitle;
+    int songCapo = 0;
 
     // What a list box shows and a list file holds: "Am (X 0 2 2 1 0)", or
     // GapItem for a gap.

@@ -39,6 +39,11 @@ QFont SheetComposer::headingFont()
     return sheetFont(families, Sheet::HeadingPoints);
 }
 
+QFont SheetComposer::songNameFont()
+{
+    return sheetFont(sansFamilies(), Sheet::SongNamePoints);
+}
+
 QFont SheetComposer::captionFont()
 {
     return sheetFont(sansFamilies(), Sheet::CaptionPoints);
@@ -61,7 +66,8 @@ void drawSheetText(QPainter &painter, const QPoint &topLeft, const QString &text
 }
 
 SheetComposer::SheetComposer(const ResourceLibrary &resources)
-    : m_resources(resources), m_headingFont(headingFont()), m_captionFont(captionFont()),
+    : m_resources(resources), m_headingFont(headingFont()), m_songNameFont(songNameFont()),
+      m_captionFont(captionFont()),
       m_fingersFont(fingersFont()), m_tabFont(tabFont())
 {
 }
@@ -106,6 +112,7 @@ void SheetComposer::ComposeSheet(const PrintListModel &list, SheetProgress *gaug
     m_drawing.clear();
     m_cellEntries.clear();
     placeText(Sheet::HeadingPlace, Sheet::HeadingText, m_headingFont);
+    placeSongName(sheetSongName(list.entries()));
 
     int n = 0;
     for (int row = 0; row < Sheet::Rows; ++row) {
@@ -131,6 +138,21 @@ void SheetComposer::ComposeSheet(const PrintListModel &list, SheetProgress *gaug
     }
 
     placeText(Sheet::ContactPlace, Sheet::ContactText, m_headingFont);
+}
+
+void SheetComposer::placeSongName(const QString &name)
+{
+    if (name.isEmpty())
+        return;
+    const QFontMetrics heading = sheetMetrics(m_headingFont);
+    const QFontMetrics metrics = sheetMetrics(m_songNameFont);
+    // Between the heading's end and the right margin; a longer name is cut short.
+    const int left = Sheet::HeadingPlace.x() + heading.horizontalAdvance(Sheet::HeadingText) + Sheet::SongNameGap;
+    const QString shown = metrics.elidedText(name, Qt::ElideRight, Sheet::SongNameRight - left);
+    if (shown.isEmpty())
+        return;
+    const int top = Sheet::HeadingPlace.y() + heading.ascent() - metrics.ascent();
+    placeText({Sheet::SongNameRight - metrics.horizontalAdvance(shown), top}, shown, m_songNameFont);
 }
 
 void SheetComposer::chacha(quint8 row, quint8 column, const PrintEntry &entry)
@@ -159,6 +181,23 @@ void SheetComposer::chacha(quint8 row, quint8 column, const PrintEntry &entry)
         place(sheetBlank(cell.diagram));
     }
     placeText(cell.tabPlace, tabLineText(entry.shownTabTokens()), m_tabFont);
+}
+
+QString sheetSongName(const std::vector<PrintEntry> &entries)
+{
+    const PrintEntry *song = nullptr;
+    for (const PrintEntry &entry : entries) {
+        if (entry.gap || entry.songTitle.isEmpty())
+            continue;
+        if (song && (entry.songTitle != song->songTitle || entry.songCapo != song->songCapo))
+            return QString();
+        song = &entry;
+    }
+    if (!song)
+        return QString();
+    if (song->songCapo == 0)
+        return song->songTitle;
+    return QStringLiteral("%1 — каподастр на %2-м ладу").arg(song->songTitle).arg(song->songCapo);
 }
 
 QString sheetDescription(const std::vector<PrintEntry> &cellEntries)

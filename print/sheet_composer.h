@@ -60,6 +60,7 @@ public:
     void setEventPump(std::function<void()> pump) { m_eventPump = std::move(pump); }
 
     static QFont headingFont();
+    static QFont songNameFont();
     static QFont captionFont();
     static QFont fingersFont();
     static QFont tabFont();
@@ -70,10 +71,13 @@ private:
     // Paints mark on the page, when there is one, and keeps it in the drawing.
     void place(SheetMark mark);
     void placeText(const QPoint &topLeft, const QString &text, const QFont &font);
+    // The song's name at the right end of the heading line, on its baseline.
+    void placeSongName(const QString &name);
     QFontMetrics sheetMetrics(const QFont &font) const;
 
     const ResourceLibrary &m_resources;
     const QFont m_headingFont;
+    const QFont m_songNameFont;
     const QFont m_captionFont;
     const QFont m_fingersFont;
     const QFont m_tabFont;
@@ -88,6 +92,12 @@ private:
     // A composition started while another one pumps events supersedes it.
     quint64 m_generation = 0;
 };
+
+// What a sheet of these entries names on its heading line: the song all
+// entries taken from a song share, "Дорога домой — каподастр на 2-м ладу"
+// or only its title without a capo; empty when the entries come from no
+// song or from more than one.
+QString sheetSongName(const std::vector<PrintEntry> &entries);
 
 // What the page says to assistive technology: its chords by name, in cell
 // order, a gap as "пробел": "Аккорды на листе по порядку (3): Am, пробел, C."

@@ -25,6 +25,10 @@ inline constexpr int DiagramSize = 54;
 
 inline constexpr QPoint HeadingPlace{50, 23};
 inline constexpr QPoint ContactPlace{50, 1092};
+// A sheet of one song names it on the heading line, its right end here.
+inline constexpr int SongNameRight = 750;
+// The least room left between the heading and the song's name.
+inline constexpr int SongNameGap = 16;
 inline const QString HeadingText = QStringLiteral("Таблица Аккордов составлена в программе Strunova v 5.5");
 inline const QString ContactText =
     QStringLiteral("Авторы программы Strunova ждут ваших писем: strunova.authors@example.org");
@@ -32,6 +36,7 @@ inline const QString ContactText =
 // Type sizes in points, and their character heights in pixels at 96 dots
 // per inch, the resolution the page is drawn at.
 inline constexpr int HeadingPoints = 14;
+inline constexpr int SongNamePoints = 10;
 inline constexpr int CaptionPoints = 9;
 inline constexpr int FingersPoints = 7;
 inline constexpr int TabPoints = 6;

@@ -1,5 +1,6 @@
 #include "print/song_sheet.h"
 
+#include "chordgen/chord_theory.h"
 #include "chords/chord_base.h"
 #include "chords/lookup.h"
 #include "chords/plural.h"
@@ -18,6 +19,48 @@ QString noteText(int note, Accidental written, bool moved, const SongOptions &op
                                                             : Spelling::Sharps;
     const auto name = noteName(spelling, options.notation, note);
     return name ? QString::fromLatin1(name->data(), qsizetype(name->size())) : QString();
+}
+
+// The notes a song's fingering sounds against its chord's: what is wrong
+// with it, or nothing when it sounds the chord.
+QString definitionProblem(const ChordDefinition &definition, const SongChord &chord)
+{
+    const int kind = kindIndex(chord.kind);
+    if (kind < 0)
+        return QString();
+    theory::Shape shape{};
+    for (int s = 0; s < theory::Strings; ++s) {
+        const int fret = definition.frets[size_t(theory::Strings - 1 - s)];
+        shape[size_t(s)] = fret == ChordDefinition::Muted ? theory::Muted : fret;
+    }
+    const theory::NoteSet sounding = theory::soundingNotes(shape);
+    const theory::NoteSet allowed = theory::allowedTones(ChordId{chord.root, kind, chord.bass});
+    const theory::NoteSet required = theory::requiredTones(chord.root, kind);
+    const auto names = [](theory::NoteSet notes) {
+        QStringList list;
+        for (int note = 0; note < theory::NoteCount; ++note)
+            if (notes & theory::noteBit(note))
+                list << sharpNoteNames().at(note);
+        return list.join(QStringLiteral(", "));
+    };
+    QStringList wrong;
+    if (sounding & ~allowed)
+        wrong << QStringLiteral("звучит не из аккорда: %1").arg(names(sounding & ~allowed));
+    if (required & ~sounding)
+        wrong << QStringLiteral("не звучит: %1").arg(names(required & ~sounding));
+    return wrong.join(QStringLiteral("; "));
+}
+
+QString fingeringText(const ChordDefinition &definition)
+{
+    QString text = definition.name + QStringLiteral(" — ") + definition.tab();
+    if (!definition.fingers.isEmpty()) {
+        QStringList fingers;
+        for (const int finger : definition.fingers)
+            fingers << QString::number(finger);
+        text += QStringLiteral(", пальцы ") + fingers.join(u' ');
+    }
+    return text;
 }
 
 QString chordKey(const SongChord &chord)
@@ -40,10 +83,24 @@ LetterB letterBFor(int notation)
     return notation == 1 || notation == 2 ? LetterB::BFlat : LetterB::BNatural;
 }
 
-SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const SongOptions &options)
+SongOptions withSongDirectives(const ChordProSong &song, SongOptions options)
+{
+    options.songCapo = song.capo();
+    options.capo = song.capo();
+    options.transpose = song.transpose();
+    return options;
+}
+
+LetterBChoice songLetterB(const ChordProSong &song, const SongOptions &options)
+{
+    return chooseLetterB(song, letterBFor(options.notation), options.letterB);
+}
+
+SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const SongOptions &options,
+                    const QString &fallbackTitle)
 {
     const FirstVariants variants(base);
-    const LetterB letterB = song.letterB(letterBFor(options.notation));
+    const LetterB letterB = songLetterB(song, options).reading;
     const bool moved = options.shift() % 12 != 0;
 
     SongSheet sheet;
@@ -59,6 +116,15 @@ SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const Song
         if (written) {
             chord = shiftedChord(*written, options.shift());
             line = variants.find(chord);
+            // The song's own fingering of the shape as written, when the base
+            // holds it among the chord's variants.
+            if (const ChordDefinition *own = song.definitionFor(name); own && !moved) {
+                const int kind = kindIndex(chord.kind);
+                if (const TChordRecord *ownLine =
+                        kind < 0 ? nullptr
+                                 : base.chordLineWithTab(ChordId{chord.root, kind, chord.bass}, reverseTab(own->tab())))
+                    line = ownLine;
+            }
             const QString key = chordKey(chord);
             if (line && chordsTaken.contains(key))
                 continue;
@@ -71,18 +137,43 @@ SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const Song
         const QString shownName = chordName(noteText(chord.root, chord.rootAccidental, moved, options), chord.kind,
                                             noteText(chord.bass, chord.bassAccidental, moved, options));
         sheet.names.append(shownName);
-        sheet.entries.push_back(PrintEntry::fromLine(shownName, *line));
+        PrintEntry entry = PrintEntry::fromLine(shownName, *line);
+        entry.songTitle = song.title().isEmpty() ? fallbackTitle : song.title();
+        entry.songCapo = options.capo;
+        sheet.entries.push_back(std::move(entry));
+    }
+
+    sheet.directiveNotes = song.directiveProblems();
+    for (const ChordDefinition &own : song.definitions()) {
+        const std::optional<SongChord> chord = parseSongChord(own.name, letterB);
+        const QString problem = chord ? definitionProblem(own, *chord) : QString();
+        if (!problem.isEmpty())
+            sheet.directiveNotes << QStringLiteral("Аппликатура песни %1 не даёт аккорд %2 (%3); она показана как написана.")
+                                        .arg(own.tab(), own.name, problem);
+        QString shown;
+        const int kind = chord ? kindIndex(chord->kind) : -1;
+        const TChordRecord *ownLine =
+            kind < 0 ? nullptr : base.chordLineWithTab(ChordId{chord->root, kind, chord->bass}, reverseTab(own.tab()));
+        if (!song.chordNames().contains(own.name))
+            shown = QStringLiteral("в песне такого аккорда нет");
+        else if (moved)
+            shown = QStringLiteral("на листе — аппликатура базы: аккорд сдвинут");
+        else if (ownLine)
+            shown = QStringLiteral("на листе — она же, вариант %1 базы").arg(ownLine->variantNumber);
+        else
+            shown = QStringLiteral("на листе — аппликатура базы: такой в базе нет");
+        sheet.ownShapes << fingeringText(own) + QStringLiteral(" (") + shown + u')';
     }
     return sheet;
 }
 
 CapoAdvice adviseSongCapo(const ChordProSong &song, const TChordBase &base, const SongOptions &options)
 {
-    const LetterB letterB = song.letterB(letterBFor(options.notation));
+    const LetterB letterB = songLetterB(song, options).reading;
     QList<SongChord> chords;
-    for (const QString &name : song.chordNames())
+    for (const QString &name : song.chordOccurrences())
         if (const std::optional<SongChord> chord = parseSongChord(name, letterB))
-            chords.append(shiftedChord(*chord, options.transpose));
+            chords.append(shiftedChord(*chord, options.transpose + options.songCapo));
     return adviseCapo(chords, FirstVariants(base));
 }
 
@@ -133,7 +224,16 @@ QString capoAdviceText(const CapoAdvice &advice)
         byFret << QStringLiteral("%1 — %2").arg(fret).arg(advice.openChords[size_t(fret)]);
     const QString choice = advice.fret == 0 ? QStringLiteral("Каподастр не нужен: %1.").arg(open)
                                             : QStringLiteral("Каподастр на %1-м ладу: %2.").arg(advice.fret).arg(open);
-    return choice + QStringLiteral(" По ладам (лад — открытых): ") + byFret.join(QStringLiteral(", ")) + u'.';
+    const auto percent = [&advice](int fret) {
+        return advice.occurrences == 0 ? 0
+                                       : (advice.openOccurrences[size_t(fret)] * 100 + advice.occurrences / 2)
+                                             / advice.occurrences;
+    };
+    QString played = QStringLiteral(" Открытыми играется %1 % аккордов песни").arg(percent(advice.fret));
+    if (advice.fret != 0)
+        played += QStringLiteral(" (без каподастра — %1 %)").arg(percent(0));
+    return choice + QStringLiteral(" По ладам (лад — открытых): ") + byFret.join(QStringLiteral(", ")) + u'.' + played
+           + u'.';
 }
 
 SongAddition addSongToList(PrintListModel &list, const SongSheet &sheet)

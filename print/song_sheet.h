@@ -10,6 +10,7 @@
 #include "chords/chordpro.h"
 #include "chords/note_names.h"
 #include "print/print_entry.h"
+#include "print/song_key.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,13 +29,25 @@ struct SongOptions {
     Spelling spelling = Spelling::Sharps;
     int transpose = 0; // semitones, -11 … 11
     int capo = 0;      // fret, 0 (none) … 11: the shapes are fingered this much lower
-    int shift() const { return transpose - capo; }
+    // The capo the song itself names ({capo: N}): its written chords are
+    // shapes that sound this much higher.
+    int songCapo = 0;
+    // What a plain B means when the user has said so; otherwise the song
+    // decides (chooseLetterB).
+    std::optional<LetterB> letterB = std::nullopt;
+    int shift() const { return transpose + songCapo - capo; }
 };
 inline constexpr int MaxTranspose = 11;
 inline constexpr int MaxCapo = 11;
 
+// The options as the song's own directives set them: its {capo: N} fingers
+// the written shapes at fret N, its {transpose: N} moves it.
+SongOptions withSongDirectives(const ChordProSong &song, SongOptions options);
+
 // How a naming system reads a plain B.
 LetterB letterBFor(int notation);
+// How the song's plain B reads with these options, and why.
+LetterBChoice songLetterB(const ChordProSong &song, const SongOptions &options);
 
 struct SongSheet {
     std::vector<PrintEntry> entries; // each with its variant 1 line from the base
@@ -44,15 +57,23 @@ struct SongSheet {
     QString title;
     QString subtitle;
     QList<ChordProSong::UnclosedSection> unclosed;
+    // The song's own fingerings as text, each with what the sheet shows for
+    // it: "Am — X 0 2 2 1 0, пальцы 0 0 2 3 1 0 (на листе — она же, вариант 2 базы)".
+    QStringList ownShapes;
+    // Own fingerings that do not sound their chord, and directives that
+    // could not be used.
+    QStringList directiveNotes;
 
     // The entries' texts: "Am (X 0 2 2 1 0)".
     QStringList items() const;
 };
 
-SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const SongOptions &options);
+// fallbackTitle names the song on its entries when it has no {title}.
+SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const SongOptions &options,
+                    const QString &fallbackTitle = QString());
 
-// The capo fret that gives the song, after its transposition, the most
-// open shapes.
+// The capo fret a player would take for the song after its transposition
+// (adviseCapo), judged by its chords as played.
 CapoAdvice adviseSongCapo(const ChordProSong &song, const TChordBase &base, const SongOptions &options);
 
 // What adding a song to a print list came to.

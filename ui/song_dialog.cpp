@@ -44,7 +44,8 @@ void showSemitones(QSpinBox *box)
 
 SongDialog::SongDialog(const strunova::ChordProSong &song, const strunova::TChordBase &base,
                        strunova::SongOptions options, const QString &fallbackTitle, QWidget *parent)
-    : QDialog(parent), m_song(song), m_base(base), m_options(options)
+    : QDialog(parent), m_song(song), m_base(base), m_options(strunova::withSongDirectives(song, options)),
+      m_fallbackTitle(fallbackTitle)
 {
     setObjectName(QStringLiteral("songDialog"));
     setWindowTitle(QStringLiteral("Аккорды из песни"));
@@ -67,9 +68,33 @@ void SongDialog::createControls(const QString &fallbackTitle)
     showText(titleLabel, title);
     layout->addWidget(titleLabel);
 
+    QStringList about;
+    if (!m_song.artist().isEmpty())
+        about << QStringLiteral("Исполнитель: %1").arg(m_song.artist());
+    if (!m_song.key().isEmpty())
+        about << QStringLiteral("Тональность: %1").arg(m_song.key());
+    if (m_song.capo() > 0)
+        about << QStringLiteral("В песне: каподастр на %1-м ладу").arg(m_song.capo());
+    if (m_song.transpose() != 0)
+        about << QStringLiteral("В песне: транспонировать на %1").arg(
+            QString::number(m_song.transpose()) + u' ' + strunova::pluralForm(m_song.transpose(), strunova::nouns::Semitone));
+    auto *aboutLabel = wrappingLabel(this, QStringLiteral("songAbout"));
+    showText(aboutLabel, about.join(u'\n'));
+    layout->addWidget(aboutLabel);
+
     auto *written = wrappingLabel(this, QStringLiteral("songChords"));
     showText(written, QStringLiteral("Аккорды в песне: %1").arg(joinedOrNone(m_song.chordNames())));
     layout->addWidget(written);
+
+    // What the song's B was taken for, and the way to take the other reading.
+    m_bReading = wrappingLabel(this, QStringLiteral("bReading"));
+    m_otherBReading = new QPushButton(this);
+    m_otherBReading->setObjectName(QStringLiteral("otherBReading"));
+    m_otherBReading->setAutoDefault(false);
+    auto *bRow = new QHBoxLayout;
+    bRow->addWidget(m_bReading, 1);
+    bRow->addWidget(m_otherBReading, 0, Qt::AlignTop);
+    layout->addLayout(bRow);
 
     auto *form = new QFormLayout;
     m_transpose = new QSpinBox(this);
@@ -95,7 +120,8 @@ void SongDialog::createControls(const QString &fallbackTitle)
     m_advise->setObjectName(QStringLiteral("adviseCapo"));
     m_advise->setAutoDefault(false);
     m_advise->setAccessibleName(QStringLiteral("Подобрать лад каподастра"));
-    m_advise->setToolTip(QStringLiteral("Лад от 0 до 7, на котором больше всего аккордов берутся открытыми"));
+    m_advise->setToolTip(QStringLiteral("Лад от 0 до 7, с которым заметно больше аккордов песни играется открытыми; "
+                                  "0, если каподастр не нужен"));
     auto *capoRow = new QHBoxLayout;
     capoRow->addWidget(m_capo, 1);
     capoRow->addWidget(m_advise);
@@ -108,7 +134,8 @@ void SongDialog::createControls(const QString &fallbackTitle)
     m_result = wrappingLabel(this, QStringLiteral("chordsToPlay"));
     m_missing = wrappingLabel(this, QStringLiteral("chordsMissing"));
     m_notes = wrappingLabel(this, QStringLiteral("songNotes"));
-    for (QLabel *label : {m_advice, m_result, m_missing, m_notes})
+    m_ownShapes = wrappingLabel(this, QStringLiteral("songShapes"));
+    for (QLabel *label : {m_advice, m_result, m_ownShapes, m_missing, m_notes})
         layout->addWidget(label);
     showText(m_advice, QString());
 
@@ -138,6 +165,12 @@ void SongDialog::wireHandlers()
         refresh();
     });
     connect(m_advise, &QPushButton::clicked, this, &SongDialog::adviseCapo);
+    connect(m_otherBReading, &QPushButton::clicked, this, [this] {
+        const strunova::LetterB now = strunova::songLetterB(m_song, m_options).reading;
+        m_options.letterB = now == strunova::LetterB::BFlat ? strunova::LetterB::BNatural : strunova::LetterB::BFlat;
+        showText(m_advice, QString()); // the advice was for the other chords
+        refresh();
+    });
 }
 
 void SongDialog::adviseCapo()
@@ -149,7 +182,13 @@ void SongDialog::adviseCapo()
 
 void SongDialog::refresh()
 {
-    m_sheet = strunova::songSheet(m_song, m_base, m_options);
+    m_sheet = strunova::songSheet(m_song, m_base, m_options, m_fallbackTitle);
+    const strunova::LetterBChoice bChoice = strunova::songLetterB(m_song, m_options);
+    showText(m_bReading, strunova::letterBText(bChoice));
+    const bool flat = bChoice.reading == strunova::LetterB::BFlat;
+    m_otherBReading->setText(flat ? QStringLiteral("&Читать B как H") : QStringLiteral("&Читать B как B\u266D"));
+    m_otherBReading->setAccessibleName(flat ? QStringLiteral("Читать B как си") : QStringLiteral("Читать B как си-бемоль"));
+    m_otherBReading->setVisible(bChoice.reason != strunova::LetterBChoice::Reason::NoPlainB);
     showText(m_result, QStringLiteral("Аккорды для игры: %1").arg(joinedOrNone(m_sheet.names)));
     showText(m_missing, m_sheet.leftOut.isEmpty() ? QString() : strunova::leftOutMessage(m_sheet.leftOut));
     QStringList notes;
@@ -157,6 +196,10 @@ void SongDialog::refresh()
         notes << strunova::notChordsMessage(m_sheet.notChords);
     if (!m_sheet.unclosed.isEmpty())
         notes << strunova::unclosedMessage(m_sheet.unclosed);
+    notes << m_sheet.directiveNotes;
+    showText(m_ownShapes, m_sheet.ownShapes.isEmpty()
+                              ? QString()
+                              : QStringLiteral("Аппликатуры песни: ") + m_sheet.ownShapes.join(QStringLiteral("; ")));
     showText(m_notes, notes.join(u'\n'));
     m_ok->setEnabled(!m_sheet.entries.empty());
 }

@@ -35,13 +35,17 @@ private:
     const strunova::TChordBase &m_base;
     strunova::SongOptions m_options;
     strunova::SongSheet m_sheet;
+    QString m_fallbackTitle;
 
     QSpinBox *m_transpose = nullptr;
     QSpinBox *m_capo = nullptr;
     QPushButton *m_advise = nullptr;
+    QLabel *m_bReading = nullptr;
+    QPushButton *m_otherBReading = nullptr;
     QLabel *m_advice = nullptr;
     QLabel *m_result = nullptr;
     QLabel *m_missing = nullptr;
     QLabel *m_notes = nullptr;
+    QLabel *m_ownShapes = nullptr;
     QPushButton *m_ok = nullptr;
 };

@@ -104,6 +104,64 @@ TEST_P(SpellingTest, MapsOntoTheBasesRootKindAndBass)
 
 INSTANTIATE_TEST_SUITE_P(ChordPro, SpellingTest, ::testing::ValuesIn(Spellings));
 
+// How songbooks of other countries write chords: Italian "7+" after a
+// solfège root, "4/7", lower-case roots for minor, blanks around a slash.
+const Spelling SongbookSpellings[] = {
+    {"DO7+", 0, "maj7", 0},
+    {"FA7+", 5, "maj7", 5},
+    {"SOL7+", 7, "maj7", 7},
+    {"SIb7+", 10, "maj7", 10},
+    {"Re7+", 2, "maj7", 2},
+    {"LAm7+", 9, "m(maj7)", 9},
+    {"SOL7+/SI", 7, "maj7", 11},
+    {"E7+", 4, "7#5", 4}, // after a letter "7+" stays the augmented seventh
+    {"SOL4/7", 7, "7sus4", 7},
+    {"LA4/7", 9, "7sus4", 9},
+    {"D4/7", 2, "7sus4", 2},
+    {"gm7", 7, "m7", 7},
+    {"em7", 4, "m7", 4},
+    {"am", 9, "m", 9},
+    {"c7sus", 0, "7sus4", 0},
+    {"dmaj7", 2, "maj7", 2},
+    {"esus4", 4, "sus4", 4},
+    {"a", 9, "m", 9},
+    {"c", 0, "m", 0},
+    {"e7", 4, "m7", 4},
+    {"d6", 2, "m6", 2},
+    {"e5", 4, "5", 4},
+    {"f#", 6, "m", 6},
+    {"fis", 6, "m", 6},
+    {"h", 11, "m", 11},
+    {"h7", 11, "m7", 11},
+    {"a/G", 9, "m", 7},
+    {"G / B", 7, "М", 11},
+    {"Eb / Bb", 3, "М", 10},
+    {"Am /G", 9, "m", 7},
+    {"D/ F#", 2, "М", 6},
+};
+
+INSTANTIATE_TEST_SUITE_P(Songbooks, SpellingTest, ::testing::ValuesIn(SongbookSpellings));
+
+TEST(ChordPro, SongbookSpellingsStopWhereChordsStop)
+{
+    // Lower-case words, kinds the base lacks after a lower-case root, a
+    // bass that is no note, lower-case solfège, and "4/7" over nothing.
+    for (const char *name : {"dom", "bass", "add", "ab7x", "e11", "c9sus", "cx", "Eb / Bb5", "G / ", "/ B",
+                             "la", "sol7+", "SOL4/", "h/X"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(parseSongChord(QString::fromUtf8(name)).has_value());
+        EXPECT_FALSE(looksLikeChord(QString::fromUtf8(name)));
+    }
+    // In a song: blanks around a slash make one chord, written without them;
+    // what still reads as no chord is named with the marks.
+    const ChordProSong song = ChordProSong::fromText(QStringLiteral(
+        "[DO]Nel [FA7+]blu [LAm]dipinto [SOL4/7]di [SOL]blu\n"
+        "[gm7] [G / B] [Eb / Bb5] [a] [e7] [am]\n"));
+    EXPECT_EQ(song.chordNames(), (QStringList{"DO", "FA7+", "LAm", "SOL4/7", "SOL", "gm7", "G/B", "Eb", "Bb5", "a",
+                                              "e7", "am"}));
+    EXPECT_EQ(song.notChords(), QStringList{"/"});
+}
+
 TEST(ChordPro, MajorIsTheCyrillicKindNeverTheLatinLetter)
 {
     EXPECT_EQ(parseSongChord(QStringLiteral("Amaj"))->kind, QStringLiteral("\u041C"));
@@ -128,7 +186,7 @@ TEST(ChordPro, EveryKindOfTheListReadsBackFromItsOwnText)
 TEST(ChordPro, KindsTheBaseHasNoPlaceForAreRefused)
 {
     for (const char *name : {"C13b9", "Csus24", "Cmaj11", "C7b13", "C6/", "C6/9/", "C6/10",
-                             "c", "am", "X", "", "N.C.", "C/", "C/X", "C/E7", "C##", "Am/", "/E", "Cm/E/G"}) {
+                             "X", "", "N.C.", "C/", "C/X", "C/E7", "C##", "Am/", "/E", "Cm/E/G"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(parseSongChord(QString::fromUtf8(name)).has_value());
     }
@@ -387,6 +445,102 @@ TEST(ChordPro, VerbatimSectionsAndSectionsLeftOpen)
         const ChordProSong song = ChordProSong::fromText(QString::fromUtf8(c.text));
         EXPECT_EQ(song.chordNames(), c.chords);
         EXPECT_EQ(song.unclosedSections(), c.unclosed);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChordProDirectives, ArtistKeyCapoAndTransposeAreRead)
+{
+    const ChordProSong song = ChordProSong::fromText(QStringLiteral(
+        "{title: Дорога домой}\n{artist: Первый}\n{meta: artist Второй}\n{key: Am}\n{capo: 2}\n{transpose: -3}\n"
+        "[Am] [G] [Am]\n"));
+    EXPECT_EQ(song.artist(), QStringLiteral("Первый, Второй"));
+    EXPECT_EQ(song.key(), QStringLiteral("Am"));
+    EXPECT_EQ(song.capo(), 2);
+    EXPECT_EQ(song.transpose(), -3);
+    EXPECT_TRUE(song.directiveProblems().isEmpty());
+    // Every chord as played, repeats included, beside the distinct names.
+    EXPECT_EQ(song.chordOccurrences(), (QStringList{"Am", "G", "Am"}));
+    EXPECT_EQ(song.chordNames(), (QStringList{"Am", "G"}));
+
+    // Values that cannot be used are named with their line and leave the default.
+    const ChordProSong bad = ChordProSong::fromText(QStringLiteral("{capo: x}\n{transpose: 12}\n{capo : 14}\n[A]"));
+    EXPECT_EQ(bad.capo(), 0);
+    EXPECT_EQ(bad.transpose(), 0);
+    EXPECT_EQ(bad.directiveProblems(),
+              (QStringList{"{capo: x} (строка 1): нужен лад от 0 до 11",
+                           "{transpose: 12} (строка 2): нужно число полутонов от -11 до 11",
+                           "{capo : 14} (строка 3): нужен лад от 0 до 11"}));
+}
+
+TEST(ChordProDirectives, DefinitionsGiveTheSongsOwnFingerings)
+{
+    using D = ChordDefinition;
+    constexpr int X = D::Muted;
+    struct Case {
+        const char *line;
+        QList<D> definitions; // name, base fret, frets string 6 first, fingers
+        const char *problem;  // a part of the message, or "" for none
+    } cases[] = {
+        {"{define: Am base-fret 1 frets x 0 2 2 1 0 fingers 0 0 2 3 1 0}",
+         {{"Am", 1, {X, 0, 2, 2, 1, 0}, {0, 0, 2, 3, 1, 0}, 1}}, ""},
+        {"{chord: D/F# base-fret 1 frets 2 x 0 2 3 2}", {{"D/F#", 1, {2, X, 0, 2, 3, 2}, {}, 1}}, ""},
+        // Frets count from the base fret: fret 1 is the base fret itself.
+        {"{define: Bm base-fret 2 frets x 1 3 3 2 1 fingers 0 1 3 4 2 1}",
+         {{"Bm", 2, {X, 2, 4, 4, 3, 2}, {0, 1, 3, 4, 2, 1}, 1}}, ""},
+        // The older form without keywords, and without a colon.
+        {"{define Am7 1 x 0 2 0 1 0}", {{"Am7", 1, {X, 0, 2, 0, 1, 0}, {}, 1}}, ""},
+        {"{define: G: base-fret 1 frets 3 2 0 0 0 3}", {{"G", 1, {3, 2, 0, 0, 0, 3}, {}, 1}}, ""},
+        // Not for six strings, or beyond the neck: named, not used.
+        {"{define: C frets 0 0 0 3}", {}, "нужно 6 ладов"},
+        {"{define: C base-fret 14 frets x 3 2 0 1 0}", {}, "лад выше 15-го"},
+        {"{define: C base-fret 0 frets x 3 2 0 1 0}", {}, "base-fret"},
+        {"{define: C frets x 3 2 0 1 0 fingers 0 3 2}", {}, "нужно 6 пальцев"},
+        {"{define:}", {}, "нет названия"},
+        // A keyboard chord or a display name says nothing about frets.
+        {"{define: C keys 0 4 7}", {}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        const ChordProSong song = ChordProSong::fromText(QString::fromUtf8(c.line) + QStringLiteral("\n[C]"));
+        EXPECT_EQ(song.definitions(), c.definitions);
+        if (*c.problem) {
+            ASSERT_EQ(song.directiveProblems().size(), 1);
+            EXPECT_TRUE(song.directiveProblems().first().contains(QString::fromUtf8(c.problem)))
+                << qPrintable(song.directiveProblems().first());
+        } else {
+            EXPECT_TRUE(song.directiveProblems().isEmpty()) << qPrintable(song.directiveProblems().join('\n'));
+        }
+    }
+    // A later definition of a name replaces the earlier one; the tablature reads string 6 first.
+    const ChordProSong twice = ChordProSong::fromText(
+        QStringLiteral("{define: Am frets x 0 2 2 1 0}\n[Am]\n{define: Am base-fret 5 frets 1 3 3 1 1 1}\n"));
+    ASSERT_EQ(twice.definitions().size(), 1);
+    EXPECT_EQ(twice.definitions().first().tab(), QStringLiteral("5 7 7 5 5 5"));
+    EXPECT_EQ(twice.definitions().first().line, 3);
+    ASSERT_NE(twice.definitionFor(QStringLiteral("Am")), nullptr);
+    EXPECT_EQ(twice.definitionFor(QStringLiteral("G")), nullptr);
+}
+
+TEST(ChordProDirectives, PlainBAndBFlatAreTold)
+{
+    struct Case {
+        const char *text;
+        bool plainB;
+        bool bFlat;
+    } cases[] = {
+        {"[Dm] [B] [C] [F]", true, false}, {"[G/B] [C]", true, false}, {"[b] [F]", true, false},
+        {"[Bb] [F]", false, true},         {"[B\u266D7]", false, true}, {"[B] [Bbm]", true, true},
+        {"[C] [Am] [Sib]", false, false},  {"[Bridge] [x2]", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const ChordProSong song = ChordProSong::fromText(QString::fromUtf8(c.text));
+        EXPECT_EQ(song.writesPlainB(), c.plainB);
+        EXPECT_EQ(song.writesBFlat(), c.bFlat);
     }
 }
 

@@ -172,13 +172,19 @@ protected:
         song.write(text);
         return path;
     }
-    QImage expectedPage(const QStringList &items)
+    // The page of these items taken from the song titled songTitle, with a capo at songCapo.
+    QImage expectedPage(const QStringList &items, const QString &songTitle, int songCapo = 0)
     {
         ResourceLibrary resources;
         resources.load(resPath);
         SheetComposer composer(resources);
         PrintListModel list;
-        list.setEntries(entriesFromTexts(items, base), -1);
+        std::vector<PrintEntry> entries = entriesFromTexts(items, base);
+        for (PrintEntry &entry : entries) {
+            entry.songTitle = songTitle;
+            entry.songCapo = songCapo;
+        }
+        list.setEntries(std::move(entries), -1);
         composer.ComposeSheet(list, nullptr, false);
         return composer.page();
     }
@@ -207,7 +213,8 @@ TEST_F(SongSheetCommand, SongChordsMakeTheSheetInOrderOfFirstAppearance)
         EXPECT_TRUE(result.err.contains(leftOutMessage({"Cmaj7", "G"}))) << qPrintable(result.err);
         const QImage written(output);
         ASSERT_EQ(written.size(), QSize(800, 1120));
-        EXPECT_TRUE(written.convertToFormat(QImage::Format_RGB32) == expectedPage(c.items));
+        EXPECT_TRUE(written.convertToFormat(QImage::Format_RGB32) == expectedPage(c.items, QStringLiteral("Test")));
+        EXPECT_FALSE(written.convertToFormat(QImage::Format_RGB32) == expectedPage(c.items, QString()));
     }
 
     const QString pdf = file(QStringLiteral("song.pdf"));
@@ -223,7 +230,8 @@ TEST_F(SongSheetCommand, SongsThatMakeNoSheetAreRefused)
     // 156 chords, every root with every kind: more than a sheet holds, all of
     // them in the shipped base.
     QByteArray everyChord;
-    for (const char *root : {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"})
+    // (B beside Bb is B natural, whatever the naming.)
+    for (const char *root : {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "Bb", "B"})
         for (const char *kind : {"", "7", "6", "m", "m7", "m6", "sus2", "sus4", "7sus2", "7sus4", "dim", "aug", "5"})
             everyChord += QByteArray("[") + root + kind + "] ";
     const QString shippedBase = QStringLiteral(STRUNOVA_PROGRAM_DIR "/base.zarnik");
@@ -266,19 +274,33 @@ TEST_F(SongSheetCommand, TransposeCapoAndTheAdvisor)
         QStringList options;
         QStringList items;
         QString out; // a part of standard output
+        int capo = 0; // on the sheet's heading line
     } cases[] = {
         {"capo auto", inAFlat, {"--capo", "auto"},
          {"G (3 2 0 0 0 3)", "C (X 3 2 0 1 0)", "D (X X 0 2 3 2)", "Em (0 2 2 0 0 0)"},
-         "Каподастр на 1-м ладу: открытых аккордов 4 из 4."},
+         "Каподастр на 1-м ладу: открытых аккордов 4 из 4.", 1},
         {"capo 1", inAFlat, {"--capo", "1"},
-         {"G (3 2 0 0 0 3)", "C (X 3 2 0 1 0)", "D (X X 0 2 3 2)", "Em (0 2 2 0 0 0)"}, "каподастр на 1-м ладу"},
+         {"G (3 2 0 0 0 3)", "C (X 3 2 0 1 0)", "D (X X 0 2 3 2)", "Em (0 2 2 0 0 0)"}, "каподастр на 1-м ладу", 1},
         {"down a semitone", inAFlat, {"--transpose", "-1"},
          {"G (3 2 0 0 0 3)", "C (X 3 2 0 1 0)", "D (X X 0 2 3 2)", "Em (0 2 2 0 0 0)"}, "4 элемента"},
         {"up a tone, flats", "[C] [Am]", {"--transpose", "2", "--flats", "--names", "Европа"},
          {"D (X X 0 2 3 2)", "Hm (X 2 4 4 3 2)"}, "2 элемента"},
-        // European naming: B is B flat, named B.
+        // European naming: B is B flat, named B; the song agrees.
         {"a Czech B", "[Dm] [B] [F] [C]", {"--names", "Европа"},
-         {"Dm (X X 0 2 3 1)", "B (X 1 3 3 3 1)", "F (1 3 3 2 1 1)", "C (X 3 2 0 1 0)"}, "4 элемента"},
+         {"Dm (X X 0 2 3 1)", "B (X 1 3 3 3 1)", "F (1 3 3 2 1 1)", "C (X 3 2 0 1 0)"},
+         "B читается как B♭: аккорды песни ложатся в ре минор"},
+        // Under США the song decides the same, unless told otherwise.
+        {"a Czech B under США", "[Dm] [B] [F] [C]", {"--b", "auto"},
+         {"Dm (X X 0 2 3 1)", "Bb (X 1 3 3 3 1)", "F (1 3 3 2 1 1)", "C (X 3 2 0 1 0)"},
+         "B читается как B♭: аккорды песни ложатся в ре минор"},
+        {"B natural asked for", "[Dm] [B] [F] [C]", {"--b", "natural"},
+         {"Dm (X X 0 2 3 1)", "B (X 2 4 4 4 2)", "F (1 3 3 2 1 1)", "C (X 3 2 0 1 0)"}, "B читается как H: так выбрано"},
+        {"B flat asked for", "[B] [E] [F#m] [A]", {"--b", "flat", "--names", "Рус"},
+         {"Hb (X 1 3 3 3 1)", "E (0 2 2 1 0 0)", "F#m (2 4 4 2 2 2)", "A (X 0 2 2 2 0)"},
+         "B читается как B♭: так выбрано"},
+        // The song's own capo: its chords are the shapes, named on the sheet.
+        {"the song's capo", "{title: Дорога домой}\n{capo: 2}\n[G] [C]", {},
+         {"G (3 2 0 0 0 3)", "C (X 3 2 0 1 0)"}, "каподастр на 2-м ладу", 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -294,7 +316,14 @@ TEST_F(SongSheetCommand, TransposeCapoAndTheAdvisor)
             resources.load(shipped[3]);
             SheetComposer composer(resources);
             PrintListModel list;
-            list.setEntries(entriesFromTexts(c.items, full), -1);
+            std::vector<PrintEntry> entries = entriesFromTexts(c.items, full);
+            for (PrintEntry &entry : entries) {
+                entry.songTitle = c.song.startsWith("{title: Дорога") ? QStringLiteral("Дорога домой")
+                                  : c.song == inAFlat                     ? QStringLiteral("In A flat")
+                                                                          : QStringLiteral("song.cho");
+                entry.songCapo = c.capo;
+            }
+            list.setEntries(std::move(entries), -1);
             composer.ComposeSheet(list, nullptr, false);
             EXPECT_TRUE(QImage(output).convertToFormat(QImage::Format_RGB32) == composer.page());
         }
@@ -302,7 +331,8 @@ TEST_F(SongSheetCommand, TransposeCapoAndTheAdvisor)
 
     // Numbers out of range and the options on a plain list are refused before anything is read.
     for (const QStringList &options : {QStringList{"--transpose", "12"}, QStringList{"--transpose", "x"},
-                                       QStringList{"--capo", "0"}, QStringList{"--capo", "12"}, QStringList{"--capo"}}) {
+                                       QStringList{"--capo", "0"}, QStringList{"--capo", "12"}, QStringList{"--capo"},
+                                       QStringList{"--b", "h"}, QStringList{"--b"}}) {
         SCOPED_TRACE(qPrintable(options.join(' ')));
         const ToolRun result = run(QStringList{writeSong(inAFlat), QStringLiteral("-o"), file("x.png")} + options);
         EXPECT_EQ(result.exitCode, 2);

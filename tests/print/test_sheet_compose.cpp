@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -326,6 +327,77 @@ TEST_F(ComposeTest, KnownListPageIsUnchangedPixelForPixel)
             differing += page.pixel(x, y) != reference.pixel(x, y) ? 1 : 0;
     EXPECT_EQ(differing, 0);
     EXPECT_TRUE(page == reference);
+}
+
+// A sheet of one song names it at the right end of the heading line, and
+// nothing else on the page moves; a sheet of hand-picked chords, or of
+// chords from two songs, is the known page pixel for pixel.
+TEST_F(ComposeTest, ASheetOfOneSongNamesItOnTheHeadingLine)
+{
+    base.load(QStringLiteral(STRUNOVA_TEST_DATA "/small_base.zarnik"));
+    usePictures(testing::drawnBasePictures(base));
+    const QImage reference = QImage(QStringLiteral(STRUNOVA_TEST_DATA "/sheet_known_list.png")).convertToFormat(QImage::Format_RGB32);
+    const std::vector<PrintEntry> known = entriesFromTexts(testing::knownSheetList(), base);
+    const auto fromSong = [](PrintEntry entry, const char *title, int capo) {
+        entry.songTitle = QString::fromUtf8(title);
+        entry.songCapo = capo;
+        return entry;
+    };
+    // The right part of the heading line, above the first row's captions.
+    const QRect nameBox(Sheet::HeadingPlace.x() + 200, Sheet::HeadingPlace.y(),
+                        Sheet::SongNameRight - Sheet::HeadingPlace.x() - 200, cellLayout(0).captionPlace(0).y() - Sheet::HeadingPlace.y());
+    struct Case {
+        const char *what;
+        std::vector<PrintEntry> entries;
+        QString name;
+    } cases[] = {
+        {"hand-picked", known, QString()},
+        {"one song with a capo", {}, QStringLiteral("Дорога домой — каподастр на 2-м ладу")},
+        {"one song without a capo, a chord picked by hand among it", {}, QStringLiteral("Дорога домой")},
+        {"two songs", {}, QString()},
+        {"one song at two capos", {}, QString()},
+    };
+    for (size_t i = 0; i < known.size(); ++i) {
+        const bool gap = known[i].gap;
+        cases[1].entries.push_back(gap ? known[i] : fromSong(known[i], "Дорога домой", 2));
+        cases[2].entries.push_back(gap || i == 3 ? known[i] : fromSong(known[i], "Дорога домой", 0));
+        cases[3].entries.push_back(gap ? known[i] : fromSong(known[i], i < 4 ? "Дорога домой" : "Кукушка", 0));
+        cases[4].entries.push_back(gap ? known[i] : fromSong(known[i], "Дорога домой", i < 4 ? 0 : 2));
+    }
+    for (Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(sheetSongName(c.entries), c.name);
+        PrintListModel list;
+        list.setEntries(std::vector<PrintEntry>(c.entries), -1);
+        composer.ComposeSheet(list, &gauge, false);
+        const QImage &page = composer.page();
+        ASSERT_EQ(page.size(), reference.size());
+        int differingOutside = 0;
+        int differingInside = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (page.pixel(x, y) != reference.pixel(x, y))
+                    ++(nameBox.contains(x, y) ? differingInside : differingOutside);
+        EXPECT_EQ(differingOutside, 0);
+        if (c.name.isEmpty()) {
+            EXPECT_EQ(differingInside, 0);
+            EXPECT_TRUE(page == reference);
+        } else {
+            EXPECT_GT(differingInside, 0);
+            // The name ends at the right margin, on the heading's line, in smaller type.
+            const auto mark = std::find_if(composer.drawing().marks().cbegin(), composer.drawing().marks().cend(),
+                                           [&c](const SheetMark &m) { return m.text == c.name; });
+            ASSERT_NE(mark, composer.drawing().marks().cend());
+            EXPECT_EQ(mark->box.right() + 1, Sheet::SongNameRight);
+            EXPECT_LT(mark->font.pixelSize(), SheetComposer::headingFont().pixelSize());
+            EXPECT_TRUE(nameBox.contains(mark->box)) << mark->box.x() << ',' << mark->box.y() << ' '
+                                                     << mark->box.width() << 'x' << mark->box.height();
+            // Its white box leaves the heading whole.
+            const SheetMark &headingMark = composer.drawing().marks().front();
+            ASSERT_EQ(headingMark.text, Sheet::HeadingText);
+            EXPECT_FALSE(mark->box.intersects(headingMark.box));
+        }
+    }
 }
 
 // A sheet meant only for a printer skips the page, not the layout: the same

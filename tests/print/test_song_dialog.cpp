@@ -61,15 +61,23 @@ TEST_F(SongDialogTest, TransposeAndAdviseTheCapoFromTheKeyboard)
     QTest::keyClick(transpose, Qt::Key_Up);
     EXPECT_EQ(transpose->text(), QStringLiteral("1 полутон"));
     EXPECT_EQ(text(dialog, "chordsToPlay"), QStringLiteral("Аккорды для игры: A, D, E, F#m"));
+    // Three of those four are open already: no capo is advised for them.
+    dialog.adviseCapo();
+    EXPECT_EQ(capo->value(), 0);
+    EXPECT_TRUE(text(dialog, "capoAdvice").startsWith(QStringLiteral("Каподастр не нужен: открытых аккордов 3 из 4.")))
+        << qPrintable(text(dialog, "capoAdvice"));
+    // Back down to the song's key, all barre chords.
+    QTest::keyClick(transpose, Qt::Key_Down);
+    EXPECT_EQ(text(dialog, "chordsToPlay"), QStringLiteral("Аккорды для игры: Ab, Db, Eb, Fm"));
     // Tab to the capo and on to "Подобрать"; Space presses it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), capo);
     QTest::keyClick(capo, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), advise);
     QTest::keyClick(advise, Qt::Key_Space);
-    EXPECT_EQ(capo->value(), 2);
-    EXPECT_EQ(capo->text(), QStringLiteral("2-й лад"));
-    EXPECT_TRUE(text(dialog, "capoAdvice").startsWith(QStringLiteral("Каподастр на 2-м ладу: открытых аккордов 4 из 4.")))
+    EXPECT_EQ(capo->value(), 1);
+    EXPECT_EQ(capo->text(), QStringLiteral("1-й лад"));
+    EXPECT_TRUE(text(dialog, "capoAdvice").startsWith(QStringLiteral("Каподастр на 1-м ладу: открытых аккордов 4 из 4.")))
         << qPrintable(text(dialog, "capoAdvice"));
     EXPECT_EQ(text(dialog, "chordsToPlay"), QStringLiteral("Аккорды для игры: G, C, D, Em"));
 
@@ -85,6 +93,51 @@ TEST_F(SongDialogTest, TransposeAndAdviseTheCapoFromTheKeyboard)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.sheet().items(),
               (QStringList{"G (3 2 0 0 0 3)", "C (X 3 2 0 1 0)", "D (X X 0 2 3 2)", "Em (0 2 2 0 0 0)"}));
+}
+
+// The song's directives, its B decided from its chords with the other
+// reading a key press away, and its own fingering as text.
+TEST_F(SongDialogTest, DirectivesAndWhatTheSongsBMeans)
+{
+    const ChordProSong song = ChordProSong::fromText(QStringLiteral(
+        "{title: Дорога домой}\n{artist: Кто-то}\n{key: Dm}\n{capo: 2}\n"
+        "{define: Dm base-fret 5 frets x 1 3 3 2 1}\n"
+        "[Dm]Ночь [B]и [C]день [F]\n[Dm] [B] [C] [Dm]\n"));
+    SongDialog dialog(song, base, SongOptions{0, Spelling::Sharps}, QStringLiteral("song.cho"));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(text(dialog, "songTitle"), QStringLiteral("Дорога домой"));
+    EXPECT_EQ(text(dialog, "songAbout"),
+              QStringLiteral("Исполнитель: Кто-то\nТональность: Dm\nВ песне: каподастр на 2-м ладу"));
+    auto *capo = child<QSpinBox>(dialog, "capo");
+    EXPECT_EQ(capo->value(), 2);
+    // Under США the song's B is still B flat: Dm B C F lies in D minor.
+    EXPECT_EQ(text(dialog, "bReading"), QStringLiteral("B читается как B♭: аккорды песни ложатся в ре минор"));
+    EXPECT_EQ(text(dialog, "chordsToPlay"), QStringLiteral("Аккорды для игры: Dm, Bb, C, F"));
+    EXPECT_TRUE(text(dialog, "songShapes").startsWith(QStringLiteral("Аппликатуры песни: Dm — X 5 7 7 6 5")))
+        << qPrintable(text(dialog, "songShapes"));
+    // The other reading, from the keyboard.
+    auto *other = child<QPushButton>(dialog, "otherBReading");
+    EXPECT_EQ(other->text(), QStringLiteral("&Читать B как H"));
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Space);
+    EXPECT_EQ(text(dialog, "bReading"), QStringLiteral("B читается как H: так выбрано"));
+    EXPECT_EQ(text(dialog, "chordsToPlay"), QStringLiteral("Аккорды для игры: Dm, B, C, F"));
+    EXPECT_EQ(other->text(), QStringLiteral("&Читать B как B♭"));
+    // The capo moved to 0 moves the shapes up by the song's 2.
+    capo->setValue(0);
+    EXPECT_EQ(text(dialog, "chordsToPlay"), QStringLiteral("Аккорды для игры: Em, C#, D, G"));
+    ASSERT_FALSE(dialog.sheet().entries.empty());
+    EXPECT_EQ(dialog.sheet().entries.front().songTitle, QStringLiteral("Дорога домой"));
+    EXPECT_EQ(dialog.sheet().entries.front().songCapo, 0);
+    // A song without a plain B has nothing to decide.
+    const ChordProSong plain = ChordProSong::fromText(QStringLiteral("[Am] [E]"));
+    SongDialog plainDialog(plain, base, SongOptions{}, QStringLiteral("plain.cho"));
+    plainDialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plainDialog));
+    EXPECT_FALSE(child<QLabel>(plainDialog, "bReading")->isVisible());
+    EXPECT_FALSE(child<QPushButton>(plainDialog, "otherBReading")->isVisible());
+    EXPECT_FALSE(child<QLabel>(plainDialog, "songAbout")->isVisible());
 }
 
 TEST_F(SongDialogTest, NothingToAddLeavesOnlyCancel)

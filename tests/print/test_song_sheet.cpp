@@ -139,6 +139,74 @@ TEST_F(SongSheetTest, MoreThanASheetOfChordsIsRefused)
     EXPECT_EQ(addition.message, songTooLongMessage(MaxPrintItems + 1, MaxPrintItems));
 }
 
+// {capo: N}: the written chords are the shapes; moving the capo to K moves
+// them by N - K. {transpose: N} moves the song as the option does.
+TEST_F(SongSheetTest, TheSongsCapoAndTranspositionSetTheOptions)
+{
+    struct Case {
+        const char *what;
+        const char *song;
+        std::optional<int> capo; // the user's capo; none: as the song says
+        QStringList items;
+        int entryCapo;
+    } cases[] = {
+        {"capo as the song says", "{capo: 4}\n[C] [Am]", std::nullopt, {"C (X 3 2 0 1 0)", "Am (X 0 2 2 1 0)"}, 4},
+        {"capo taken off", "{capo: 4}\n[C]", 0, {"E (0 2 2 1 0 0)"}, 0},
+        {"capo moved down", "{capo: 4}\n[Am]", 3, {"Am (X 0 2 2 1 0)"}, 3},
+        {"transposed", "{transpose: -4}\n[E]", std::nullopt, {"C (X 3 2 0 1 0)"}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ChordProSong song = ChordProSong::fromText(QString::fromUtf8(c.song));
+        SongOptions options = withSongDirectives(song, {});
+        if (c.capo)
+            options.capo = *c.capo;
+        const SongSheet sheet = songSheet(song, base, options, QStringLiteral("song.cho"));
+        EXPECT_EQ(sheet.items(), c.items);
+        for (const PrintEntry &entry : sheet.entries) {
+            EXPECT_EQ(entry.songTitle, QStringLiteral("song.cho"));
+            EXPECT_EQ(entry.songCapo, c.entryCapo);
+        }
+    }
+    const SongSheet titled = sheetOf(QStringLiteral("{title: Дорога домой}\n[Am]"));
+    ASSERT_EQ(titled.entries.size(), 1u);
+    EXPECT_EQ(titled.entries.front().songTitle, QStringLiteral("Дорога домой"));
+}
+
+// A song's own fingering: the base's line for it when the base has one; a
+// fingering that does not sound its chord is named.
+TEST_F(SongSheetTest, TheSongsOwnFingerings)
+{
+    struct Case {
+        const char *what;
+        const char *song;
+        QStringList items;
+        const char *shapes; // UTF-8
+        const char *note;   // UTF-8, "" for none
+    } cases[] = {
+        {"another variant of the base", "{define: Am base-fret 5 frets 1 3 3 1 1 1 fingers 1 3 4 1 1 1}\n[Am] [C]",
+         {"Am (5 7 7 5 5 5)", "C (X 3 2 0 1 0)"},
+         "Am — 5 7 7 5 5 5, пальцы 1 3 4 1 1 1 (на листе — она же, вариант 2 базы)", ""},
+        {"the base's own shape", "{define: Am frets x 0 2 2 1 0}\n[Am]", {"Am (X 0 2 2 1 0)"},
+         "Am — X 0 2 2 1 0 (на листе — она же, вариант 1 базы)", ""},
+        {"not sounding its chord", "{define: Am frets x 0 2 2 1 3}\n[Am]", {"Am (X 0 2 2 1 0)"},
+         "Am — X 0 2 2 1 3 (на листе — аппликатура базы: такой в базе нет)",
+         "Аппликатура песни X 0 2 2 1 3 не даёт аккорд Am (звучит не из аккорда: G); она показана как написана."},
+        {"missing a note", "{define: C frets x 3 2 x x x}\n[C]", {"C (X 3 2 0 1 0)"},
+         "C — X 3 2 X X X (на листе — аппликатура базы: такой в базе нет)",
+         "Аппликатура песни X 3 2 X X X не даёт аккорд C (не звучит: G); она показана как написана."},
+        {"for a chord the song lacks", "{define: G frets 3 2 0 0 0 3}\n[Am]", {"Am (X 0 2 2 1 0)"},
+         "G — 3 2 0 0 0 3 (в песне такого аккорда нет)", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const SongSheet sheet = sheetOf(QString::fromUtf8(c.song));
+        EXPECT_EQ(sheet.items(), c.items);
+        EXPECT_EQ(sheet.ownShapes, QStringList{QString::fromUtf8(c.shapes)});
+        EXPECT_EQ(sheet.directiveNotes, *c.note ? QStringList{QString::fromUtf8(c.note)} : QStringList{});
+    }
+}
+
 TEST_F(SongSheetTest, ASongWithoutChordsSaysSo)
 {
     PrintListModel list;

@@ -50,7 +50,8 @@ TEST_F(SongTranspose, NamesKeepTheSongsSpellingInTheChosenNamingSystem)
         // B and H: a Czech song's B is B flat in European and Russian naming.
         {"[Dm] [B] [F] [C]", {Europe, Sharps}, {"Dm", "B", "F", "C"}},
         {"[Dm] [B] [F] [C]", {Rus, Sharps}, {"Dm", "Hb", "F", "C"}},
-        {"[Dm] [B] [F] [C]", {US, Sharps}, {"Dm", "B", "F", "C"}},
+        // Under США too: Dm, B, F, C lies in D minor only with B flat.
+        {"[Dm] [B] [F] [C]", {US, Sharps}, {"Dm", "Bb", "F", "C"}},
         {"[H7] [Em]", {Europe, Sharps}, {"H7", "Em"}},
         {"[H7] [Em]", {US, Sharps}, {"B7", "Em"}},
         // A song with H means B flat by B even when read the American way.
@@ -79,6 +80,91 @@ TEST_F(SongTranspose, NamesKeepTheSongsSpellingInTheChosenNamingSystem)
         const SongSheet sheet = sheetOf(c.song, c.options);
         EXPECT_EQ(sheet.names, c.names);
         EXPECT_TRUE(sheet.leftOut.isEmpty()) << qPrintable(sheet.leftOut.join(' '));
+    }
+}
+
+// What a plain B means, decided from the song when it writes no H.
+TEST_F(SongTranspose, TheSongDecidesWhatItsBMeans)
+{
+    using Reason = LetterBChoice::Reason;
+    constexpr LetterB Natural = LetterB::BNatural, Flat = LetterB::BFlat;
+    struct Case {
+        const char *what;
+        const char *song;
+        SongOptions options;
+        LetterB reading;
+        Reason reason;
+        const char *text; // UTF-8
+        QStringList names;
+    } cases[] = {
+        {"a Russian song without H under США", "[Dm]Ночь [B]и [C]день [F]\n[Dm] [B] [C] [Dm]", {US, Sharps}, Flat,
+         Reason::BetterKey, "B читается как B♭: аккорды песни ложатся в ре минор", {"Dm", "Bb", "C", "F"}},
+        {"an English song under Рус", "[B]Hey [E]there [F#m]oh [A]yeah\n[B] [E]", {Rus, Sharps}, Natural,
+         Reason::BetterKey, "B читается как H: аккорды песни ложатся в ми мажор", {"H", "E", "F#m", "A"}},
+        {"the same under Европа", "[B]Hey [E]there [F#m]oh [A]yeah\n[B] [E]", {Europe, Sharps}, Natural,
+         Reason::BetterKey, "B читается как H: аккорды песни ложатся в ми мажор", {"H", "E", "F#m", "A"}},
+        // B beside Bb: two chords, not one read twice.
+        {"B and Bb under Европа", "[Bb] [Eb] [B] [E]", {Europe, Sharps}, Natural, Reason::WritesBAndBFlat,
+         "B читается как H: в песне есть и B, и Bb", {"B", "Eb", "H", "E"}},
+        {"B and Bb under США", "[Bb] [Eb] [B] [E]", {US, Sharps}, Natural, Reason::WritesBAndBFlat,
+         "B читается как H: в песне есть и B, и Bb", {"Bb", "Eb", "B", "E"}},
+        // A song with H keeps today's rule.
+        {"a song with H", "[Hm] [B] [G] [D]", {US, Sharps}, Flat, Reason::WritesH, "B читается как B♭: в песне есть H",
+         {"Bm", "Bb", "G", "D"}},
+        // Both readings fit a key as well: the naming system's reading.
+        {"one B alone under Рус", "[B] [B7]", {Rus, Sharps}, Flat, Reason::EvenKeys, nullptr, {"Hb", "Hb7"}},
+        {"one B alone under США", "[B] [B7]", {US, Sharps}, Natural, Reason::EvenKeys, nullptr, {"B", "B7"}},
+        {"no B at all", "[Am] [Dm] [E7]", {US, Sharps}, Natural, Reason::NoPlainB, "", {"Am", "Dm", "E7"}},
+        // The user's own choice wins over the song's.
+        {"chosen", "[Dm] [B] [C] [F]", {US, Sharps, 0, 0, 0, Natural}, Natural, Reason::Chosen,
+         "B читается как H: так выбрано", {"Dm", "B", "C", "F"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ChordProSong song = ChordProSong::fromText(QString::fromUtf8(c.song));
+        const LetterBChoice choice = songLetterB(song, c.options);
+        EXPECT_EQ(choice.reading, c.reading);
+        EXPECT_EQ(choice.reason, c.reason);
+        if (c.text) {
+            EXPECT_EQ(letterBText(choice), QString::fromUtf8(c.text));
+        }
+        const SongSheet sheet = songSheet(song, *base, c.options);
+        EXPECT_EQ(sheet.names, c.names);
+        EXPECT_TRUE(sheet.leftOut.isEmpty()) << qPrintable(sheet.leftOut.join(' '));
+    }
+}
+
+TEST_F(SongTranspose, TheBestKeyCountsEveryOccurrence)
+{
+    struct Case {
+        const char *song;
+        MusicalKey key;
+        int fitting;
+        int counted;
+        const char *name; // UTF-8
+    } cases[] = {
+        // Dm Bb C F fits D minor and F major alike; the song opens on Dm.
+        {"[Dm] [Bb] [C] [F]", {2, true}, 4, 4, "ре минор"},
+        {"[F] [Bb] [C] [Dm]", {5, false}, 4, 4, "фа мажор"},
+        // A minor's dominant seventh fits its harmonic minor.
+        {"[Am] [Dm] [E7] [Am]", {9, true}, 4, 4, "ля минор"},
+        // Played more often, a chord weighs more: by distinct chords C major
+        // and G major fit as well, but D, outside C major, is played thrice.
+        {"[C] [F] [G] [D] [D] [D]", {7, false}, 5, 6, "соль мажор"},
+        {"[Eb] [Ab] [Bb7] [Cm]", {3, false}, 4, 4, "ми-бемоль мажор"},
+        {"[F#m] [C#7] [D]", {6, true}, 3, 3, "фа-диез минор"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.song);
+        const ChordProSong song = ChordProSong::fromText(QString::fromUtf8(c.song));
+        QList<SongChord> chords;
+        for (const QString &name : song.chordOccurrences())
+            chords << *parseSongChord(name);
+        const KeyFit fit = bestKey(chords);
+        EXPECT_EQ(fit.key, c.key);
+        EXPECT_EQ(fit.fitting, c.fitting);
+        EXPECT_EQ(fit.counted, c.counted);
+        EXPECT_EQ(keyName(fit.key), QString::fromUtf8(c.name));
     }
 }
 
@@ -143,21 +229,60 @@ TEST_F(SongTranspose, TheCapoAdvisorFindsTheEasyShapesOfASongInAFlat)
 TEST_F(SongTranspose, TheAdvisorKeepsTheLowerFretOnATieAndFollowsTheTransposition)
 {
     struct Case {
+        const char *what;
         const char *song;
         int transpose;
         int fret;
     } cases[] = {
-        {"[C] [G] [Am] [F]", 0, 5},    // F is a barre as written; the capo at 5 gives G D Em C
-        {"[C] [G]", 0, 0},            // open at 0 and at 5 (G D): the lower fret
-        {"[Ab] [Db] [Eb] [Fm]", 1, 2}, // A D E F#m transposed: capo 2 gives G C D Em
-        {"[Cmaj7] [x2]", 0, 0},       // nothing the base knows: no capo
+        {"three quarters open already", "[C] [G] [Am] [F]", 0, 0},
+        {"in D, one barre", "[D] [G] [A] [Bm] [D] [G] [A] [D]", 0, 0},
+        {"in E, one barre", "[E] [A] [B7] [C#m] [E] [A]", 0, 0},
+        {"open at 0 and at 5", "[C] [G]", 0, 0},
+        {"all barres, open at 3", "[Bb] [F] [Gm] [Eb]", 0, 3},
+        {"transposed into A flat", "[G] [C] [D] [Em]", 1, 1},
+        {"nothing the base knows", "[Cmaj13] [x2]", 0, 0},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.song);
+        SCOPED_TRACE(c.what);
         SongOptions options{US, Sharps};
         options.transpose = c.transpose;
-        EXPECT_EQ(adviseSongCapo(ChordProSong::fromText(QString::fromUtf8(c.song)), *base, options).fret, c.fret);
+        const CapoAdvice advice = adviseSongCapo(ChordProSong::fromText(QString::fromUtf8(c.song)), *base, options);
+        EXPECT_EQ(advice.fret, c.fret) << qPrintable(capoAdviceText(advice));
     }
+}
+
+// The advice counts the chords as played: a capo must bring two more
+// distinct chords and a quarter more of the playing to open shapes, and
+// frets 6 and 7 must open every chord.
+TEST_F(SongTranspose, TheAdvisorWeighsTheChordsAsPlayed)
+{
+    struct Case {
+        const char *what;
+        const char *song;
+        int fret;
+        int openAtFret; // occurrences open at the advised fret
+        int occurrences;
+    } cases[] = {
+        // Capo 3 opens F and Bb (as D and G), played once each in twenty.
+        {"two more chords open, but rarely played",
+         "[C] [C] [C] [C] [C] [C] [G] [G] [G] [G] [G] [G] [Bm] [Bm] [Bm] [Bm] [Bm] [Bm] [F] [Bb]", 0, 12, 20},
+        {"the same chords, F and Bb played often",
+         "[F] [F] [F] [F] [F] [F] [Bb] [Bb] [Bb] [Bb] [Bb] [Bb] [C] [G] [Bm]", 3, 14, 15},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const CapoAdvice advice = adviseSongCapo(ChordProSong::fromText(QString::fromUtf8(c.song)), *base, {US, Sharps});
+        EXPECT_EQ(advice.fret, c.fret) << qPrintable(capoAdviceText(advice));
+        EXPECT_EQ(advice.openOccurrences[size_t(advice.fret)], c.openAtFret);
+        EXPECT_EQ(advice.occurrences, c.occurrences);
+    }
+    // The figures: distinct chords as today, and the share of the playing.
+    const CapoAdvice none = adviseSongCapo(ChordProSong::fromText(QStringLiteral("[C] [G] [Am] [F] [C]")), *base, {US, Sharps});
+    EXPECT_EQ(capoAdviceText(none),
+              QStringLiteral("Каподастр не нужен: открытых аккордов 3 из 4. По ладам (лад — открытых): 0 — 3, 1 — %1, "
+                             "2 — %2, 3 — %3, 4 — %4, 5 — %5, 6 — %6, 7 — %7. Открытыми играется 80 % аккордов песни.")
+                  .arg(none.openChords[1]).arg(none.openChords[2]).arg(none.openChords[3]).arg(none.openChords[4])
+                  .arg(none.openChords[5]).arg(none.openChords[6]).arg(none.openChords[7]));
 }
 
 } // namespace

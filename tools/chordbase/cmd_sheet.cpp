@@ -35,8 +35,11 @@ struct SheetArguments {
     int notation = 0;
     strunova::Spelling spelling = strunova::Spelling::Sharps;
     int transpose = 0;
+    bool transposeGiven = false;
     int capo = 0;
+    bool capoGiven = false;
     bool capoAuto = false; // the capo fret the advisor picks
+    std::optional<strunova::LetterB> letterB; // what a plain B means; none: the song decides
 };
 
 // A whole number from min to max, or nothing.
@@ -76,21 +79,30 @@ bool readSongEntries(const SheetArguments &args, const strunova::TChordBase &bas
         printError(QStringLiteral("chordbase sheet: %1\n").arg(error.message()));
         return false;
     }
-    strunova::SongOptions options;
+    // The song's own {capo} and {transpose} hold unless the command line says otherwise.
+    strunova::SongOptions options = strunova::withSongDirectives(song, {});
     options.notation = args.notation;
     options.spelling = args.spelling;
-    options.transpose = args.transpose;
-    options.capo = args.capo;
+    if (args.transposeGiven)
+        options.transpose = args.transpose;
+    if (args.capoGiven)
+        options.capo = args.capo;
+    options.letterB = args.letterB;
+    const QString bReading = strunova::letterBText(strunova::songLetterB(song, options));
+    if (!bReading.isEmpty())
+        printOut(QStringLiteral("%1: %2\n").arg(args.list, bReading));
     if (args.capoAuto) {
         const strunova::CapoAdvice advice = strunova::adviseSongCapo(song, base, options);
         options.capo = advice.fret;
         printOut(QStringLiteral("%1: %2\n").arg(args.list, strunova::capoAdviceText(advice)));
     }
-    const strunova::SongSheet sheet = strunova::songSheet(song, base, options);
+    const strunova::SongSheet sheet = strunova::songSheet(song, base, options, QFileInfo(args.list).fileName());
     if (!sheet.unclosed.isEmpty())
         printError(QStringLiteral("%1: %2\n").arg(args.list, strunova::unclosedMessage(sheet.unclosed)));
     if (!sheet.notChords.isEmpty())
         printError(QStringLiteral("%1: %2\n").arg(args.list, strunova::notChordsMessage(sheet.notChords)));
+    for (const QString &note : sheet.directiveNotes)
+        printError(QStringLiteral("%1: %2\n").arg(args.list, note));
     strunova::PrintListModel list;
     const strunova::SongAddition addition = strunova::addSongToList(list, sheet);
     if (!addition.message.isEmpty())
@@ -204,12 +216,21 @@ int runSheet(const QStringList &arguments)
             args.notation = parseNotation(arguments[++i]);
             if (args.notation < 0)
                 return usageError("sheet", QStringLiteral("система обозначений '%1' не США, Европа или Рус").arg(arguments[i]));
+        } else if (argument == QStringLiteral("--b")) {
+            const QString value = i + 1 < arguments.size() ? arguments[++i] : QString();
+            if (value == QStringLiteral("natural"))
+                args.letterB = strunova::LetterB::BNatural;
+            else if (value == QStringLiteral("flat"))
+                args.letterB = strunova::LetterB::BFlat;
+            else if (value != QStringLiteral("auto"))
+                return usageError("sheet", QStringLiteral("после --b нужно natural, flat или auto"));
         } else if (argument == QStringLiteral("--transpose")) {
             const auto value = i + 1 < arguments.size() ? parseNumber(arguments[++i], -strunova::MaxTranspose, strunova::MaxTranspose)
                                                          : std::nullopt;
             if (!value)
                 return usageError("sheet", QStringLiteral("после --transpose нужно число полутонов от -11 до 11"));
             args.transpose = *value;
+            args.transposeGiven = true;
         } else if (argument == QStringLiteral("--capo")) {
             if (i + 1 < arguments.size() && arguments[i + 1] == QStringLiteral("auto")) {
                 ++i;
@@ -220,6 +241,7 @@ int runSheet(const QStringList &arguments)
             if (!value)
                 return usageError("sheet", QStringLiteral("после --capo нужен лад от 1 до 11 или auto"));
             args.capo = *value;
+            args.capoGiven = true;
         } else if (takesValue) {
             if (i + 1 >= arguments.size())
                 return usageError("sheet", QStringLiteral("после %1 нужно имя файла").arg(argument));
@@ -242,9 +264,9 @@ int runSheet(const QStringList &arguments)
         return usageError("sheet", QStringLiteral("выходной файл должен оканчиваться на .png или .pdf"));
 
     const bool song = strunova::hasChordProSuffix(args.list);
-    if (!song && (args.transpose != 0 || args.capo != 0 || args.capoAuto))
-        return usageError("sheet", QStringLiteral("--transpose и --capo только для песни ChordPro (.cho, .crd, .chopro, "
-                                                  ".chordpro, .pro)"));
+    if (!song && (args.transpose != 0 || args.capo != 0 || args.capoAuto || args.letterB))
+        return usageError("sheet", QStringLiteral("--transpose, --capo и --b только для песни ChordPro (.cho, .crd, "
+                                                  ".chopro, .chordpro, .pro)"));
     QStringList items;
     if (!song && !readItems(args.list, items))
         return noSheet(ExitUsage);
