@@ -4,7 +4,8 @@
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
 JOBS       ?= $(shell nproc)
-CMAKE_LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Looked up when a build is configured, after "deps" may have installed ccache.
+CMAKE_LAUNCHER = $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 .PHONY: deps configure build run test test-asan bench fuzz package clean
 
@@ -52,20 +53,23 @@ test-asan: build
 		ctest --output-on-failure -j $(JOBS) -LE no-asan
 
 # libFuzzer runs of the settings reader, the chord line and tablature
-# parsing and the song reader, in a clang build of its own, FUZZ_TIME seconds each.
+# parsing, the song reader and the chord-symbol reader, in a clang build of
+# its own, FUZZ_TIME seconds each.
 BUILD_FUZZ ?= build-fuzz
 FUZZ_TIME  ?= 30
 fuzz: deps
 	@[ -f $(BUILD_FUZZ)/build.ninja ] || CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRUNOVA_FUZZ=ON -DBUILD_TESTING=OFF $(CMAKE_LAUNCHER)
-	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_settings fuzz_tablature fuzz_song
-	mkdir -p $(BUILD_FUZZ)/corpus/settings $(BUILD_FUZZ)/corpus/tablature $(BUILD_FUZZ)/corpus/song
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_settings fuzz_tablature fuzz_song fuzz_chord_symbol
+	mkdir -p $(BUILD_FUZZ)/corpus/settings $(BUILD_FUZZ)/corpus/tablature $(BUILD_FUZZ)/corpus/song $(BUILD_FUZZ)/corpus/chord_symbol
 	ASAN_OPTIONS=detect_leaks=0 $(BUILD_FUZZ)/fuzz/fuzz_settings -max_total_time=$(FUZZ_TIME) -max_len=4096 \
 		$(BUILD_FUZZ)/corpus/settings fuzz/corpus/settings
 	ASAN_OPTIONS=detect_leaks=0 $(BUILD_FUZZ)/fuzz/fuzz_tablature -max_total_time=$(FUZZ_TIME) -max_len=4096 \
 		$(BUILD_FUZZ)/corpus/tablature tests/data
 	ASAN_OPTIONS=detect_leaks=0 $(BUILD_FUZZ)/fuzz/fuzz_song -max_total_time=$(FUZZ_TIME) -max_len=4096 \
 		$(BUILD_FUZZ)/corpus/song fuzz/corpus/song
+	ASAN_OPTIONS=detect_leaks=0 $(BUILD_FUZZ)/fuzz/fuzz_chord_symbol -max_total_time=$(FUZZ_TIME) -max_len=64 \
+		$(BUILD_FUZZ)/corpus/chord_symbol fuzz/corpus/chord_symbol
 
 BENCHES := strunova_bench strunova_bench_sound strunova_bench_fretboard strunova_bench_print strunova_bench_basegen \
            strunova_bench_dropouts strunova_bench_practice

@@ -208,3 +208,36 @@ TEST_F(ChordbaseTool, RankListsTheVariantsInBaseOrderWithTheirBookKind)
     ASSERT_NE(easier, lines.end());
     EXPECT_TRUE(easier->startsWith(u' ')) << "an unlisted voicing carries no variant number";
 }
+
+// "chord" takes a symbol as songs write it: the same list as "rank" for the
+// base's chord, whatever spelling names it; a non-chord and a chord the base
+// lacks are named, with exit code 2.
+TEST_F(ChordbaseTool, ChordListsAnySymbolTheBaseHolds)
+{
+    struct Case {
+        QStringList arguments;
+        const char *firstLine; // UTF-8: the heading, or the message on stderr
+        int exitCode;
+    } cases[] = {
+        {{"C11"}, "C11: вариантов ", 0},
+        {{"Hm"}, "Bm: вариантов ", 0},
+        {{"F#m7-5"}, "F#m7b5: вариантов ", 0},
+        {{"Dadd4"}, "Dadd11: вариантов ", 0},
+        {{"G", "/", "B"}, "G/B: вариантов ", 0},
+        {{"Dsus2/F#"}, "Нет в базе: Dsus2/F#", 2},
+        {{"Intro"}, "Это не аккорд: Intro", 2},
+        {{"C13b9"}, "Это не аккорд: C13b9", 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const ToolRun run = chordbase(QStringList{QStringLiteral("chord")} + c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        const QString text = c.exitCode == 0 ? run.out : run.err;
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.firstLine))) << text.left(200).toStdString();
+    }
+    // The list is rank's list for the same chord.
+    const ToolRun byName = chordbase({QStringLiteral("chord"), QStringLiteral("Am7")});
+    const ToolRun byParts = chordbase({QStringLiteral("rank"), QStringLiteral("A"), QStringLiteral("m7"), QStringLiteral("A")});
+    EXPECT_EQ(byName.out, byParts.out);
+    EXPECT_FALSE(byName.out.isEmpty());
+}

@@ -104,6 +104,37 @@ TEST_P(SpellingTest, MapsOntoTheBasesRootKindAndBass)
 
 INSTANTIATE_TEST_SUITE_P(ChordPro, SpellingTest, ::testing::ValuesIn(Spellings));
 
+// The later kinds as songs write them, and a bass under any kind: worship
+// and pop charts put slashes under sus2, maj7, add9 and m9 chords.
+const Spelling LaterKindSpellings[] = {
+    {"C11", 0, "11", 0},
+    {"G7(11)", 7, "11", 7},
+    {"F#m11", 6, "m11", 6},
+    {"Dadd4", 2, "add11", 2},
+    {"Dadd11", 2, "add11", 2},
+    {"Am(add9)", 9, "m(add9)", 9},
+    {"Emadd9", 4, "m(add9)", 4},
+    {"E7b5", 4, "7b5", 4},
+    {"E7-5", 4, "7b5", 4},
+    {"A9sus4", 9, "9sus4", 9},
+    {"A9sus", 9, "9sus4", 9},
+    {"Fmaj7#11", 5, "maj7#11", 5},
+    {"D7#11", 2, "7#11", 2},
+    {"G9#5", 7, "9#5", 7},
+    {"D2/F#", 2, "sus2", 6},
+    {"Dsus2/E", 2, "sus2", 4},
+    {"Asus4/C#", 9, "sus4", 1},
+    {"Fmaj7/C", 5, "maj7", 0},
+    {"Dmaj7/F#", 2, "maj7", 6},
+    {"Cadd9/E", 0, "add9", 4},
+    {"Bm9/A", 11, "m9", 9},
+    {"C11/E", 0, "11", 4},
+    {"C6/9/E", 0, "6/9", 4},
+    {"Bbm7b5/Ab", 10, "m7b5", 8},
+};
+
+INSTANTIATE_TEST_SUITE_P(LaterKinds, SpellingTest, ::testing::ValuesIn(LaterKindSpellings));
+
 // How songbooks of other countries write chords: Italian "7+" after a
 // solfège root, "4/7", lower-case roots for minor, blanks around a slash.
 const Spelling SongbookSpellings[] = {
@@ -146,7 +177,7 @@ TEST(ChordPro, SongbookSpellingsStopWhereChordsStop)
 {
     // Lower-case words, kinds the base lacks after a lower-case root, a
     // bass that is no note, lower-case solfège, and "4/7" over nothing.
-    for (const char *name : {"dom", "bass", "add", "ab7x", "e11", "c9sus", "cx", "Eb / Bb5", "G / ", "/ B",
+    for (const char *name : {"dom", "bass", "add", "ab7x", "e13b9", "c7b13", "cx", "Eb / Bb5", "G / ", "/ B",
                              "la", "sol7+", "SOL4/", "h/X"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(parseSongChord(QString::fromUtf8(name)).has_value());

@@ -15,6 +15,10 @@ const std::vector<Command> &commands()
         {"find", "[--base FILE] ROOT KIND BASS [VARIANT]", "найти аккорд, как кнопка «Найти» (и кнопка варианта)", runFind},
         {"tab", "[--base FILE] \"X 0 2 2 1 0\"", "найти аккорд по табулатуре (струны 6..1)", runTab},
         {"rank", "ROOT KIND BASS", "все аппликатуры аккорда с их трудностью; варианты базы помечены", runRank},
+        {"chord", "SYMBOL",
+         "то же для аккорда, как его пишут в песнях (C11, F#m7b5, Dsus2/F#, Hm); код 2, если это не аккорд или его "
+         "нет в базе",
+         runChord},
         {"name", "\"3 0 2 2 1 0\" [--base FILE]",
          "назвать аппликатуру (струны 6..1): все прочтения аккордом с басом, обычные первыми, и где они в базе", runName},
         {"sheet", "LIST|SONG.cho -o FILE.png|FILE.pdf [--base FILE] [--res FILE] [--names США|Европа|Рус] [--flats] "

@@ -51,6 +51,7 @@ int runCheck(const QStringList &arguments);
 int runFind(const QStringList &arguments);
 int runTab(const QStringList &arguments);
 int runRank(const QStringList &arguments);
+int runChord(const QStringList &arguments);
 int runName(const QStringList &arguments);
 int runSheet(const QStringList &arguments);
 
