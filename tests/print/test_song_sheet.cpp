@@ -152,7 +152,7 @@ TEST_F(SongSheetTest, TheSongsCapoAndTranspositionSetTheOptions)
     } cases[] = {
         {"capo as the song says", "{capo: 4}\n[C] [Am]", std::nullopt, {"C (X 3 2 0 1 0)", "Am (X 0 2 2 1 0)"}, 4},
         {"capo taken off", "{capo: 4}\n[C]", 0, {"E (0 2 2 1 0 0)"}, 0},
-        {"capo moved down", "{capo: 4}\n[Am]", 3, {"Am (X 0 2 2 1 0)"}, 3},
+        {"capo moved down", "{capo: 5}\n[G]", 3, {"A (X 0 2 2 2 0)"}, 3},
         {"transposed", "{transpose: -4}\n[E]", std::nullopt, {"C (X 3 2 0 1 0)"}, 0},
     };
     for (const Case &c : cases) {
