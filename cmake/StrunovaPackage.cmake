@@ -27,6 +27,7 @@ terminal.")
 # listed by hand:
 #  - FluidSynth, which the synthesiser opens when it is first set up;
 #  - the Qt platform plugins, without which no window opens;
+#  - Qt's Russian translations, which its own file and print dialogs speak;
 #  - a General MIDI SoundFont behind /usr/share/sounds/sf2/default-GM.sf2;
 #  - the fonts that stand in for the typefaces the windows and the printed
 #    sheet ask for (Arial and Tahoma, Monotype Corsiva, Mistral), and the
@@ -36,6 +37,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libfluidsynth.so.3 comes in Debian's libfluidsynth3.
 string(REGEX REPLACE "^libfluidsynth\\.so\\.([0-9]+)$" "libfluidsynth\\1" STRUNOVA_FLUIDSYNTH_PACKAGE "${STRUNOVA_FLUIDSYNTH_SONAME}")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "${STRUNOVA_FLUIDSYNTH_PACKAGE}, qt6-qpa-plugins, timgm6mb-soundfont | sf2-soundfont-gm, fonts-liberation2, fonts-urw-base35, fonts-dejavu-core, fonts-dejavu-extra, fonts-kaushanscript | fonts-dancingscript")
+    "${STRUNOVA_FLUIDSYNTH_PACKAGE}, qt6-qpa-plugins, qt6-translations-l10n, timgm6mb-soundfont | sf2-soundfont-gm, fonts-liberation2, fonts-urw-base35, fonts-dejavu-core, fonts-dejavu-extra, fonts-kaushanscript | fonts-dancingscript")
 
 include(CPack)

@@ -3,7 +3,7 @@
 # but only those that are missing: quick and quiet when everything is there.
 set -e
 PACKAGES="cmake ninja-build g++ make pkg-config ccache
-qt6-base-dev qt6-base-dev-tools libgl-dev
+qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
 libfluidsynth-dev timgm6mb-soundfont
 libgtest-dev libgmock-dev libbenchmark-dev
 clang libclang-rt-14-dev

@@ -11,6 +11,10 @@
 #include "window_fixture.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -91,6 +95,21 @@ TEST_F(WindowTitles, MessageBoxesCarryTheApplicationTitle)
     });
     strunova::reportError(QStringLiteral("Не удалось открыть файл"));
     EXPECT_EQ(title.toStdString(), "StrunovaRULIT!!!");
+}
+
+// Qt's own dialogs inside the Russian program: the file dialog of the song
+// import and the buttons Qt names itself.
+TEST(QtDialogs, SpeakRussian)
+{
+    QDialogButtonBox buttons(QDialogButtonBox::Open | QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Open)->text().remove(u'&').toStdString(), "Открыть");
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&').toStdString(), "Отмена");
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Save)->text().remove(u'&').toStdString(), "Сохранить");
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const auto *fileName = dialog.findChild<QLabel *>(QStringLiteral("fileNameLabel"));
+    ASSERT_NE(fileName, nullptr);
+    EXPECT_FALSE(fileName->text().contains(QStringLiteral("File name"))) << fileName->text().toStdString();
 }
 
 } // namespace
