@@ -102,15 +102,16 @@ QString typedTablature(const strunova::TChordBase &base, int which)
     if (which == NotFound || base.entries().empty())
         return QStringLiteral("9 9 9 9 9 9");
     if (which == FirstLine)
-        return strunova::reverseTab(base.entries().front().record.tab);
+        return base.entries().front().record.fingering.tablature();
     QSet<QString> seen;
     QString last;
     for (const strunova::TChordBase::Entry &entry : base.entries()) {
-        if (!seen.contains(entry.record.tab))
-            last = entry.record.tab;
-        seen.insert(entry.record.tab);
+        const QString tablature = entry.record.fingering.tablature();
+        if (!seen.contains(tablature))
+            last = tablature;
+        seen.insert(tablature);
     }
-    return strunova::reverseTab(last);
+    return last;
 }
 
 void BM_TabSearchInWindow(benchmark::State &state)
@@ -133,7 +134,8 @@ void BM_TabScan(benchmark::State &state)
 {
     strunova::TChordBase base;
     base.load(QStringLiteral(STRUNOVA_PROGRAM_DIR "/base.zarnik"));
-    const QString key = strunova::reverseTab(typedTablature(base, static_cast<int>(state.range(0))));
+    const std::optional<strunova::Fingering> key =
+        strunova::Fingering::fromTablature(typedTablature(base, static_cast<int>(state.range(0))), strunova::standardGuitar());
     size_t matches = 0;
     for (auto _ : state) {
         const strunova::LookupResult result = strunova::scanChordBase(base, {}, 0, key);

@@ -145,7 +145,7 @@ int main(int argc, char *argv[])
     QMap<QString, QImage> pictures;
     for (int k = 0; k < strunova::MaxPrintItems; ++k) {
         const auto &record = base.entries().at(static_cast<size_t>(k * (BaseLines / strunova::MaxPrintItems))).record;
-        items << strunova::printItemText(QStringLiteral("Ch%1").arg(k), strunova::reverseTab(record.tab));
+        items << strunova::printItemText(QStringLiteral("Ch%1").arg(k), record.fingering.tablature());
         pictures.insert(strunova::diagramName(record), diagramPicture(record.tab));
     }
     const QString bundle = QDir(dir.path()).filePath(QStringLiteral("res.rcc"));
@@ -162,9 +162,9 @@ int main(int argc, char *argv[])
     const double scans = medianMs([&] {
         int matches = 0;
         for (const QString &item : items) {
-            const QString key = strunova::reverseTab(item.mid(item.indexOf(u'(') + 1).chopped(1));
+            const strunova::Fingering key = *strunova::PrintEntry::parse(item).shape;
             for (const QString &line : base.lines())
-                matches += strunova::ParseChordLine(line).tab == key ? 1 : 0;
+                matches += strunova::ParseChordLine(line).fingering.sameFrets(key) ? 1 : 0;
         }
         if (matches != items.size())
             std::fprintf(stderr, "unexpected matches %d\n", matches);
@@ -183,7 +183,7 @@ int main(int argc, char *argv[])
     QStringList shippedItems;
     for (size_t i = 0; i < shipped.entries().size() && shippedItems.size() < strunova::MaxPrintItems;
          i += std::max<size_t>(1, shipped.entries().size() / strunova::MaxPrintItems))
-        shippedItems << strunova::printItemText(QStringLiteral("Ch"), strunova::reverseTab(shipped.entries()[i].record.tab));
+        shippedItems << strunova::printItemText(QStringLiteral("Ch"), shipped.entries()[i].record.fingering.tablature());
     composeAndPrint("Shipped base", shippedResources, shipped, shippedItems, dir);
     return 0;
 }

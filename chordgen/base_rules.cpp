@@ -199,7 +199,7 @@ std::vector<RuleProblem> checkChordBaseLines(const QStringList &lines)
         ChordLines &group = chords[chord];
         if (!group.tabs.insert(record.tab).second)
             problems.push_back({lineNumber, QStringLiteral("аппликатура %1 у аккорда %2 уже есть")
-                                                .arg(reverseTab(record.tab), chordDisplayName(chord))});
+                                                .arg(record.fingering.tablature(), chordDisplayName(chord))});
         group.lineNumbers.push_back(lineNumber);
         group.shapes.push_back(shape);
         group.fingers.push_back(fingers);

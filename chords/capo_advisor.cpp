@@ -25,26 +25,25 @@ const TChordRecord *FirstVariants::find(int root, const QString &kind, int bass)
 
 bool isOpenShape(const TChordRecord &record)
 {
+    const Fingering &shape = record.fingering;
     bool openString = false;
-    for (const QString &token : tabTokens(record.tab)) {
-        if (token == QLatin1String("X") || token == QLatin1String("x"))
+    // A finger that stops two strings or more lies across them as a barre.
+    QSet<int> fingersUsed;
+    for (int string = 1; string <= shape.stringCount(); ++string) {
+        const int fret = shape.fret(string);
+        if (fret == Fingering::Muted)
             continue;
-        bool number = false;
-        const int fret = token.toInt(&number);
-        if (!number || fret > FirstPositionFrets)
+        if (fret > FirstPositionFrets)
             return false;
         openString = openString || fret == 0;
-    }
-    // A finger that stops two strings or more lies across them as a barre.
-    QSet<QChar> fingersUsed;
-    for (const QChar finger : record.fingers) {
-        if (finger < u'1' || finger > u'4')
+        const int finger = shape.finger(string);
+        if (finger == Fingering::NoFinger)
             continue;
         if (fingersUsed.contains(finger))
             return false;
         fingersUsed.insert(finger);
     }
-    return openString;
+    return openString && shape.stringCount() > 0;
 }
 
 SongChord shiftedChord(const SongChord &chord, int semitones)

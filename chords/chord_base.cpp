@@ -78,6 +78,11 @@ std::optional<QString> TChordBase::checkLine(const QString &line, TChordRecord &
         return QStringLiteral("нет вида аккорда");
     if (!isDigitRun(record.fingers, 6, u'0', u'4'))
         return QStringLiteral("пальцы '%1' не шесть цифр 0..4").arg(record.fingers);
+    if (record.fingering.stringCount() == 0)
+        return QStringLiteral("табулатура '%1' не %2 ладов 0..%3 или X через пробел")
+            .arg(record.tab)
+            .arg(standardGuitar().stringCount())
+            .arg(standardGuitar().highestFret);
     // Only "1" sounds; any other character is a silent cell, whatever a
     // base's author filled the mask with.
     if (record.fretMask.size() != MaskLength)
@@ -101,7 +106,7 @@ void TChordBase::buildIndexes()
     m_byTab.reserve(static_cast<qsizetype>(m_entries.size()));
     for (int i = 0; i < static_cast<int>(m_entries.size()); ++i) {
         const TChordRecord &record = m_entries[static_cast<size_t>(i)].record;
-        m_byTab[record.tab].push_back(i);
+        m_byTab[record.fingering.baseTab()].push_back(i);
         if (const std::optional<ChordId> chord = chordIdOf(record))
             m_byChord[*chord].push_back(i);
     }
@@ -138,21 +143,21 @@ const TChordRecord *TChordBase::variantLine(const ChordId &chord, int variantNum
                 [variantNumber](const TChordRecord &record) { return record.variantNumber == variantNumber; });
 }
 
-const TChordRecord *TChordBase::lineWithTab(const QString &tab, Occurrence which) const
+const TChordRecord *TChordBase::lineWithTab(const Fingering &shape, Occurrence which) const
 {
-    const auto found = m_byTab.constFind(tab);
+    const auto found = m_byTab.constFind(shape.baseTab());
     if (found == m_byTab.cend())
         return nullptr;
     return pick(m_entries, found.value(), which, [](const TChordRecord &) { return true; });
 }
 
-const TChordRecord *TChordBase::chordLineWithTab(const ChordId &chord, const QString &tab) const
+const TChordRecord *TChordBase::chordLineWithTab(const ChordId &chord, const Fingering &shape) const
 {
     const auto found = m_byChord.find(chord);
     if (found == m_byChord.end())
         return nullptr;
     return pick(m_entries, found->second, Occurrence::First,
-                [&tab](const TChordRecord &record) { return record.tab == tab; });
+                [&shape](const TChordRecord &record) { return record.fingering.sameFrets(shape); });
 }
 
 void TChordBase::setLines(const QStringList &lines)

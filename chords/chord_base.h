@@ -55,10 +55,10 @@ public:
     enum class Occurrence { First, Last };
     // The line of a chord's variant, the first or the last in file order.
     const TChordRecord *variantLine(const ChordId &chord, int variantNumber, Occurrence which) const;
-    // A line with this tablature (base order, string 1 first).
-    const TChordRecord *lineWithTab(const QString &tab, Occurrence which) const;
-    // The first line of a chord with this tablature.
-    const TChordRecord *chordLineWithTab(const ChordId &chord, const QString &tab) const;
+    // A line with these frets, whatever its fingers.
+    const TChordRecord *lineWithTab(const Fingering &shape, Occurrence which) const;
+    // The first line of a chord with these frets.
+    const TChordRecord *chordLineWithTab(const ChordId &chord, const Fingering &shape) const;
     const std::vector<BaseProblem> &problems() const { return m_problems; }
 
     // A message listing the first few problems, or empty when there are none.
@@ -80,7 +80,7 @@ private:
     std::vector<Entry> m_entries;
     std::vector<BaseProblem> m_problems;
     std::map<ChordId, EntryIndexes> m_byChord;
-    QHash<QString, EntryIndexes> m_byTab;
+    QHash<QString, EntryIndexes> m_byTab; // by the frets as the base writes them
 };
 
 // Splits text at CR LF, lone CR or lone LF; a final empty line is not counted.

@@ -81,6 +81,7 @@ TChordRecord ParseChordLine(const QString &line)
     record.fingers = fields[5];
     if (cutAll)
         record.fretMask = line.mid(start);
+    record.fingering = Fingering::fromBaseFields(record.tab, record.fingers, standardGuitar()).value_or(Fingering());
     return record;
 }
 
@@ -97,28 +98,6 @@ QString diagramName(const QString &root, const QString &kind, const QString &bas
 QString diagramName(const TChordRecord &record)
 {
     return diagramName(record.root, record.kind, record.bass, record.variantCount, record.variantNumber);
-}
-
-std::array<QString, 6> tabTokens(const QString &tab)
-{
-    static const QString blank = QStringLiteral(" ");
-    std::array<QString, 6> tokens;
-    QString rest = tab;
-    for (QString &token : tokens) {
-        token = TextBefore(blank, rest);
-        rest = TextAfter(blank, rest);
-    }
-    return tokens;
-}
-
-QString reverseTab(const QString &tab)
-{
-    return reverseTab(tabTokens(tab));
-}
-
-QString reverseTab(const std::array<QString, 6> &tokens)
-{
-    return QStringList{tokens[5], tokens[4], tokens[3], tokens[2], tokens[1], tokens[0]}.join(u' ');
 }
 
 } // namespace strunova

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chords/chord_id.h"
+#include "chords/fingering.h"
 #include "chords/vocabulary.h"
 
 #include <QString>
@@ -33,6 +34,9 @@ struct TChordRecord {
     quint8 variantNumber = 0;
     QString fingers;       // six digits, string 1 first
     QString fretMask;      // everything after the sixth "@"; 96 characters when well formed
+    // The tablature and fingers read on the standard guitar; a fingering of
+    // no strings when the line's tablature or fingers are malformed.
+    Fingering fingering;
 
     bool sounds(int string, int fret) const; // string 1..6, fret 0..15
     bool operator==(const TChordRecord &) const = default;
@@ -54,16 +58,5 @@ std::optional<ChordId> chordIdOf(const TChordRecord &record);
 QString diagramName(const TChordRecord &record);
 QString diagramName(const QString &root, const QString &kind, const QString &bass,
                     int variantCount, int variantNumber);
-
-// The six blank-separated tokens of a tablature (a seventh is dropped,
-// missing ones are empty).
-std::array<QString, 6> tabTokens(const QString &tab);
-
-// The six tokens in reverse order joined by single blanks. Turns a base
-// tablature (string 1 first) into the order players read it (string 6 first)
-// and a typed tablature into the base's order.
-QString reverseTab(const QString &tab);
-// The same for tokens already split.
-QString reverseTab(const std::array<QString, 6> &tokens);
 
 } // namespace strunova

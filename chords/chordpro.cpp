@@ -385,14 +385,6 @@ QString directiveProblem(const QString &written, int line, const QString &why)
 
 } // namespace
 
-QString ChordDefinition::tab() const
-{
-    QStringList tokens;
-    for (const int fret : frets)
-        tokens << (fret == Muted ? QStringLiteral("X") : QString::number(fret));
-    return tokens.join(u' ');
-}
-
 const ChordDefinition *ChordProSong::definitionFor(const QString &name) const
 {
     for (const ChordDefinition &definition : m_definitions)
@@ -452,6 +444,7 @@ void ChordProSong::readDefinition(const QString &value, const QString &written, 
         tokens.prepend(QStringLiteral("base-fret"));
     }
     QList<int> frets;
+    QList<int> fingers;
     bool fretsWritten = false;
     const auto bad = [&](const QString &why) { m_directiveProblems << directiveProblem(written, line, why); };
     for (qsizetype i = 0; i < tokens.size(); ++i) {
@@ -462,7 +455,7 @@ void ChordProSong::readDefinition(const QString &value, const QString &written, 
                 return bad(QStringLiteral("нужен base-fret от 1 до %1").arg(HighestFret));
             definition.baseFret = *fret;
         } else if (keyword == QLatin1String("frets") || keyword == QLatin1String("fingers")) {
-            QList<int> &into = keyword == QLatin1String("frets") ? frets : definition.fingers;
+            QList<int> &into = keyword == QLatin1String("frets") ? frets : fingers;
             fretsWritten = fretsWritten || &into == &frets;
             while (i + 1 < tokens.size() && into.size() < StringCount + 1) {
                 const std::optional<int> number =
@@ -479,16 +472,24 @@ void ChordProSong::readDefinition(const QString &value, const QString &written, 
     }
     if (!fretsWritten)
         return; // a definition for another instrument, or only a display name
-    if (frets.size() != StringCount)
-        return bad(QStringLiteral("нужно 6 ладов, по струнам от 6-й до 1-й, а написано %1").arg(frets.size()));
-    if (!definition.fingers.isEmpty() && definition.fingers.size() != StringCount)
-        return bad(QStringLiteral("нужно 6 пальцев, по струнам от 6-й до 1-й, а написано %1").arg(definition.fingers.size()));
-    for (int s = 0; s < StringCount; ++s) {
-        const int fret = frets[s];
+    const Instrument &guitar = standardGuitar();
+    const int strings = guitar.stringCount();
+    if (frets.size() != strings)
+        return bad(QStringLiteral("нужно %1 ладов, по струнам от %1-й до 1-й, а написано %2").arg(strings).arg(frets.size()));
+    if (!fingers.isEmpty() && fingers.size() != strings)
+        return bad(
+            QStringLiteral("нужно %1 пальцев, по струнам от %1-й до 1-й, а написано %2").arg(strings).arg(fingers.size()));
+    definition.shape = Fingering(strings);
+    definition.fingersWritten = !fingers.isEmpty();
+    for (int i = 0; i < strings; ++i) {
+        const int string = strings - i; // written from the first string a tablature writes
         // The written frets count from the base fret: 1 is the base fret itself.
-        definition.frets[size_t(s)] = fret <= 0 ? fret : fret + definition.baseFret - 1;
-        if (definition.frets[size_t(s)] > HighestFret)
-            return bad(QStringLiteral("лад выше %1-го").arg(HighestFret));
+        const int fret = frets[i] <= 0 ? frets[i] : frets[i] + definition.baseFret - 1;
+        if (fret > guitar.highestFret)
+            return bad(QStringLiteral("лад выше %1-го").arg(guitar.highestFret));
+        definition.shape.setFret(string, fret);
+        if (definition.fingersWritten)
+            definition.shape.setFinger(string, fingers[i]);
     }
     m_definitions.removeIf([&definition](const ChordDefinition &earlier) { return earlier.name == definition.name; });
     m_definitions.append(definition);

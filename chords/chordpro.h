@@ -5,6 +5,8 @@
 // reader takes out the chords, in the order they first appear, and maps
 // their names onto the chord base's roots, kinds and basses.
 
+#include "chords/fingering.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -60,18 +62,16 @@ bool looksLikeChord(const QString &name);
 // x 0 2 2 1 0 fingers 0 0 2 3 1 0} (or {chord: …}, or the older
 // {define: Am 1 x 0 2 2 1 0}).
 struct ChordDefinition {
-    static constexpr int Muted = -1;
+    static constexpr int Muted = Fingering::Muted;
     QString name;    // as written
     int baseFret = 1;
-    // Frets from string 6 to string 1, counted from the neck's nut (the
-    // written frets are counted from the base fret); Muted for a string
-    // not played.
-    std::array<int, 6> frets{};
-    // Fingers from string 6 to string 1, 0 for none; empty when not written.
-    QList<int> fingers;
+    // The frets counted from the neck's nut (the written frets count from
+    // the base fret) and the fingers when written, on the standard guitar.
+    Fingering shape;
+    bool fingersWritten = false;
     int line = 0; // 1-based
     // "X 0 2 2 1 0": string 6 first, as players read it.
-    QString tab() const;
+    QString tab() const { return shape.tablature(); }
     bool operator==(const ChordDefinition &) const = default;
 };
 

@@ -25,16 +25,16 @@ QString chordName(const QString &rootName, const QString &kind, const QString &b
 
 QString variantDescription(const QString &chordName, const TChordRecord &line)
 {
-    const std::array<QString, 6> tokens = tabTokens(line.tab);
+    const Fingering &shape = line.fingering;
     QStringList strings;
-    for (int string = StringCount; string >= 1; --string) {
-        const QString &fret = tokens[static_cast<size_t>(string - 1)];
-        const QChar finger = string <= line.fingers.size() ? line.fingers.at(string - 1) : u'0';
-        if (fret.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0 || fret.isEmpty())
+    for (int string = shape.stringCount(); string >= 1; --string) {
+        const int fret = shape.fret(string);
+        const int finger = shape.finger(string);
+        if (fret == Fingering::Muted)
             strings << QStringLiteral("струна %1 не звучит").arg(string);
-        else if (fret == QLatin1String("0"))
+        else if (fret == 0)
             strings << QStringLiteral("струна %1 открытая").arg(string);
-        else if (finger >= u'1' && finger <= u'4')
+        else if (finger != Fingering::NoFinger)
             strings << QStringLiteral("струна %1, лад %2, палец %3").arg(string).arg(fret).arg(finger);
         else
             strings << QStringLiteral("струна %1, лад %2").arg(string).arg(fret);
@@ -43,8 +43,9 @@ QString variantDescription(const QString &chordName, const TChordRecord &line)
                        .arg(chordName)
                        .arg(line.variantNumber)
                        .arg(line.variantCount)
-                       .arg(reverseTab(line.tab));
-    strings.first()[0] = strings.first()[0].toUpper();
+                       .arg(shape.tablature());
+    if (!strings.isEmpty())
+        strings.first()[0] = strings.first()[0].toUpper();
     return text + strings.join(QStringLiteral("; ")) + u'.';
 }
 
@@ -67,7 +68,7 @@ namespace {
 void showMatch(const TChordRecord &record, bool asFirstVariant, TChordSelection &selection,
                LookupView &view)
 {
-    view.showChord(chordName(record, view), reverseTab(record.tab), record);
+    view.showChord(chordName(record, view), record.fingering.tablature(), record);
     selection = {record.root, record.kind, record.bass};
     if (!asFirstVariant)
         return;
@@ -80,7 +81,7 @@ void showMatch(const TChordRecord &record, bool asFirstVariant, TChordSelection 
 } // namespace
 
 LookupResult scanChordBase(const TChordBase &base, const TChordSelection &selection, quint8 variant,
-                           const QString &tabKey)
+                           const std::optional<Fingering> &tabKey)
 {
     LookupResult result;
     TChordSelection chord = selection;
@@ -88,7 +89,7 @@ LookupResult scanChordBase(const TChordBase &base, const TChordSelection &select
         const TChordRecord &record = entry.record;
         int lineVariant = record.variantNumber;
         if (variant == 0) {
-            if (record.tab == tabKey) {
+            if (tabKey && record.fingering.sameFrets(*tabKey)) {
                 chord = {record.root, record.kind, record.bass};
                 variant = 1;
                 lineVariant = 1;
@@ -121,8 +122,8 @@ void showLineWithoutSound(const TChordRecord &record, TChordSelection &selection
     showMatch(record, true, selection, view);
 }
 
-void lookUp(const TChordBase &base, TChordSelection &selection, quint8 variant, const QString &tabKey,
-            LookupView &view)
+void lookUp(const TChordBase &base, TChordSelection &selection, quint8 variant,
+            const std::optional<Fingering> &tabKey, LookupView &view)
 {
     showLookupResult(scanChordBase(base, selection, variant, tabKey), selection, view);
 }

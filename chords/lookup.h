@@ -74,10 +74,11 @@ QString variantDescription(const QString &chordName, const TChordRecord &line);
 const TChordRecord *findVariantLine(const TChordBase &base, const TChordSelection &chord, int variantNumber);
 
 // The scan over every base line, first to last, without stopping at a match.
-// variant 0 searches by tabKey (base order, string 1 first); 1..8 by name.
+// variant 0 searches by tabKey, a typed tablature (nothing when the typed
+// text is no tablature, which no line matches); 1..8 by name.
 // The result lists every matching line in file order.
 LookupResult scanChordBase(const TChordBase &base, const TChordSelection &selection, quint8 variant,
-                           const QString &tabKey);
+                           const std::optional<Fingering> &tabKey);
 
 // Shows a result on a view: the failure text, then each match (name,
 // tablature, the variant buttons when it rebuilds them) followed by its
@@ -91,7 +92,7 @@ void showLookupResult(const LookupResult &result, TChordSelection &selection, Lo
 void showLineWithoutSound(const TChordRecord &record, TChordSelection &selection, LookupView &view);
 
 // Both steps: what the window does for one lookup.
-void lookUp(const TChordBase &base, TChordSelection &selection, quint8 variant, const QString &tabKey,
-            LookupView &view);
+void lookUp(const TChordBase &base, TChordSelection &selection, quint8 variant,
+            const std::optional<Fingering> &tabKey, LookupView &view);
 
 } // namespace strunova

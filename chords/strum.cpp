@@ -8,7 +8,7 @@
 
 namespace strunova {
 
-quint32 noteWord(const std::array<quint16, 6> &openStringNotes, int string, int fret)
+quint32 noteWord(const OpenStringWords &openStringNotes, int string, int fret)
 {
     return (static_cast<quint32>(openStringNotes.at(static_cast<size_t>(string - 1))) + static_cast<quint32>(fret) * 256)
            & 0xFFFF;
@@ -18,8 +18,8 @@ namespace {
 
 class Strum {
 public:
-    Strum(const TChordRecord &record, const std::array<quint16, 6> &openStringNotes,
-          std::array<quint32, 6> &currentNotes, StrumPort &port)
+    Strum(const TChordRecord &record, const OpenStringWords &openStringNotes, StringWords &currentNotes,
+          StrumPort &port)
         : m_record(record), m_open(openStringNotes), m_current(currentNotes), m_port(port)
     {
     }
@@ -74,7 +74,7 @@ private:
         m_port.showCell(string, fret, FingerColors[static_cast<size_t>(finger)]);
         m_port.clock().processEvents();
         const quint32 word = noteWord(m_open, string, fret);
-        m_current[static_cast<size_t>(string - 1)] = word;
+        m_current.at(static_cast<size_t>(string - 1)) = word;
         m_port.noteOn(word);
         m_started.push_back(word);
         m_port.clock().sleepMs(m_port.stepDelayMs());
@@ -93,16 +93,16 @@ private:
     }
 
     const TChordRecord &m_record;
-    const std::array<quint16, 6> &m_open;
-    std::array<quint32, 6> &m_current;
+    const OpenStringWords &m_open;
+    StringWords &m_current;
     StrumPort &m_port;
     std::vector<quint32> m_started;
 };
 
 } // namespace
 
-void strumChord(const TChordRecord &record, const std::array<quint16, 6> &openStringNotes,
-                std::array<quint32, 6> &currentNotes, StrumPort &port)
+void strumChord(const TChordRecord &record, const OpenStringWords &openStringNotes, StringWords &currentNotes,
+                StrumPort &port)
 {
     Strum strum(record, openStringNotes, currentNotes, port);
     try {

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <array>
+#include <vector>
 
 namespace strunova {
 
@@ -28,9 +29,15 @@ public:
     virtual Clock &clock() = 0;
 };
 
-// The note word of string s (1..6) at fret k (0..15): the open string's word
-// with the note number raised by k, in 16 bits.
-quint32 noteWord(const std::array<quint16, 6> &openStringNotes, int string, int fret);
+// The open strings' note words and the words last sounded on each string,
+// index 0 = string 1, one a string of the instrument.
+using OpenStringWords = std::vector<quint16>;
+using StringWords = std::vector<quint32>;
+
+// The note word of string s (1..) at fret k (0..15): the open string's word
+// with the note number raised by k, in 16 bits. Throws std::out_of_range for
+// a string the instrument lacks.
+quint32 noteWord(const OpenStringWords &openStringNotes, int string, int fret);
 
 // Marks the line's fingering on the grid and plays it, one sounded cell at a
 // time, then releases every note of the board. currentNotes (index 0 =
@@ -40,7 +47,7 @@ quint32 noteWord(const std::array<quint16, 6> &openStringNotes, int string, int 
 // value" after the notes started since the last release sweep have been
 // released; the marks made so far stay. Finger digits 5 to 9 have no colour
 // and their cells are skipped.
-void strumChord(const TChordRecord &record, const std::array<quint16, 6> &openStringNotes,
-                std::array<quint32, 6> &currentNotes, StrumPort &port);
+void strumChord(const TChordRecord &record, const OpenStringWords &openStringNotes, StringWords &currentNotes,
+                StrumPort &port);
 
 } // namespace strunova

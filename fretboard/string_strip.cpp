@@ -18,8 +18,8 @@ void StringStrip::mouseMoveEvent(QMouseEvent *event)
     event->accept();
 }
 
-StringHoverBand::StringHoverBand(QWidget *board, const std::array<StringStrip *, 6> &strips, int reach)
-    : QObject(board), m_board(board), m_strips(strips), m_reach(reach)
+StringHoverBand::StringHoverBand(QWidget *board, std::vector<StringStrip *> strips, int reach)
+    : QObject(board), m_board(board), m_strips(std::move(strips)), m_reach(reach)
 {
     m_board->setMouseTracking(true);
     m_board->installEventFilter(this);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 namespace strunova {
 
@@ -38,7 +39,7 @@ class StringHoverBand : public QObject {
 public:
     static constexpr int DefaultReach = 5;
 
-    StringHoverBand(QWidget *board, const std::array<StringStrip *, 6> &strips, int reach = DefaultReach);
+    StringHoverBand(QWidget *board, std::vector<StringStrip *> strips, int reach = DefaultReach);
 
     // The strip a pointer at this place (in the parent's coordinates)
     // plucks, or nullptr.
@@ -49,7 +50,7 @@ protected:
 
 private:
     QWidget *m_board;
-    std::array<StringStrip *, 6> m_strips;
+    std::vector<StringStrip *> m_strips;
     int m_reach;
 };
 

@@ -50,11 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const ChordDefinition &definition : song.definitions()) {
         if (definition.name.isEmpty() || definition.line < 1 || definition.line > lines)
             std::abort();
-        if (!definition.fingers.isEmpty() && definition.fingers.size() != 6)
+        const Fingering &shape = definition.shape;
+        if (shape.stringCount() != standardGuitar().stringCount())
             std::abort();
-        for (const int fret : definition.frets)
-            if (fret < ChordDefinition::Muted || fret > 15)
+        for (int string = 1; string <= shape.stringCount(); ++string) {
+            if (shape.fret(string) < ChordDefinition::Muted || shape.fret(string) > standardGuitar().highestFret)
                 std::abort();
+            if (shape.finger(string) < 0 || shape.finger(string) > 4)
+                std::abort();
+        }
         if (song.definitionFor(definition.name) != &definition)
             std::abort(); // one definition per name
     }

@@ -1,6 +1,7 @@
 // Any bytes as a chord base or a typed tablature: loading reports bad lines
-// instead of failing, every accepted line parses, and the tablature key is
-// always six tokens that reverse back.
+// instead of failing, every accepted line parses into a fingering, and a
+// typed tablature that reads as a fingering is shown as it was typed and
+// reads back the same in the base's order.
 #include "chords/chord_base.h"
 #include "chords/chord_record.h"
 #include "chords/error.h"
@@ -14,10 +15,19 @@ namespace {
 
 void checkTabKey(const QString &typed)
 {
-    const QString key = reverseTab(typed);
-    if (key.count(u' ') != 5)
+    const Instrument &guitar = standardGuitar();
+    const std::optional<Fingering> shape = Fingering::fromTablature(typed, guitar);
+    if (!shape)
+        return;
+    if (shape->stringCount() != guitar.stringCount())
         std::abort();
-    if (reverseTab(reverseTab(key)) != key)
+    // Shown, it is what was typed up to the last string's token.
+    const QString shown = shape->tablature();
+    if (!typed.startsWith(shown) || (typed.size() > shown.size() && typed.at(shown.size()) != u' '))
+        std::abort();
+    if (Fingering::fromTablature(shown, guitar) != shape)
+        std::abort();
+    if (Fingering::fromBaseFields(shape->baseTab(), shape->fingerDigits(), guitar) != shape)
         std::abort();
 }
 
@@ -34,7 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QString &line = base.line(entry.lineIndex);
         if (TChordBase::checkLine(line))
             std::abort(); // an accepted line is well formed
-        ParseChordLine(line); // and parses without an error
+        // and parses without an error into a fingering of the guitar
+        if (ParseChordLine(line).fingering.stringCount() != standardGuitar().stringCount())
+            std::abort();
     }
     for (const QString &line : base.lines()) {
         try {

@@ -18,7 +18,7 @@ void MainWindowModel::setSelection(const TChordSelection &selection)
     Q_EMIT selectionChanged();
 }
 
-void MainWindowModel::setTabKey(const QString &tabKey)
+void MainWindowModel::setTabKey(const std::optional<Fingering> &tabKey)
 {
     if (m_tabKey == tabKey)
         return;
@@ -36,12 +36,12 @@ void MainWindowModel::showChord(const ShownChord &chord)
 
 void MainWindowModel::showFound(const QString &name, const QString &shownTab, const TChordRecord &record)
 {
-    showChord({name, shownTab, QString(), record});
+    showChord({name, shownTab, QString(), record, record.fingering});
 }
 
 void MainWindowModel::showFailure(const QString &text)
 {
-    showChord({QString(), QStringLiteral(" "), text, std::nullopt});
+    showChord({QString(), QStringLiteral(" "), text, std::nullopt, std::nullopt});
 }
 
 void MainWindowModel::setNaming(Spelling spelling, int notationIndex)

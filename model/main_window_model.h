@@ -21,6 +21,9 @@ struct ShownChord {
     QString shownTab; // string 6 first, " " on a failure
     QString failureText;
     std::optional<TChordRecord> record;
+    // The frets and fingers shown: the record's, or practice's own for a
+    // chord it shows without one.
+    std::optional<Fingering> shape;
 
     // The chord-name label's text: the name, or the failure text.
     QString labelText() const { return failureText.isEmpty() ? name : failureText; }
@@ -43,9 +46,10 @@ public:
     const TChordSelection &selection() const { return m_selection; }
     void setSelection(const TChordSelection &selection);
 
-    // The tablature search key, base order (string 1 first).
-    const QString &tabKey() const { return m_tabKey; }
-    void setTabKey(const QString &tabKey);
+    // The tablature search key: the typed tablature, nothing when the text
+    // typed is none.
+    const std::optional<Fingering> &tabKey() const { return m_tabKey; }
+    void setTabKey(const std::optional<Fingering> &tabKey);
 
     // The chord on screen.
     const ShownChord &shownChord() const { return m_shown; }
@@ -85,7 +89,7 @@ Q_SIGNALS:
 
 private:
     TChordSelection m_selection;
-    QString m_tabKey;
+    std::optional<Fingering> m_tabKey;
     ShownChord m_shown;
     Spelling m_spelling = Spelling::Sharps;
     int m_notationIndex = 0;

@@ -26,18 +26,18 @@ quint32 noteOffWord(int channel, int note)
     return 0x80u | quint32(channel & 0x0F) | quint32(note & 0x7F) << 8;
 }
 
-PracticeChord PracticeChord::fromTab(const QString &name, const QString &shownTab)
+PracticeChord PracticeChord::make(const QString &name, const QString &shownTab, const Fingering &shape)
 {
     PracticeChord chord;
     chord.name = name;
     chord.shownTab = shownTab;
-    const std::array<QString, 6> tokens = tabTokens(shownTab); // string 6 first
-    for (int string = 1; string <= StringCount; ++string) {
-        bool isNumber = false;
-        const int fret = tokens[size_t(StringCount - string)].toInt(&isNumber);
-        chord.frets[size_t(string - 1)] = isNumber && fret >= 0 && fret < FretCount ? fret : -1;
-    }
+    chord.shape = shape;
     return chord;
+}
+
+PracticeChord PracticeChord::fromTab(const QString &name, const QString &shownTab)
+{
+    return make(name, shownTab, Fingering::fromTablature(shownTab, standardGuitar()).value_or(Fingering()));
 }
 
 PracticeChord PracticeChord::makeGap()
@@ -49,7 +49,7 @@ PracticeChord PracticeChord::makeGap()
 
 bool PracticeChord::sounds() const
 {
-    return !gap && std::any_of(frets.begin(), frets.end(), [](int fret) { return fret >= 0; });
+    return !gap && shape.sounds();
 }
 
 PracticeOptions PracticeOptions::clamped() const
@@ -68,12 +68,13 @@ TChordRecord PracticeChord::diagramRecord() const
     if (line)
         return *line;
     TChordRecord record;
-    record.tab = reverseTab(shownTab);
-    record.fingers = fingers.size() == StringCount ? fingers : QString(StringCount, u'0');
+    record.fingering = shape;
+    record.tab = shape.baseTab();
+    record.fingers = shape.stringCount() > 0 ? shape.fingerDigits() : QString(StringCount, u'0');
     record.fretMask = QString(MaskLength, u'0');
-    for (int string = 1; string <= StringCount; ++string) {
-        const int fret = frets[size_t(string - 1)];
-        if (fret >= 0)
+    for (int string = 1; string <= std::min(shape.stringCount(), StringCount); ++string) {
+        const int fret = shape.fret(string);
+        if (fret >= 0 && fret < FretCount)
             record.fretMask[(string - 1) * FretCount + fret] = u'1';
     }
     return record;
@@ -298,11 +299,13 @@ std::vector<int> PracticeSchedule::strumNotes(const PracticeChord &chord, bool d
     std::vector<int> notes;
     if (chord.gap)
         return notes;
-    for (int i = 0; i < StringCount; ++i) {
-        const int string = down ? StringCount - i : i + 1;
-        const int fret = chord.frets[size_t(string - 1)];
-        if (fret >= 0)
-            notes.push_back(vocabulary::OpenStringMidi[size_t(string - 1)] + fret);
+    const Instrument &instrument = standardGuitar();
+    const int strings = std::min(chord.shape.stringCount(), instrument.stringCount());
+    for (int i = 0; i < strings; ++i) {
+        const int string = down ? strings - i : i + 1;
+        const int fret = chord.shape.fret(string);
+        if (fret != Fingering::Muted)
+            notes.push_back(instrument.note(string, fret));
     }
     return notes;
 }

@@ -53,8 +53,9 @@ struct PracticeOptions {
 struct PracticeChord {
     QString name;        // as the list names it, "Am"
     QString shownTab;    // string 6 first, "X 0 2 2 1 0"
-    std::array<int, 6> frets{-1, -1, -1, -1, -1, -1}; // string 1 first; -1: not played
-    QString fingers;     // six finger digits, string 1 first; empty when not known
+    // The frets and fingers played; no strings when the list's text is no
+    // tablature, no fingers when they are not known.
+    Fingering shape;
     bool gap = false;
     // The base line the chord was found on, when known: shown on the board it
     // stands for the chord, so a chord added from there takes this line too.
@@ -62,15 +63,16 @@ struct PracticeChord {
 
     bool operator==(const PracticeChord &) const = default;
 
-    // The frets of a shown tablature ("X 0 2 2 1 0", string 6 first); a
-    // token that is not a fret 0..15 leaves its string unplayed.
+    // A chord shown with this tablature and played with this shape.
+    static PracticeChord make(const QString &name, const QString &shownTab, const Fingering &shape);
+    // A shown tablature ("X 0 2 2 1 0", string 6 first) read on the
+    // standard guitar; a text that is no tablature plays nothing.
     static PracticeChord fromTab(const QString &name, const QString &shownTab);
     static PracticeChord makeGap();
     // Whether any string sounds.
     bool sounds() const;
     // The chord as a base line for the diagram painter: its own line when
-    // known, else one made from the frets and fingers (root, kind and
-    // variants unknown).
+    // known, else one made from its shape (root, kind and variants unknown).
     TChordRecord diagramRecord() const;
 };
 

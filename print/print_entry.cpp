@@ -1,6 +1,7 @@
 #include "print/print_entry.h"
 
 #include "chords/chord_base.h"
+#include "chords/instrument.h"
 #include "chords/text_split.h"
 
 namespace strunova {
@@ -22,13 +23,14 @@ PrintEntry PrintEntry::makeChord(const QString &caption, const QString &shownTab
     PrintEntry entry;
     entry.caption = caption;
     entry.shownTab = shownTab;
+    entry.shape = Fingering::fromTablature(shownTab, standardGuitar());
     entry.line = std::move(line);
     return entry;
 }
 
 PrintEntry PrintEntry::fromLine(const QString &caption, const TChordRecord &line)
 {
-    return makeChord(caption, reverseTab(line.tab), line);
+    return makeChord(caption, line.fingering.tablature(), line);
 }
 
 PrintEntry PrintEntry::parse(const QString &text)
@@ -42,8 +44,8 @@ PrintEntry PrintEntry::parse(const QString &text)
 PrintEntry PrintEntry::fromText(const QString &text, const TChordBase &base)
 {
     PrintEntry entry = parse(text);
-    if (!entry.gap) {
-        if (const TChordRecord *line = base.lineWithTab(entry.lookupKey(), TChordBase::Occurrence::Last))
+    if (entry.shape) {
+        if (const TChordRecord *line = base.lineWithTab(*entry.shape, TChordBase::Occurrence::Last))
             entry.line = *line;
     }
     return entry;

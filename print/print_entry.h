@@ -21,6 +21,9 @@ struct PrintEntry {
     bool gap = false;
     QString caption;  // the chord name as shown, "Am"
     QString shownTab; // the tablature as shown, string 6 first, "X 0 2 2 1 0"
+    // The shown tablature read on the standard guitar; none when the text is
+    // no tablature (a list file may hold anything between the brackets).
+    std::optional<Fingering> shape;
     // The base line of the chord; none for a gap and for a tablature that no
     // line of the base has.
     std::optional<TChordRecord> line;
@@ -32,14 +35,10 @@ struct PrintEntry {
     // What a list box shows and a list file holds: "Am (X 0 2 2 1 0)", or
     // GapItem for a gap.
     QString text() const;
-    // The shown tablature's tokens, string 6 first.
-    std::array<QString, 6> shownTabTokens() const { return tabTokens(shownTab); }
-    // The shown tablature in the base's order, string 1 first.
-    QString lookupKey() const { return reverseTab(shownTab); }
 
     static PrintEntry makeGap();
-    // A chord shown under caption with its tablature as shown; line is the
-    // base line it was found on, when known.
+    // A chord shown under caption with its tablature as shown, which is read
+    // into the entry's shape; line is the base line it was found on, when known.
     static PrintEntry makeChord(const QString &caption, const QString &shownTab,
                                 std::optional<TChordRecord> line);
     // A base line under caption, its tablature shown string 6 first.
@@ -48,7 +47,7 @@ struct PrintEntry {
     // entry has no line yet. GapItem gives a gap.
     static PrintEntry parse(const QString &text);
     // An item text with the base line that a text alone can name: the last
-    // line in file order with its tablature.
+    // line in file order with its frets.
     static PrintEntry fromText(const QString &text, const TChordBase &base);
 };
 

@@ -180,7 +180,8 @@ void SheetComposer::chacha(quint8 row, quint8 column, const PrintEntry &entry)
         // No base line has this tablature: an empty diagram, no fingers.
         place(sheetBlank(cell.diagram));
     }
-    placeText(cell.tabPlace, tabLineText(entry.shownTabTokens()), m_tabFont);
+    // A list file's text that is no tablature is printed as it stands.
+    placeText(cell.tabPlace, entry.shape ? tabLineText(*entry.shape) : entry.shownTab, m_tabFont);
 }
 
 QString sheetSongName(const std::vector<PrintEntry> &entries)

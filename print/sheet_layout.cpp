@@ -44,11 +44,14 @@ QString fingersLineText(const QString &fingers)
     return line;
 }
 
-QString tabLineText(const std::array<QString, 6> &tokens)
+QString tabLineText(const Fingering &shape)
 {
     QString line;
-    for (const QString &token : tokens)
+    for (int string = shape.stringCount(); string >= 1; --string) {
+        const int fret = shape.fret(string);
+        const QString token = fret == Fingering::Muted ? QStringLiteral("X") : QString::number(fret);
         line += token.size() == 1 ? u' ' + token + u' ' : token;
+    }
     return line;
 }
 

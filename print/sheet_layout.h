@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chords/fingering.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -60,8 +62,8 @@ CellLayout cellLayout(int k);
 // Three blanks for a string without finger ("0"), else the finger and a
 // blank; strings from 6 to 1 (the fingers field lists string 1 first).
 QString fingersLineText(const QString &fingers);
-// Each token of one character between two blanks, a longer one unchanged,
-// joined with nothing between.
-QString tabLineText(const std::array<QString, 6> &tokens);
+// The frets from the first string a tablature writes, each of one character
+// between two blanks, a longer one unchanged, joined with nothing between.
+QString tabLineText(const Fingering &shape);
 
 } // namespace strunova

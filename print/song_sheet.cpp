@@ -30,7 +30,7 @@ QString definitionProblem(const ChordDefinition &definition, const SongChord &ch
         return QString();
     theory::Shape shape{};
     for (int s = 0; s < theory::Strings; ++s) {
-        const int fret = definition.frets[size_t(theory::Strings - 1 - s)];
+        const int fret = definition.shape.fret(s + 1); // index 0 is string 1
         shape[size_t(s)] = fret == ChordDefinition::Muted ? theory::Muted : fret;
     }
     const theory::NoteSet sounding = theory::soundingNotes(shape);
@@ -54,10 +54,10 @@ QString definitionProblem(const ChordDefinition &definition, const SongChord &ch
 QString fingeringText(const ChordDefinition &definition)
 {
     QString text = definition.name + QStringLiteral(" — ") + definition.tab();
-    if (!definition.fingers.isEmpty()) {
+    if (definition.fingersWritten) {
         QStringList fingers;
-        for (const int finger : definition.fingers)
-            fingers << QString::number(finger);
+        for (int string = definition.shape.stringCount(); string >= 1; --string)
+            fingers << QString::number(definition.shape.finger(string));
         text += QStringLiteral(", пальцы ") + fingers.join(u' ');
     }
     return text;
@@ -122,7 +122,7 @@ SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const Song
                 const int kind = kindIndex(chord.kind);
                 if (const TChordRecord *ownLine =
                         kind < 0 ? nullptr
-                                 : base.chordLineWithTab(ChordId{chord.root, kind, chord.bass}, reverseTab(own->tab())))
+                                 : base.chordLineWithTab(ChordId{chord.root, kind, chord.bass}, own->shape))
                     line = ownLine;
             }
             const QString key = chordKey(chord);
@@ -153,7 +153,7 @@ SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const Song
         QString shown;
         const int kind = chord ? kindIndex(chord->kind) : -1;
         const TChordRecord *ownLine =
-            kind < 0 ? nullptr : base.chordLineWithTab(ChordId{chord->root, kind, chord->bass}, reverseTab(own.tab()));
+            kind < 0 ? nullptr : base.chordLineWithTab(ChordId{chord->root, kind, chord->bass}, own.shape);
         if (!song.chordNames().contains(own.name))
             shown = QStringLiteral("в песне такого аккорда нет");
         else if (moved)

@@ -7,8 +7,18 @@
 
 namespace strunova {
 
-TMidiPlayer::TMidiPlayer(MidiOutput &output, std::function<int()> volumePosition)
-    : m_output(output), m_volumePosition(std::move(volumePosition))
+std::vector<quint16> openStringWords(const Instrument &instrument)
+{
+    std::vector<quint16> words;
+    for (int string = 1; string <= instrument.stringCount(); ++string)
+        words.push_back(static_cast<quint16>(instrument.openNote(string) << 8 | NoteOnStatus));
+    return words;
+}
+
+TMidiPlayer::TMidiPlayer(MidiOutput &output, std::function<int()> volumePosition, const Instrument &instrument)
+    : openStringNotes(static_cast<size_t>(instrument.stringCount()), 0),
+      currentNotes(static_cast<size_t>(instrument.stringCount()), 0), m_output(output),
+      m_volumePosition(std::move(volumePosition)), m_instrument(instrument)
 {
 }
 
@@ -54,7 +64,7 @@ void TMidiPlayer::NoteOffQuiet(quint32 word)
 
 void TMidiPlayer::SetOpenStringNotes()
 {
-    openStringNotes = StandardTuningWords;
+    openStringNotes = openStringWords(m_instrument);
 }
 
 } // namespace strunova

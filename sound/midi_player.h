@@ -1,10 +1,10 @@
 #pragma once
 
-#include "chords/vocabulary.h"
+#include "chords/instrument.h"
 
 #include <QtGlobal>
-#include <array>
 #include <functional>
+#include <vector>
 
 namespace strunova {
 
@@ -19,30 +19,29 @@ inline constexpr quint32 ProgramChangeStatus = 0xC0;
 inline constexpr quint32 NoteOffDelta = NoteOnStatus - NoteOffStatus;
 inline constexpr quint32 VelocityShift = 16;
 
-// Open strings in standard tuning, string 1 (high E) first: E4 B3 G3 D3 A2 E2.
-// Each is a note-on word without its velocity: the note in bits 8..15.
-inline constexpr std::array<quint16, vocabulary::StringCount> StandardTuningWords = [] {
-    std::array<quint16, vocabulary::StringCount> words{};
-    for (size_t i = 0; i < words.size(); ++i)
-        words[i] = static_cast<quint16>(vocabulary::OpenStringMidi[i] << 8 | NoteOnStatus);
-    return words;
-}();
+// The open strings of an instrument as note words, string 1 first: each a
+// note-on word without its velocity, the note in bits 8..15. For the
+// standard guitar 0x4090 0x3B90 0x3790 0x3290 0x2D90 0x2890 (E4 … E2).
+std::vector<quint16> openStringWords(const Instrument &instrument);
 
 // The program's one MIDI player. Every note of the strum and of plucking goes
 // through it; it adds the velocity read from the volume bar at the moment
 // each message is sent.
 class TMidiPlayer {
 public:
-    TMidiPlayer(MidiOutput &output, std::function<int()> volumePosition); // volume bar position -127..0
+    // volumePosition reads the volume bar, -127..0. The player has a note
+    // word for each string of the instrument.
+    TMidiPlayer(MidiOutput &output, std::function<int()> volumePosition,
+                const Instrument &instrument = standardGuitar());
 
     void SelectInstrument(int index);   // index*256+0xC0; outside 0..118 sends nothing
     void NoteOn(quint32 word);          // word + v*65536, v = -position; word 0 sends nothing
     void NoteOff(quint32 word);         // word - 0x10 + v*65536; word 0 sends nothing
     void NoteOffQuiet(quint32 word);    // word - 0x10, velocity 0; word 0 sends nothing
 
-    std::array<quint16, 6> openStringNotes{}; // index 0 = string 1; set by SetOpenStringNotes()
-    void SetOpenStringNotes();                // 0x4090 0x3B90 0x3790 0x3290 0x2D90 0x2890
-    std::array<quint32, 6> currentNotes{};    // index 0 = string 1
+    std::vector<quint16> openStringNotes; // index 0 = string 1; zero until SetOpenStringNotes()
+    void SetOpenStringNotes();            // openStringWords(the instrument)
+    std::vector<quint32> currentNotes;    // index 0 = string 1
     quint32 programWord = 0;
     bool muted = false;
     qint8 savedVolume = 0;
@@ -52,6 +51,7 @@ private:
 
     MidiOutput &m_output;
     std::function<int()> m_volumePosition;
+    Instrument m_instrument;
 };
 
 } // namespace strunova

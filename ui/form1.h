@@ -191,7 +191,7 @@ private:
     strunova::GlowLabel *sLabelFX2 = nullptr;
     strunova::GlowLabel *sLabelFX3 = nullptr;
     strunova::GlowLabel *sLabelFX5 = nullptr;
-    std::array<strunova::StringStrip *, 6> stringStrips{}; // Image2 .. Image7
+    std::vector<strunova::StringStrip *> stringStrips; // Image2 .. Image7, string 1 first
     QTimer *Timer1 = nullptr; // string release
 
     // --- main menu (form1_menu.cpp) ---
@@ -282,7 +282,8 @@ private:
     void strumChord(const strunova::TChordRecord &record) override;
 
     // A chord shown without a base line (practice): the model has no record.
-    void showChord(const QString &name, const QString &shownTab);
+    void showChord(const QString &name, const QString &shownTab,
+                   const std::optional<strunova::Fingering> &shape = std::nullopt);
 
     // The working state, made before any control that follows it.
     std::unique_ptr<strunova::MainWindowModel> m_model;
@@ -296,7 +297,7 @@ private:
     std::unique_ptr<strunova::TMidiPlayer> m_midiPlayer;
     // Release-timer ticks since the last hover pluck; keys 1..6 held down.
     quint8 releaseTicks = 0;
-    std::array<bool, 6> keyHeld{};
+    std::vector<bool> keyHeld = std::vector<bool>(strunova::StringCount); // keys 1.. held, string 1 first
 
     strunova::ResourceLibrary &resLibrary;
     TLLL &m_logo;

@@ -211,14 +211,14 @@ void TForm1::showChord(const QString &name, const QString &shownTab, const strun
     m_model->setSelection({record.root, record.kind, record.bass});
 }
 
-void TForm1::showChord(const QString &name, const QString &shownTab)
+void TForm1::showChord(const QString &name, const QString &shownTab, const std::optional<strunova::Fingering> &shape)
 {
-    m_model->showChord({name, shownTab, QString(), std::nullopt});
+    m_model->showChord({name, shownTab, QString(), std::nullopt, shape});
 }
 
 void TForm1::showChordRecord(const strunova::TChordRecord &record, const QString &name)
 {
-    m_model->showFound(name, strunova::reverseTab(record.tab), record);
+    m_model->showFound(name, record.fingering.tablature(), record);
     if (!m_grid)
         return;
     m_grid->HideAllCells();

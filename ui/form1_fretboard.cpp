@@ -91,7 +91,7 @@ void TForm1::createFretboard()
         strip->hide();
         connect(strip, &StringStrip::mouseMoved, this,
                 [this](int s) { runHandler([this, s] { StringMouseMove(s); }); });
-        stringStrips[size_t(string - 1)] = strip;
+        stringStrips.push_back(strip);
     }
     new StringHoverBand(Image1, stringStrips);
 

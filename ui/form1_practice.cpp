@@ -29,13 +29,13 @@ public:
                 chords.push_back(strunova::PracticeChord::makeGap());
                 continue;
             }
-            strunova::PracticeChord chord = strunova::PracticeChord::fromTab(entry.caption, entry.shownTab);
-            // The fingers of the base line the chord was found on, which the
-            // sheet draws too.
-            if (entry.line) {
-                chord.fingers = entry.line->fingers;
-                chord.line = entry.line;
-            }
+            // The shape of the base line the chord was found on, with the
+            // fingers the sheet draws too; else the tablature as the list
+            // wrote it.
+            const strunova::Fingering shape =
+                entry.line ? entry.line->fingering : entry.shape.value_or(strunova::Fingering());
+            strunova::PracticeChord chord = strunova::PracticeChord::make(entry.caption, entry.shownTab, shape);
+            chord.line = entry.line;
             chords.push_back(chord);
         }
         return chords;
@@ -63,21 +63,20 @@ public:
                 grid->setShownChord(QStringLiteral("Пауза"));
             return;
         }
-        for (int string = 1; string <= 6; ++string) {
-            const int fret = chord.frets[size_t(string - 1)];
-            if (fret < 0 || !grid)
+        const strunova::Fingering &shape = chord.shape;
+        for (int string = 1; string <= shape.stringCount() && grid; ++string) {
+            const int fret = shape.fret(string);
+            if (fret == strunova::Fingering::Muted)
                 continue;
-            // A finger the base does not know is shown as an open string's black.
-            int finger = chord.fingers.size() == 6 ? chord.fingers.at(string - 1).digitValue() : 0;
-            if (finger < 0 || finger >= int(strunova::FingerColors.size()))
-                finger = 0;
+            // A string with no finger known is shown as an open string's black.
+            const int finger = shape.finger(string);
             grid->ShowCell(string, fret, strunova::FingerColors[size_t(finger)], finger);
         }
         // As after a lookup's strum, a string plucked now plays the chord shown.
         if (strunova::TMidiPlayer *player = m_window.m_midiPlayer.get()) {
-            for (int string = 1; string <= 6; ++string) {
-                const int fret = chord.frets[size_t(string - 1)];
-                if (fret >= 0)
+            for (int string = 1; string <= shape.stringCount(); ++string) {
+                const int fret = shape.fret(string);
+                if (fret != strunova::Fingering::Muted && string <= int(player->currentNotes.size()))
                     player->currentNotes[size_t(string - 1)] = strunova::noteWord(player->openStringNotes, string, fret);
             }
         }
@@ -91,7 +90,7 @@ public:
             m_window.m_model->showFound(chord.name, chord.shownTab, *chord.line);
         } else {
             m_window.hideVariantButtons();
-            m_window.showChord(chord.name, chord.shownTab);
+            m_window.showChord(chord.name, chord.shownTab, chord.shape);
         }
         if (grid)
             grid->setShownChord(QStringLiteral("Аккорд %1 (%2)").arg(chord.name, chord.shownTab));

@@ -117,9 +117,8 @@ void TForm1::sButton3Click()
     // (practice shows its chords too) names its line by tablature, as a list
     // file does.
     std::optional<strunova::TChordRecord> line = shown.record;
-    if (!line && !shown.failed()) {
-        if (const strunova::TChordRecord *found =
-                m_base.lineWithTab(strunova::reverseTab(shown.shownTab), strunova::TChordBase::Occurrence::Last))
+    if (!line && !shown.failed() && shown.shape) {
+        if (const strunova::TChordRecord *found = m_base.lineWithTab(*shown.shape, strunova::TChordBase::Occurrence::Last))
             line = *found;
     }
     strunova::AddCurrentChord(m_model->printList(), shown.labelText(), shown.shownTab, line);

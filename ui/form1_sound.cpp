@@ -284,13 +284,15 @@ void TForm1::StrumChord(const strunova::TChordRecord &record)
     Q_EMIT strumStarted(record);
     if (m_grid)
         m_grid->setShownChord(QStringLiteral("Аккорд %1 (%2), вариант %3 из %4")
-                                .arg(strunova::chordName(record, *this), strunova::reverseTab(record.tab))
+                                .arg(strunova::chordName(record, *this), record.fingering.tablature())
                                 .arg(record.variantNumber)
                                 .arg(record.variantCount));
     Form1StrumPort port(*this);
-    std::array<quint16, 6> openStrings = strunova::StandardTuningWords;
-    std::array<quint32, 6> scratch{};
-    std::array<quint32, 6> &currentNotes = m_midiPlayer ? m_midiPlayer->currentNotes : scratch;
+    // Without a player the strum still marks the grid, over the open strings
+    // of the chord base's instrument.
+    strunova::OpenStringWords openStrings = strunova::openStringWords(strunova::standardGuitar());
+    strunova::StringWords scratch(openStrings.size(), 0);
+    strunova::StringWords &currentNotes = m_midiPlayer ? m_midiPlayer->currentNotes : scratch;
     if (m_midiPlayer)
         openStrings = m_midiPlayer->openStringNotes;
     strunova::strumChord(record, openStrings, currentNotes, port);

@@ -33,7 +33,8 @@ void TForm1::createTabGroup()
 
 void TForm1::sButtonTABClick()
 {
-    // Typed string 6 first; the base keeps string 1 first.
-    m_model->setTabKey(strunova::reverseTab(sEdit1->text()));
+    // Typed as players write it, string 6 first; a text that is no
+    // tablature finds nothing.
+    m_model->setTabKey(strunova::Fingering::fromTablature(sEdit1->text(), strunova::standardGuitar()));
     penie(0, false);
 }

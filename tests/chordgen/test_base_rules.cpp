@@ -12,7 +12,7 @@ namespace {
 // tablature unless a mask is given.
 QString line(const char *head, const char *tab61, const char *variant, const char *fingers)
 {
-    const QString tab = reverseTab(QString::fromUtf8(tab61));
+    const QString tab = Fingering::fromTablature(QString::fromUtf8(tab61), standardGuitar())->baseTab();
     QString mask(96, u'0');
     const QStringList tokens = tab.split(u' ');
     for (int s = 0; s < tokens.size() && s < 6; ++s)

@@ -303,7 +303,7 @@ QString listOf(const std::map<int, const TChordRecord *> &variants)
 {
     QStringList tabs;
     for (const auto &[number, record] : variants)
-        tabs.append(QStringLiteral("%1: %2").arg(number).arg(reverseTab(record->tab)));
+        tabs.append(QStringLiteral("%1: %2").arg(number).arg(record->fingering.tablature()));
     return tabs.join(QStringLiteral(", "));
 }
 
@@ -312,14 +312,14 @@ void expectInBase(const BookShape &shape)
     SCOPED_TRACE(shape.name);
     const auto chord = variantsByChord().find({shape.root, QString::fromUtf8(shape.kind), shape.bass});
     ASSERT_NE(chord, variantsByChord().end()) << "chord missing";
-    const QString tab = reverseTab(QString::fromUtf8(shape.tab));
+    const QString tab = QString::fromUtf8(shape.tab);
     const TChordRecord *found = nullptr;
     for (const auto &[number, record] : chord->second)
-        if (record->tab == tab)
+        if (record->fingering.tablature() == tab)
             found = record;
     ASSERT_NE(found, nullptr) << shape.tab << " is not among " << listOf(chord->second).toStdString();
     if (shape.first) {
-        EXPECT_EQ(found->variantNumber, 1) << "variant 1 is " << reverseTab(chord->second.at(1)->tab).toStdString();
+        EXPECT_EQ(found->variantNumber, 1) << "variant 1 is " << chord->second.at(1)->fingering.tablature().toStdString();
     }
     if (shape.fingers) {
         EXPECT_EQ(found->fingers, fingerField(shape.fingers));
@@ -426,15 +426,16 @@ TEST(BookShapes, AShortFormFollowsRightAfterItsFullShape)
         int fullNumber = 0;
         int shortNumber = 0;
         for (const auto &[number, record] : variants) {
-            if (reverseTab(record->tab) == QString::fromUtf8(pair.full))
+            if (record->fingering.tablature() == QString::fromUtf8(pair.full))
                 fullNumber = number;
-            if (reverseTab(record->tab) == QString::fromUtf8(pair.shortForm))
+            if (record->fingering.tablature() == QString::fromUtf8(pair.shortForm))
                 shortNumber = number;
         }
         ASSERT_GT(fullNumber, 0) << listOf(variants).toStdString();
         EXPECT_EQ(shortNumber, fullNumber + 1) << listOf(variants).toStdString();
     }
-    const TChordRecord *found = generatedBase().lineWithTab(reverseTab(QStringLiteral("X X 3 2 1 1")), TChordBase::Occurrence::First);
+    const TChordRecord *found = generatedBase().lineWithTab(
+        *Fingering::fromTablature(QStringLiteral("X X 3 2 1 1"), standardGuitar()), TChordBase::Occurrence::First);
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->root.toInt(), F);
     EXPECT_EQ(found->kind, QString::fromUtf8(Major));
@@ -461,7 +462,7 @@ TEST(BookShapes, ShapesNobodyPlaysAreGone)
         SCOPED_TRACE(shape.name);
         const auto &variants = variantsByChord().at({shape.root, QString::fromUtf8(shape.kind), shape.root});
         for (const auto &[number, record] : variants)
-            EXPECT_NE(reverseTab(record->tab), QString::fromUtf8(shape.tab));
+            EXPECT_NE(record->fingering.tablature(), QString::fromUtf8(shape.tab));
     }
 }
 

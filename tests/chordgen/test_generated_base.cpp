@@ -148,11 +148,12 @@ TEST(GeneratedBase, HoldsTheWellKnownShapes)
         const QString root = QString::number(shape.root);
         const QString kind = QString::fromUtf8(shape.kind);
         const QString bass = QString::number(shape.bass);
-        const QString tab = reverseTab(QString::fromUtf8(shape.tab));
+        const std::optional<Fingering> tab = Fingering::fromTablature(QString::fromUtf8(shape.tab), standardGuitar());
+        ASSERT_TRUE(tab.has_value());
         const TChordRecord *found = nullptr;
         for (const auto &entry : base.entries())
             if (entry.record.root == root && entry.record.kind == kind && entry.record.bass == bass
-                && entry.record.tab == tab)
+                && entry.record.fingering.sameFrets(*tab))
                 found = &entry.record;
         ASSERT_NE(found, nullptr) << "no variant " << shape.tab;
         if (shape.fingers) {
@@ -180,11 +181,11 @@ ChordLines linesByChord()
 // and leaves at least one of them out.
 bool isCutOf(const TChordRecord &part, const TChordRecord &whole)
 {
-    const auto partTokens = tabTokens(part.tab);
-    const auto wholeTokens = tabTokens(whole.tab);
-    bool leftOut = part.tab != whole.tab;
-    for (int s = 0; s < 6; ++s)
-        leftOut = leftOut && (partTokens[s] == u'X' || partTokens[s] == wholeTokens[s]);
+    const Fingering &p = part.fingering;
+    const Fingering &w = whole.fingering;
+    bool leftOut = !p.sameFrets(w);
+    for (int s = 1; s <= p.stringCount(); ++s)
+        leftOut = leftOut && (p.fret(s) == Fingering::Muted || p.fret(s) == w.fret(s));
     return leftOut;
 }
 
@@ -246,18 +247,18 @@ TEST(GeneratedBase, EveryLineCanBeHeldByOneHand)
     for (const auto &entry : base.entries()) {
         const TChordRecord &record = entry.record;
         SCOPED_TRACE(base.line(entry.lineIndex).toStdString());
-        const auto tokens = tabTokens(record.tab);
+        const Fingering &shape = record.fingering;
+        ASSERT_EQ(shape.stringCount(), 6);
         int fretOfFinger[5] = {-1, -1, -1, -1, -1};
         int lowFret = 99, highFret = 0;
         std::vector<int> frets(6, -1);
         for (int s = 1; s <= 6; ++s) {
-            const QString token = tokens[s - 1];
-            const int finger = record.fingers.at(s - 1).digitValue();
-            if (token == "X") {
+            const int finger = shape.finger(s);
+            if (shape.fret(s) == Fingering::Muted) {
                 EXPECT_EQ(finger, 0);
                 continue;
             }
-            const int fret = token.toInt();
+            const int fret = shape.fret(s);
             frets[s - 1] = fret;
             EXPECT_TRUE(record.sounds(s, fret)) << "mask and tablature differ on string " << s;
             if (fret == 0) {
@@ -356,9 +357,10 @@ bool hasBarre(const QString &fingers)
 theory::Shape shapeOf(const TChordRecord &record)
 {
     theory::Shape shape{};
-    const auto tokens = tabTokens(record.tab);
-    for (int s = 0; s < 6; ++s)
-        shape[static_cast<size_t>(s)] = tokens[s] == u'X' ? theory::Muted : tokens[s].toInt();
+    for (int s = 0; s < 6; ++s) {
+        const int fret = record.fingering.fret(s + 1);
+        shape[static_cast<size_t>(s)] = fret == Fingering::Muted ? theory::Muted : fret;
+    }
     return shape;
 }
 
@@ -384,7 +386,7 @@ TEST(GeneratedBase, AShorterFormFollowsItsFullShapeAndIsABookFormOrEasier)
                 if (!isCutOf(*part, *whole))
                     continue;
                 ++shortForms;
-                SCOPED_TRACE(reverseTab(part->tab).toStdString() + " is " + reverseTab(whole->tab).toStdString()
+                SCOPED_TRACE(part->fingering.tablature().toStdString() + " is " + whole->fingering.tablature().toStdString()
                              + " with strings left out");
                 EXPECT_GT(part->variantNumber, whole->variantNumber);
                 const bool bookForm = std::find(bookForms.begin(), bookForms.end(), shapeOf(*part)) != bookForms.end();
@@ -443,7 +445,7 @@ TEST(GeneratedBase, NoShapeNoHandMakes)
 {
     for (const auto &entry : generatedBase().entries()) {
         const TChordRecord &record = entry.record;
-        SCOPED_TRACE(reverseTab(record.tab).toStdString() + " " + record.kind.toStdString());
+        SCOPED_TRACE(record.fingering.tablature().toStdString() + " " + record.kind.toStdString());
         const theory::Shape shape = shapeOf(record);
         int first = 6, last = -1, lowestFretted = 99;
         for (int s = 0; s < 6; ++s)

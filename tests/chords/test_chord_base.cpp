@@ -138,17 +138,26 @@ TEST(ChordBase, MalformedLinesAreReportedAndLeftOutOfLookups)
         QStringLiteral("9@m@9@0 1 2 2 0 X@3.1@013200"), // six fields
         QStringLiteral("12@m@9@0 1 2 2 0 X@3.1@013200@") + amMask(),
         good,
+        // Tablatures that are no fingering of the guitar: a lower-case x, a
+        // fret past the neck, five strings, two blanks.
+        QStringLiteral("9@m@9@0 1 2 2 0 x@3.1@013200@") + amMask(),
+        QStringLiteral("9@m@9@0 1 2 2 0 16@3.1@013200@") + amMask(),
+        QStringLiteral("9@m@9@0 1 2 2 0@3.1@013200@") + amMask(),
+        QStringLiteral("9@m@9@0 1 2  2 0 X@3.1@013200@") + amMask(),
     };
     TChordBase base;
     base.setLines(lines);
-    EXPECT_EQ(base.lineCount(), 8);
+    EXPECT_EQ(base.lineCount(), 12);
     ASSERT_EQ(base.entries().size(), 2u);
     EXPECT_EQ(base.entries()[0].lineIndex, 0);
     EXPECT_EQ(base.entries()[1].lineIndex, 7);
+    EXPECT_EQ(base.entries()[0].record.fingering.tablature(), QStringLiteral("X 0 2 2 1 0"));
     std::vector<int> numbers;
     for (const BaseProblem &problem : base.problems())
         numbers.push_back(problem.lineNumber);
-    EXPECT_EQ(numbers, (std::vector<int>{2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(numbers, (std::vector<int>{2, 3, 4, 5, 6, 7, 9, 10, 11, 12}));
+    EXPECT_EQ(base.problems().back().reason,
+              QStringLiteral("табулатура '0 1 2  2 0 X' не 6 ладов 0..15 или X через пробел"));
 
     const QString report = base.problemsReport(QStringLiteral("base.zarnik"), 3);
     EXPECT_TRUE(report.contains(QStringLiteral("base.zarnik")));
@@ -256,6 +265,7 @@ TEST(ChordBase, QueriesFindTheFirstOrLastLineByChordAndByTablature)
     };
     using O = TChordBase::Occurrence;
     const ChordId am{9, 3, 9};
+    const auto tab = [](const char *typed) { return *Fingering::fromTablature(QString::fromUtf8(typed), standardGuitar()); };
     struct Case {
         const char *what;
         const TChordRecord *found;
@@ -266,12 +276,12 @@ TEST(ChordBase, QueriesFindTheFirstOrLastLineByChordAndByTablature)
         {"Am variant 2", base.variantLine(am, 2, O::Last), 1},
         {"Am variant 3", base.variantLine(am, 3, O::First), -1},
         {"A major is not in it", base.variantLine({9, 0, 9}, 1, O::First), -1},
-        {"Am's tablature, first", base.lineWithTab(QStringLiteral("0 1 2 2 0 X"), O::First), 0},
-        {"Am's tablature, last: another chord's line", base.lineWithTab(QStringLiteral("0 1 2 2 0 X"), O::Last), 6},
-        {"a tablature no line has", base.lineWithTab(QStringLiteral("0 2 2 2 0 X"), O::First), -1},
-        {"Am with its barre tablature", base.chordLineWithTab(am, QStringLiteral("5 5 5 7 7 5")), 1},
-        {"Cm/G with Am's tablature", base.chordLineWithTab({0, 3, 7}, QStringLiteral("0 1 2 2 0 X")), 6},
-        {"Am with C's tablature", base.chordLineWithTab(am, QStringLiteral("0 1 0 2 3 X")), -1},
+        {"Am's tablature, first", base.lineWithTab(tab("X 0 2 2 1 0"), O::First), 0},
+        {"Am's tablature, last: another chord's line", base.lineWithTab(tab("X 0 2 2 1 0"), O::Last), 6},
+        {"a tablature no line has", base.lineWithTab(tab("X 0 2 2 2 0"), O::First), -1},
+        {"Am with its barre tablature", base.chordLineWithTab(am, tab("5 7 7 5 5 5")), 1},
+        {"Cm/G with Am's tablature", base.chordLineWithTab({0, 3, 7}, tab("X 0 2 2 1 0")), 6},
+        {"Am with C's tablature", base.chordLineWithTab(am, tab("X 3 2 0 1 0")), -1},
     };
     for (const Case &c : cases)
         EXPECT_EQ(lineNumber(c.found), c.line) << c.what;
@@ -279,7 +289,7 @@ TEST(ChordBase, QueriesFindTheFirstOrLastLineByChordAndByTablature)
     // Loading other lines replaces the indexes with theirs.
     base.setLines({line("9@m@9", "5 5 5 7 7 5", "1.1")});
     EXPECT_EQ(lineNumber(base.variantLine(am, 1, O::First)), 0);
-    EXPECT_EQ(base.lineWithTab(QStringLiteral("0 1 2 2 0 X"), O::First), nullptr);
+    EXPECT_EQ(base.lineWithTab(tab("X 0 2 2 1 0"), O::First), nullptr);
     EXPECT_EQ(base.variantLine(am, 2, O::First), nullptr);
 }
 

@@ -7,6 +7,18 @@ using namespace strunova;
 
 namespace {
 
+// A tablature as typed, string 6 first.
+std::optional<Fingering> typed(const char *text)
+{
+    return Fingering::fromTablature(QString::fromUtf8(text), standardGuitar());
+}
+
+// A tablature as the base writes it, string 1 first.
+std::optional<Fingering> baseKey(const char *text)
+{
+    return Fingering::fromBaseFields(QString::fromUtf8(text), QStringLiteral("000000"), standardGuitar());
+}
+
 const QStringList Sharps{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
 const QStringList Flats{"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
 
@@ -55,7 +67,7 @@ protected:
         view.hideVariantButtons();
         view.showFailure(NoChordText);
         selection = {QString::number(root), kind, QString::number(bass)};
-        lookUp(base, selection, variant, QString(), view);
+        lookUp(base, selection, variant, std::nullopt, view);
     }
 
     TChordBase base;
@@ -78,7 +90,7 @@ TEST_F(LookupTest, VariantClickShowsThatVariantAndLeavesTheButtons)
 {
     find(9, QStringLiteral("m"), 9);
     view.events.clear();
-    lookUp(base, selection, 2, QString(), view);
+    lookUp(base, selection, 2, std::nullopt, view);
     EXPECT_EQ(view.label, "Am");
     EXPECT_EQ(view.tab, "5 7 7 5 5 5");
     EXPECT_EQ(view.visibleButtons().size(), 3);
@@ -114,7 +126,7 @@ TEST_F(LookupTest, NamesLeaveOutTheMajorKindAndAnEqualBass)
 TEST_F(LookupTest, TablatureSearchShowsTheFirstLineWithThatTablatureAsVariantOne)
 {
     view.showFailure(NoChordText);
-    lookUp(base, selection, 0, reverseTab(QStringLiteral("X 0 2 2 2 0")), view);
+    lookUp(base, selection, 0, typed("X 0 2 2 2 0"), view);
     EXPECT_EQ(view.label, "A");
     EXPECT_EQ(view.tab, "X 0 2 2 2 0");
     EXPECT_EQ(view.visibleButtons(), (QStringList{"D9D\u041CD9D1D1"}));
@@ -127,7 +139,7 @@ TEST_F(LookupTest, TablatureSearchForASecondVariantBuildsButtonsFromIt)
     // The Am barre line is variant 2; found by its tablature it is shown as
     // variant 1 would be, and the real variant-1 line is not strummed again
     // because it comes earlier in the base.
-    lookUp(base, selection, 0, QStringLiteral("5 5 5 7 7 5"), view);
+    lookUp(base, selection, 0, baseKey("5 5 5 7 7 5"), view);
     EXPECT_EQ(view.events, (QStringList{"show Am | 5 7 7 5 5 5", "strum 5 5 5 7 7 5"}));
     EXPECT_EQ(view.visibleButtons().size(), 3);
 }
@@ -137,7 +149,7 @@ TEST_F(LookupTest, TablatureThatMatchesNothingShowsTheTabFailure)
     for (const char *typed : {"X 0 2 2 2 0 ", "x 0 2 2 2 0", "0 2 2", "", "X  0 2 2 2 0"}) {
         SCOPED_TRACE(typed);
         view = RecordingView();
-        lookUp(base, selection, 0, reverseTab(QString::fromUtf8(typed)), view);
+        lookUp(base, selection, 0, ::typed(typed), view);
         const bool trailingBlankDropped = QByteArray(typed) == "X 0 2 2 2 0 ";
         EXPECT_EQ(view.label, trailingBlankDropped ? QStringLiteral("A") : NoTabText);
     }
@@ -157,9 +169,9 @@ TEST_F(LookupTest, EmptyBaseAndEmptySelectionFindNothing)
     TChordBase empty;
     selection = {};
     view.showFailure(NoChordText);
-    lookUp(empty, selection, 1, QString(), view);
-    lookUp(base, selection, 3, QString(), view); // a variant button before any lookup
-    lookUp(empty, selection, 0, QStringLiteral("0 2 2 2 0 X"), view);
+    lookUp(empty, selection, 1, std::nullopt, view);
+    lookUp(base, selection, 3, std::nullopt, view); // a variant button before any lookup
+    lookUp(empty, selection, 0, baseKey("0 2 2 2 0 X"), view);
     EXPECT_TRUE(view.events.isEmpty());
     EXPECT_EQ(view.label, NoChordText);
 }
@@ -174,23 +186,24 @@ TEST_F(LookupTest, ScanReturnsTheMatchesInFileOrderAndTheFailureText)
         const char *name;
         TChordSelection chord;
         quint8 variant;
-        QString tabKey;
+        const char *tabKey; // base order, nullptr for none
         QString failureText;
         QStringList matchedTabs;
         std::vector<bool> rebuilds;
     } cases[] = {
-        {"Am by name", {"9", "m", "9"}, 1, {}, {}, {"0 1 2 2 0 X"}, {true}},
-        {"Am variant 2, twice in the base", {"9", "m", "9"}, 2, {}, {}, {"5 5 5 7 7 5", "5 5 5 7 7 5"}, {false, false}},
+        {"Am by name", {"9", "m", "9"}, 1, nullptr, {}, {"0 1 2 2 0 X"}, {true}},
+        {"Am variant 2, twice in the base", {"9", "m", "9"}, 2, nullptr, {}, {"5 5 5 7 7 5", "5 5 5 7 7 5"}, {false, false}},
         {"tablature on line 1, then its chord's later lines do not match variant 1", {}, 0, "0 1 2 2 0 X", {},
          {"0 1 2 2 0 X"}, {true}},
         {"tablature of a variant 2 found on line 2", {}, 0, "5 5 5 7 7 5", NoTabText, {"5 5 5 7 7 5"}, {true}},
         {"tablature on the last original line", {}, 0, "0 0 1 2 2 0", NoTabText, {"0 0 1 2 2 0"}, {true}},
         {"tablature nowhere", {"9", "m", "9"}, 0, "9 9 9 9 9 9", NoTabText, {}, {}},
-        {"chord not in the base", {"1", "m", "1"}, 1, {}, {}, {}, {}},
+        {"chord not in the base", {"1", "m", "1"}, 1, nullptr, {}, {}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const LookupResult result = scanChordBase(base, c.chord, c.variant, c.tabKey);
+        const LookupResult result =
+            scanChordBase(base, c.chord, c.variant, c.tabKey ? baseKey(c.tabKey) : std::nullopt);
         EXPECT_EQ(result.failureText, c.failureText);
         QStringList tabs;
         std::vector<bool> rebuilds;
@@ -219,23 +232,9 @@ TEST_F(LookupTest, ATablatureSearchTellsTheViewOnceNotOncePerLine)
     for (const char *typed : {"9 9 9 9 9 9", "0 2 2 1 0 0"}) { // nowhere; E major, on line 9
         SCOPED_TRACE(typed);
         CountingView counting;
-        lookUp(base, selection, 0, reverseTab(QString::fromUtf8(typed)), counting);
+        lookUp(base, selection, 0, ::typed(typed), counting);
         EXPECT_EQ(counting.failures, 1);
         EXPECT_LE(counting.hides, 2); // before the failure text, and before the found chord's buttons
     }
 }
 
-TEST(ReverseTab, ReversesSixTokensAndDropsTheRest)
-{
-    struct Case {
-        const char *in, *out;
-    } cases[] = {
-        {"X 0 2 2 2 0", "0 2 2 2 0 X"},
-        {"X 0 2 2 2 0 5", "0 2 2 2 0 X"},
-        {"0 2 2", "   2 2 0"},
-        {"", "     "},
-        {"12 13 14 14 12 X", "X 12 14 14 13 12"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(reverseTab(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
-}

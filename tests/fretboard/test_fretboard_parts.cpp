@@ -197,7 +197,7 @@ protected:
                                StripHeight);
             strips[size_t(string - 1)] = strip;
         }
-        band = new StringHoverBand(board, strips);
+        band = new StringHoverBand(board, {strips.begin(), strips.end()});
     }
 
     int pluckedAt(int x, int y) const

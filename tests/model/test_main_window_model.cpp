@@ -45,6 +45,7 @@ TChordRecord line(const char *root, const char *kind, const char *bass, const ch
     record.variantCount = 3;
     record.variantNumber = quint8(number);
     record.fingers = QStringLiteral("013200");
+    record.fingering = Fingering::fromBaseFields(record.tab, record.fingers, standardGuitar()).value_or(Fingering());
     return record;
 }
 
@@ -54,7 +55,7 @@ TEST(MainWindowModel, StartsEmptyInSharpsUsNamesWithTheStoredTurnDefault)
 {
     const MainWindowModel model;
     EXPECT_TRUE(model.selection().root.isEmpty() && model.selection().kind.isEmpty() && model.selection().bass.isEmpty());
-    EXPECT_TRUE(model.tabKey().isEmpty());
+    EXPECT_FALSE(model.tabKey().has_value());
     EXPECT_EQ(model.shownChord(), ShownChord{});
     EXPECT_EQ(model.spelling(), Spelling::Sharps);
     EXPECT_EQ(model.notationIndex(), 0);
@@ -68,8 +69,9 @@ TEST(MainWindowModel, EachSignalFiresOncePerRealChangeAndNeverForTheSameValue)
 
     model.setSelection({"9", "m", "9"});
     model.setSelection({"9", "m", "9"});
-    model.setTabKey(QStringLiteral("0 1 2 2 0 X"));
-    model.setTabKey(QStringLiteral("0 1 2 2 0 X"));
+    const std::optional<Fingering> aMinor = Fingering::fromTablature(QStringLiteral("X 0 2 2 1 0"), standardGuitar());
+    model.setTabKey(aMinor);
+    model.setTabKey(aMinor);
     model.setNaming(Spelling::Flats, 0);
     model.setNaming(Spelling::Flats, 0);
     model.setNaming(Spelling::Flats, 2); // the system alone is a change

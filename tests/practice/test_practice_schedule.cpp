@@ -69,9 +69,14 @@ std::vector<int> reversed(std::vector<int> notes)
 
 TEST(PracticeChord, ReadsFretsFromTheShownTablature)
 {
-    EXPECT_EQ(AMinor.frets, (std::array<int, 6>{0, 1, 2, 2, 0, -1}));
+    EXPECT_EQ(AMinor.shape.tablature(), QStringLiteral("X 0 2 2 1 0"));
+    EXPECT_EQ(AMinor.shape.fret(1), 0);
+    EXPECT_EQ(AMinor.shape.fret(6), Fingering::Muted);
+    // A text that is no tablature (a lower-case x, a fret past the neck, a
+    // missing string) plays nothing rather than a guess at part of it.
     const PracticeChord odd = PracticeChord::fromTab(QStringLiteral("?"), QStringLiteral("12 x 16 -1 0"));
-    EXPECT_EQ(odd.frets, (std::array<int, 6>{-1, 0, -1, -1, -1, 12})); // 16, -1, x and a missing token do not sound
+    EXPECT_FALSE(odd.sounds());
+    EXPECT_TRUE(PracticeSchedule::strumNotes(odd, true).empty());
     EXPECT_TRUE(AMinor.sounds());
     EXPECT_FALSE(PracticeChord::makeGap().sounds());
     EXPECT_FALSE(PracticeChord::fromTab(QStringLiteral("-"), QStringLiteral("X X X X X X")).sounds());

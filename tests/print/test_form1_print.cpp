@@ -263,7 +263,8 @@ TEST_F(Form1Print, ChordFoundByTablatureKeepsItsOwnLineOnTheSheetAndInPractice)
     startWindows(strunova::testing::shippedProgramFolder());
     startPreview();
     const QString cmaj7Fingers = QStringLiteral("000230");
-    const TChordRecord *later = base->lineWithTab(QStringLiteral("0 0 0 2 3 X"), TChordBase::Occurrence::Last);
+    const TChordRecord *later = base->lineWithTab(
+        *Fingering::fromTablature(QStringLiteral("X 3 2 0 0 0"), standardGuitar()), TChordBase::Occurrence::Last);
     ASSERT_NE(later, nullptr);
     ASSERT_NE(later->fingers, cmaj7Fingers) << "the shipped base no longer shares this grip";
 

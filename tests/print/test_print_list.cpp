@@ -204,6 +204,7 @@ TEST(PrintList, EditsCarryWholeEntriesAndTellWhatChanged)
         TChordRecord line;
         line.tab = QStringLiteral("0 0 0 0 0 0");
         line.fingers = QString::fromLatin1(fingers);
+        line.fingering = *Fingering::fromBaseFields(line.tab, line.fingers, standardGuitar());
         entries.push_back(PrintEntry::fromLine(QString::fromLatin1(fingers).right(1), line));
     }
     PrintListModel list;

@@ -67,17 +67,19 @@ TEST(PrintEntry, SplitsNameAndTablatureOnce)
     struct Case {
         QString text;
         QString name;
-        std::array<QString, 6> shownTab;
-        QString lookupKey;
+        QString shownTab;
+        QString baseTab; // the shape in the base's order; empty when the text is no tablature
     } cases[] = {
-        {QStringLiteral("Am (X 0 2 2 1 0)"), QStringLiteral("Am"), {"X", "0", "2", "2", "1", "0"},
+        {QStringLiteral("Am (X 0 2 2 1 0)"), QStringLiteral("Am"), QStringLiteral("X 0 2 2 1 0"),
          QStringLiteral("0 1 2 2 0 X")},
-        {QStringLiteral("D/F# (2 X 0 2 3 2)"), QStringLiteral("D/F#"), {"2", "X", "0", "2", "3", "2"},
+        {QStringLiteral("D/F# (2 X 0 2 3 2)"), QStringLiteral("D/F#"), QStringLiteral("2 X 0 2 3 2"),
          QStringLiteral("2 3 2 0 X 2")},
-        {QStringLiteral("F#m7 (X 9 11 9 10 9)"), QStringLiteral("F#m7"), {"X", "9", "11", "9", "10", "9"},
+        {QStringLiteral("F#m7 (X 9 11 9 10 9)"), QStringLiteral("F#m7"), QStringLiteral("X 9 11 9 10 9"),
          QStringLiteral("9 10 9 11 9 X")},
         // Without " (" the whole text is the caption and no tablature is found.
-        {QStringLiteral("Am"), QStringLiteral("Am"), {}, QStringLiteral("     ")},
+        {QStringLiteral("Am"), QStringLiteral("Am"), QString(), QString()},
+        // A list file may hold anything between the brackets; it is kept as written.
+        {QStringLiteral("Am (x 0 2 2 1 0)"), QStringLiteral("Am"), QStringLiteral("x 0 2 2 1 0"), QString()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(qPrintable(c.text));
@@ -87,8 +89,8 @@ TEST(PrintEntry, SplitsNameAndTablatureOnce)
             EXPECT_EQ(entry.text(), c.text);
         }
         EXPECT_EQ(entry.caption, c.name);
-        EXPECT_EQ(entry.shownTabTokens(), c.shownTab);
-        EXPECT_EQ(entry.lookupKey(), c.lookupKey);
+        EXPECT_EQ(entry.shownTab, c.shownTab);
+        EXPECT_EQ(entry.shape ? entry.shape->baseTab() : QString(), c.baseTab);
         EXPECT_FALSE(entry.line.has_value()) << "a text alone names no line";
     }
     const PrintEntry gap = PrintEntry::parse(GapItem);
@@ -126,7 +128,9 @@ TEST(SheetLayout, TabLinePadsSingleCharacterTokens)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(qPrintable(c.item));
-        EXPECT_EQ(tabLineText(PrintEntry::parse(c.item).shownTabTokens()), c.line);
+        const std::optional<Fingering> shape = PrintEntry::parse(c.item).shape;
+        ASSERT_TRUE(shape.has_value());
+        EXPECT_EQ(tabLineText(*shape), c.line);
     }
 }
 

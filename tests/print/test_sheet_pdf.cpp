@@ -105,11 +105,11 @@ TEST_F(SheetPdf, HoldsEveryCaptionFingersAndTablatureAsTextInCellOrder)
         // The fingers of the last base line with the item's tablature, if any.
         QString fingers;
         for (const auto &entry : base.entries())
-            if (entry.record.tab == item.lookupKey())
+            if (item.shape && entry.record.fingering.sameFrets(*item.shape))
                 fingers = fingersLineText(entry.record.fingers);
         if (!fingers.isEmpty())
             expectNext(fingers, QStringLiteral("fingers of ") + text);
-        expectNext(tabLineText(item.shownTabTokens()), QStringLiteral("tablature of ") + text);
+        expectNext(item.shape ? tabLineText(*item.shape) : item.shownTab, QStringLiteral("tablature of ") + text);
     }
     expectNext(Sheet::ContactText, QStringLiteral("contact line"));
     EXPECT_EQ(cells, 13);

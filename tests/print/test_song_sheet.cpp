@@ -36,7 +36,7 @@ TEST_F(SongSheetTest, EachChordIsItsFirstVariantInSongOrder)
     for (const PrintEntry &entry : sheet.entries) {
         ASSERT_TRUE(entry.line.has_value()) << qPrintable(entry.text());
         EXPECT_EQ(entry.line->variantNumber, 1) << qPrintable(entry.text());
-        EXPECT_EQ(reverseTab(entry.line->tab), entry.shownTab);
+        EXPECT_EQ(entry.line->fingering.tablature(), entry.shownTab);
     }
 }
 

@@ -202,6 +202,7 @@ TEST_F(SongTranspose, OpenShapesAreFirstPositionShapesWithAnOpenStringAndNoBarre
         TChordRecord record;
         record.tab = QString::fromLatin1(c.tab);
         record.fingers = QString::fromLatin1(c.fingers);
+        record.fingering = *Fingering::fromBaseFields(record.tab, record.fingers, standardGuitar());
         EXPECT_EQ(isOpenShape(record), c.open) << c.tab;
     }
 }

@@ -315,20 +315,24 @@ TEST_F(ShellTest, HintsShowTheEightHelpPicturesAndFindNothing)
 TEST_F(ShellTest, TablatureKeyFromTheTypedText)
 {
     start();
+    // The typed text is read as it stands: one blank between tokens, "X" in
+    // capitals; a seventh token and what follows the sixth's blank are left
+    // out. Anything else is no tablature ("" below) and finds nothing.
     struct Case {
         const char *typed;
-        const char *key;
+        const char *key; // the key as players write it
     } const cases[] = {
-        {"X 0 2 2 2 0", "0 2 2 2 0 X"},   {"X  0 2 2 2 0", "2 2 2 0  X"}, {"0 2 2", "   2 2 0"},
-        {"X 0 2 2 2 0 5", "0 2 2 2 0 X"}, {"", "     "},                  {" X 0 2 2 2 0", "2 2 2 0 X "},
-        {"X 0 2 2 2 0 ", "0 2 2 2 0 X"},  {"x 0 2 2 2 0", "0 2 2 2 0 x"},
+        {"X 0 2 2 2 0", "X 0 2 2 2 0"},   {"X  0 2 2 2 0", ""}, {"0 2 2", ""},
+        {"X 0 2 2 2 0 5", "X 0 2 2 2 0"}, {"", ""},             {" X 0 2 2 2 0", ""},
+        {"X 0 2 2 2 0 ", "X 0 2 2 2 0"},  {"x 0 2 2 2 0", ""},  {"X 0 2 2 2 00", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         control<QLineEdit>(*form, "sEdit1")->setText(QString::fromUtf8(c.typed));
         QTest::keyClick(control<QLineEdit>(*form, "sEdit1"), Qt::Key_Return);
-        EXPECT_EQ(form->model().tabKey(), QString::fromUtf8(c.key));
-        const bool found = QByteArray(c.key) == "0 2 2 2 0 X";
+        const std::optional<strunova::Fingering> &key = form->model().tabKey();
+        EXPECT_EQ(key ? key->tablature() : QString(), QString::fromUtf8(c.key));
+        const bool found = QByteArray(c.key) == "X 0 2 2 2 0";
         EXPECT_EQ(control<QLabel>(*form, "Tabulatura")->text(), found ? QStringLiteral("X 0 2 2 2 0") : QStringLiteral(" "));
         if (!found) {
             EXPECT_EQ(control<QLabel>(*form, "sLabel2")->text(), QStringLiteral("Такого таба нет!"));

@@ -74,7 +74,7 @@ TEST_F(Form1Sound, SettingsGroupStartsWithItsControlsAndTheFirstProgramChange)
     EXPECT_EQ(midi.words.front(), 0x18C0u);
     EXPECT_EQ(form->midiPlayer()->openStringNotes[0], 0x4090);
     EXPECT_EQ(form->midiPlayer()->openStringNotes[5], 0x2890);
-    EXPECT_EQ(form->midiPlayer()->currentNotes, (std::array<quint32, 6>{}));
+    EXPECT_EQ(form->midiPlayer()->currentNotes, strunova::StringWords(6, 0));
 }
 
 TEST_F(Form1Sound, StoredInstrumentIsTheFirstProgramAndTheListChangesIt)
@@ -140,7 +140,7 @@ TEST_F(Form1Sound, FindStrumsTheChordOnTheGridAndThroughThePlayer)
     EXPECT_EQ(noteOns(midi.words), (std::vector<quint32>{0x644090, 0x643C90, 0x643990, 0x643490, 0x642D90}));
     EXPECT_EQ(midi.words.size(), 5u + 96u);
     EXPECT_EQ(form->midiPlayer()->currentNotes,
-              (std::array<quint32, 6>{0x4090, 0x3C90, 0x3990, 0x3490, 0x2D90, 0}));
+              (strunova::StringWords{0x4090, 0x3C90, 0x3990, 0x3490, 0x2D90, 0}));
 
     const struct {
         int string, fret;

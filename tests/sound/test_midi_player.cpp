@@ -93,9 +93,10 @@ TEST_F(PlayerFixture, NotesCarryTheVolumeBarAsVelocity)
 
 TEST_F(PlayerFixture, OpenStringsAreStandardTuningAndFretsRaiseTheNote)
 {
-    EXPECT_EQ(player.currentNotes, (std::array<quint32, 6>{}));
+    EXPECT_EQ(player.currentNotes, StringWords(6, 0));
+    EXPECT_EQ(player.openStringNotes, OpenStringWords(6, 0)) << "zero until they are set";
     player.SetOpenStringNotes();
-    EXPECT_EQ(player.openStringNotes, (std::array<quint16, 6>{0x4090, 0x3B90, 0x3790, 0x3290, 0x2D90, 0x2890}));
+    EXPECT_EQ(player.openStringNotes, (OpenStringWords{0x4090, 0x3B90, 0x3790, 0x3290, 0x2D90, 0x2890}));
     EXPECT_EQ(noteWord(player.openStringNotes, 1, 15), 0x4F90u); // note 79
     EXPECT_EQ(noteWord(player.openStringNotes, 6, 0), 0x2890u);   // note 40
     EXPECT_EQ(noteWord(player.openStringNotes, 2, 1), 0x3C90u);   // middle C

@@ -118,7 +118,7 @@ Log join(std::initializer_list<Log> parts)
     return all;
 }
 
-const std::array<quint32, 6> AMinorWords = {0x4090, 0x3C90, 0x3990, 0x3490, 0x2D90, 0x1234};
+const StringWords AMinorWords = {0x4090, 0x3C90, 0x3990, 0x3490, 0x2D90, 0x1234};
 
 } // namespace
 

@@ -241,7 +241,7 @@ TEST_F(Form1Lookup, AnnouncesLookupsStrumsAndPlucksAndShowsAChordSilently)
     midi.words.clear();
     form->showChordRecord(c, QStringLiteral("C"));
     EXPECT_EQ(control<QLabel>(*form, "sLabel2")->text(), "C");
-    EXPECT_EQ(control<QLabel>(*form, "Tabulatura")->text(), reverseTab(c.tab));
+    EXPECT_EQ(control<QLabel>(*form, "Tabulatura")->text(), c.fingering.tablature());
     EXPECT_TRUE(midi.words.empty());
     for (int string = 1; string <= 6; ++string)
         for (int fret = 0; fret < 16; ++fret)

@@ -67,7 +67,8 @@ TEST_F(Form1Model, ATablatureSearchSetsTheKeyAndTakesTheFoundChordAsTheSelection
 {
     const MainWindowModel &model = form->model();
     searchTab(QStringLiteral("X 0 2 2 2 0"));
-    EXPECT_EQ(model.tabKey(), QStringLiteral("0 2 2 2 0 X"));
+    ASSERT_TRUE(model.tabKey().has_value());
+    EXPECT_EQ(model.tabKey()->tablature(), QStringLiteral("X 0 2 2 2 0"));
     EXPECT_EQ(model.selection().root, QStringLiteral("9"));
     EXPECT_EQ(model.selection().kind, MajorKind);
     EXPECT_EQ(model.shownChord().name, QStringLiteral("A"));

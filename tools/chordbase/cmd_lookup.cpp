@@ -97,7 +97,7 @@ int runFind(const QStringList &given)
         resetDisplay(view);
         strunova::lookUp(base, selection, 1, QString(), view);
         if (variant != 1)
-            strunova::lookUp(base, selection, static_cast<quint8>(variant), QString(), view);
+            strunova::lookUp(base, selection, static_cast<quint8>(variant), std::nullopt, view);
     } catch (const strunova::Error &error) {
         printError(QStringLiteral("chordbase find: %1\n").arg(error.message()));
     }
@@ -120,7 +120,8 @@ int runTab(const QStringList &given)
     strunova::TChordSelection selection;
     try {
         resetDisplay(view);
-        strunova::lookUp(base, selection, 0, strunova::reverseTab(arguments[0]), view);
+        strunova::lookUp(base, selection, 0, strunova::Fingering::fromTablature(arguments[0], strunova::standardGuitar()),
+                         view);
     } catch (const strunova::Error &error) {
         printError(QStringLiteral("chordbase tab: %1\n").arg(error.message()));
     }

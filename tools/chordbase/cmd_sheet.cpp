@@ -277,7 +277,8 @@ int runSheet(const QStringList &arguments)
     QSet<QString> wantedTabs;
     if (!song) {
         for (const QString &item : std::as_const(items))
-            wantedTabs.insert(strunova::PrintEntry::parse(item).lookupKey());
+            if (const std::optional<strunova::Fingering> shape = strunova::PrintEntry::parse(item).shape)
+                wantedTabs.insert(shape->baseTab());
         onTheSheet = [&wantedTabs](const QString &line) {
             return wantedTabs.contains(line.section(u'@', 3, 3));
         };
