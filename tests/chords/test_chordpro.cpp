@@ -510,21 +510,32 @@ TEST(ChordProDirectives, ArtistKeyCapoAndTransposeAreRead)
 TEST(ChordProDirectives, DefinitionsGiveTheSongsOwnFingerings)
 {
     using D = ChordDefinition;
-    constexpr int X = D::Muted;
+    // name, base fret, frets as a tablature (string 6 first, from the nut),
+    // fingers string 6 first ("" when not written)
+    const auto def = [](const char *name, int baseFret, const char *tab, const char *fingers) {
+        D definition;
+        definition.name = QString::fromUtf8(name);
+        definition.baseFret = baseFret;
+        definition.shape = *Fingering::fromTablature(QString::fromUtf8(tab), standardGuitar());
+        const QString written = QString::fromUtf8(fingers);
+        definition.fingersWritten = !written.isEmpty();
+        for (int i = 0; i < written.size(); ++i)
+            definition.shape.setFinger(6 - i, written.at(i).digitValue());
+        definition.line = 1;
+        return definition;
+    };
     struct Case {
         const char *line;
-        QList<D> definitions; // name, base fret, frets string 6 first, fingers
-        const char *problem;  // a part of the message, or "" for none
+        QList<D> definitions;
+        const char *problem; // a part of the message, or "" for none
     } cases[] = {
-        {"{define: Am base-fret 1 frets x 0 2 2 1 0 fingers 0 0 2 3 1 0}",
-         {{"Am", 1, {X, 0, 2, 2, 1, 0}, {0, 0, 2, 3, 1, 0}, 1}}, ""},
-        {"{chord: D/F# base-fret 1 frets 2 x 0 2 3 2}", {{"D/F#", 1, {2, X, 0, 2, 3, 2}, {}, 1}}, ""},
+        {"{define: Am base-fret 1 frets x 0 2 2 1 0 fingers 0 0 2 3 1 0}", {def("Am", 1, "X 0 2 2 1 0", "002310")}, ""},
+        {"{chord: D/F# base-fret 1 frets 2 x 0 2 3 2}", {def("D/F#", 1, "2 X 0 2 3 2", "")}, ""},
         // Frets count from the base fret: fret 1 is the base fret itself.
-        {"{define: Bm base-fret 2 frets x 1 3 3 2 1 fingers 0 1 3 4 2 1}",
-         {{"Bm", 2, {X, 2, 4, 4, 3, 2}, {0, 1, 3, 4, 2, 1}, 1}}, ""},
+        {"{define: Bm base-fret 2 frets x 1 3 3 2 1 fingers 0 1 3 4 2 1}", {def("Bm", 2, "X 2 4 4 3 2", "013421")}, ""},
         // The older form without keywords, and without a colon.
-        {"{define Am7 1 x 0 2 0 1 0}", {{"Am7", 1, {X, 0, 2, 0, 1, 0}, {}, 1}}, ""},
-        {"{define: G: base-fret 1 frets 3 2 0 0 0 3}", {{"G", 1, {3, 2, 0, 0, 0, 3}, {}, 1}}, ""},
+        {"{define Am7 1 x 0 2 0 1 0}", {def("Am7", 1, "X 0 2 0 1 0", "")}, ""},
+        {"{define: G: base-fret 1 frets 3 2 0 0 0 3}", {def("G", 1, "3 2 0 0 0 3", "")}, ""},
         // Not for six strings, or beyond the neck: named, not used.
         {"{define: C frets 0 0 0 3}", {}, "нужно 6 ладов"},
         {"{define: C base-fret 14 frets x 3 2 0 1 0}", {}, "лад выше 15-го"},

@@ -2,6 +2,7 @@
 
 #include "fretboard/fret_grid.h"
 #include "fretboard/glow_label.h"
+#include "chords/strum.h"
 #include "sound/midi_player.h"
 
 #include <QComboBox>

@@ -95,7 +95,7 @@ int runFind(const QStringList &given)
     try {
         // "Найти" first, then the variant button, as a user gets there.
         resetDisplay(view);
-        strunova::lookUp(base, selection, 1, QString(), view);
+        strunova::lookUp(base, selection, 1, std::nullopt, view);
         if (variant != 1)
             strunova::lookUp(base, selection, static_cast<quint8>(variant), std::nullopt, view);
     } catch (const strunova::Error &error) {

@@ -29,12 +29,13 @@ std::optional<Shape> parseShape(const QString &text)
     return shape;
 }
 
-QString baseTab(const Shape &shape)
+// The generator's shape (index 0 is string 1) as the fingering the base is searched by.
+strunova::Fingering fingeringOf(const Shape &shape)
 {
-    QStringList tokens;
-    for (int fret : shape)
-        tokens.append(fret == Muted ? QStringLiteral("X") : QString::number(fret));
-    return tokens.join(u' ');
+    strunova::Fingering fingering(Strings);
+    for (int s = 0; s < Strings; ++s)
+        fingering.setFret(s + 1, shape[s] == Muted ? strunova::Fingering::Muted : shape[s]);
+    return fingering;
 }
 
 QString notesOf(const Shape &shape)
@@ -47,7 +48,7 @@ QString notesOf(const Shape &shape)
 }
 
 // Where the base lists the shape under the chord: "вариант 2 из 8", or why not.
-QString whereInBase(const strunova::TChordBase &base, const ChordId &chord, const QString &tab)
+QString whereInBase(const strunova::TChordBase &base, const ChordId &chord, const strunova::Fingering &tab)
 {
     if (chord.bass != chord.root && !kinds()[chord.kind].takesBass)
         return QStringLiteral("окно не выбирает бас у вида %1").arg(QString::fromUtf8(kinds()[chord.kind].text));
@@ -89,7 +90,7 @@ int runName(const QStringList &arguments)
         printOut(QStringLiteral("ни один из %1 видов аккорда так не звучит\n").arg(kindCount()));
         return ExitProblems;
     }
-    const QString tab = baseTab(*shape);
+    const strunova::Fingering tab = fingeringOf(*shape);
     for (const ChordId &chord : readings)
         printOut(QStringLiteral("%1  %2\n").arg(strunova::chordDisplayName(chord), -10).arg(whereInBase(base, chord, tab)));
     return ExitOk;
