@@ -85,6 +85,7 @@ bench:
 	@echo "== start-up"; ./bench/startup.sh $(BUILD)
 	@echo "== chord sheet"; ./bench/sheet_vs_chordii.sh $(BUILD)
 	@echo "== song to PDF"; ./bench/song_to_pdf.sh $(BUILD)
+	@echo "== songbook"; ./bench/songbook_vs_chordii.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)

@@ -563,7 +563,7 @@ ChordProSong ChordProSong::fromText(const QString &text)
     return song;
 }
 
-ChordProSong ChordProSong::load(const QString &path)
+QString loadSongText(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -571,25 +571,35 @@ ChordProSong ChordProSong::load(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw Error(QStringLiteral("Не удалось прочитать песню %1: %2").arg(path, file.errorString()));
-    return fromBytes(bytes);
+    return songText(bytes);
 }
 
-ChordProSong ChordProSong::fromBytes(const QByteArray &bytes)
+ChordProSong ChordProSong::load(const QString &path)
+{
+    return fromText(loadSongText(path));
+}
+
+QString songText(const QByteArray &bytes)
 {
     // A byte-order mark names its encoding; UTF-8 is taken when the bytes
     // are valid UTF-8, and anything else is an older Windows-1251 file.
     const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);
     if (marked && *marked != QStringConverter::Utf8) {
         QStringDecoder decoder(*marked);
-        return fromText(decoder(bytes));
+        return decoder(bytes);
     }
     // Kept state: a letter cut off at the very end (a truncated file) is
     // dropped, and the rest still reads as the UTF-8 it is.
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(bytes);
     if (!utf8.hasError())
-        return fromText(text);
-    return fromText(decodeWindows1251(bytes));
+        return text;
+    return decodeWindows1251(bytes);
+}
+
+ChordProSong ChordProSong::fromBytes(const QByteArray &bytes)
+{
+    return fromText(songText(bytes));
 }
 
 bool hasChordProSuffix(const QString &path)

@@ -164,6 +164,13 @@ private:
     bool m_writesBFlat = false;
 };
 
+// A song file's text: UTF-8 (with or without a byte-order mark), UTF-16
+// with its mark, anything else Windows-1251.
+QString songText(const QByteArray &bytes);
+// The text of a song file; throws Error naming the file and the reason
+// when it cannot be read.
+QString loadSongText(const QString &path);
+
 // Whether a file name has one of the usual ChordPro extensions
 // (.cho, .crd, .chopro, .chordpro, .pro).
 bool hasChordProSuffix(const QString &path);

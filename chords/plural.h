@@ -28,6 +28,8 @@ inline const RussianNoun Semitone{QStringLiteral("полутон"), QStringLiter
 inline const RussianNoun Field{QStringLiteral("поле"), QStringLiteral("поля"), QStringLiteral("полей")};
 inline const RussianNoun Character{QStringLiteral("знак"), QStringLiteral("знака"), QStringLiteral("знаков")};
 inline const RussianNoun Round{QStringLiteral("круг"), QStringLiteral("круга"), QStringLiteral("кругов")};
+inline const RussianNoun Song{QStringLiteral("песня"), QStringLiteral("песни"), QStringLiteral("песен")};
+inline const RussianNoun Page{QStringLiteral("страница"), QStringLiteral("страницы"), QStringLiteral("страниц")};
 } // namespace nouns
 
 } // namespace strunova

@@ -4,6 +4,7 @@
 // capo, transposition and chord definitions stay within range.
 #include "chords/chord_record.h"
 #include "chords/chordpro.h"
+#include "chords/song_lyrics.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -69,5 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString name = QString::fromUtf8(bytes.left(32));
     checkChord(name, LetterB::BNatural);
     checkChord(name, LetterB::BFlat);
+    // The lyrics of the same text: every chord stands within its line.
+    for (const LyricLine &line : SongLyrics::fromText(songText(bytes)).lines())
+        for (const LyricChord &chord : line.chords)
+            if (chord.position < 0 || chord.position > line.text.size() || chord.written.isEmpty())
+                std::abort();
     return 0;
 }

@@ -6,6 +6,8 @@
 #include "chords/plural.h"
 #include "print/print_list.h"
 
+#include <QRegularExpression>
+
 namespace strunova {
 namespace {
 
@@ -96,12 +98,56 @@ LetterBChoice songLetterB(const ChordProSong &song, const SongOptions &options)
     return chooseLetterB(song, letterBFor(options.notation), options.letterB);
 }
 
+SongChordNaming::SongChordNaming(const ChordProSong &song, const SongOptions &options)
+    : m_options(options), m_letterB(songLetterB(song, options).reading), m_moved(options.shift() % 12 != 0)
+{
+}
+
+std::optional<SongChord> SongChordNaming::chord(const QString &written) const
+{
+    const std::optional<SongChord> read = parseSongChord(written, m_letterB);
+    if (!read)
+        return std::nullopt;
+    return shiftedChord(*read, m_options.shift());
+}
+
+std::optional<QString> SongChordNaming::name(const QString &written) const
+{
+    const std::optional<SongChord> moved = chord(written);
+    if (!moved)
+        return std::nullopt;
+    return chordName(noteText(moved->root, moved->rootAccidental, m_moved, m_options), moved->kind,
+                     noteText(moved->bass, moved->bassAccidental, m_moved, m_options));
+}
+
+QString SongChordNaming::bracketText(const QString &written) const
+{
+    const QString text = written.trimmed();
+    if (text.startsWith(u'*'))
+        return text.mid(1).trimmed();
+    if (const std::optional<QString> whole = name(text))
+        return *whole;
+    // Names one by one: "Am G", "(A)", "F#mi(E)"; a word stays as it is.
+    static const QRegularExpression piece(QStringLiteral("[^\\s()]+"));
+    QString shown = text;
+    qsizetype shift = 0;
+    for (const QRegularExpressionMatch &match : piece.globalMatch(text)) {
+        const std::optional<QString> named = looksLikeChord(match.captured()) ? name(match.captured()) : std::nullopt;
+        if (!named)
+            continue;
+        shown.replace(match.capturedStart() + shift, match.capturedLength(), *named);
+        shift += named->size() - match.capturedLength();
+    }
+    return shown;
+}
+
 SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const SongOptions &options,
                     const QString &fallbackTitle)
 {
     const FirstVariants variants(base);
     const LetterB letterB = songLetterB(song, options).reading;
     const bool moved = options.shift() % 12 != 0;
+    const SongChordNaming naming(song, options);
 
     SongSheet sheet;
     sheet.title = song.title();
@@ -134,9 +180,9 @@ SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const Song
             sheet.leftOut.append(name);
             continue;
         }
-        const QString shownName = chordName(noteText(chord.root, chord.rootAccidental, moved, options), chord.kind,
-                                            noteText(chord.bass, chord.bassAccidental, moved, options));
+        const QString shownName = naming.name(name).value_or(name);
         sheet.names.append(shownName);
+        sheet.writtenNames.append(name);
         PrintEntry entry = PrintEntry::fromLine(shownName, *line);
         entry.songTitle = song.title().isEmpty() ? fallbackTitle : song.title();
         entry.songCapo = options.capo;

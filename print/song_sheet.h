@@ -52,6 +52,7 @@ LetterBChoice songLetterB(const ChordProSong &song, const SongOptions &options);
 struct SongSheet {
     std::vector<PrintEntry> entries; // each with its variant 1 line from the base
     QStringList names;     // the chord names of the entries, in the same order
+    QStringList writtenNames; // the same chords as the song writes them
     QStringList leftOut;   // the song's chord names the base cannot hold, as written
     QStringList notChords; // bracketed texts that are not chords, as written
     QString title;
@@ -71,6 +72,31 @@ struct SongSheet {
 // fallbackTitle names the song on its entries when it has no {title}.
 SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const SongOptions &options,
                     const QString &fallbackTitle = QString());
+
+// Names a song's chords as its sheet names them (songSheet goes through
+// here): read with the song's B, moved by the transposition and the capo,
+// spelled as the song writes them while they stay where the song has them
+// and in the chosen spelling once moved, in the chosen naming system.
+class SongChordNaming {
+public:
+    SongChordNaming(const ChordProSong &song, const SongOptions &options);
+    // The chord a written name reads as, moved; nothing for a name that is
+    // no chord the reader knows.
+    std::optional<SongChord> chord(const QString &written) const;
+    // Its name on the sheet: "Am", "Bb7" or "B7", "Ля m" …; nothing as above.
+    std::optional<QString> name(const QString &written) const;
+    // A whole bracketed text as a page shows it: each chord in it named
+    // ("Am G", "F#m(E)"), an annotation without its star, anything else as
+    // written.
+    QString bracketText(const QString &written) const;
+    // Whether the chords are moved from where the song writes them.
+    bool moved() const { return m_moved; }
+
+private:
+    SongOptions m_options;
+    LetterB m_letterB;
+    bool m_moved;
+};
 
 // The capo fret a player would take for the song after its transposition
 // (adviseCapo), judged by its chords as played.

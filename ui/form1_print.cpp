@@ -162,10 +162,12 @@ void TForm1::importSong(const QString &path)
     strunova::SongOptions options;
     options.notation = sComboBox2->currentIndex();
     options.spelling = model().spelling();
-    const strunova::ChordProSong song = strunova::ChordProSong::load(path);
+    const QString text = strunova::loadSongText(path);
+    const strunova::ChordProSong song = strunova::ChordProSong::fromText(text);
     strunova::SongSheet sheet;
     if (!song.chordNames().isEmpty()) {
         SongDialog dialog(song, m_base, options, QFileInfo(path).fileName(), this);
+        dialog.setLyrics(strunova::SongLyrics::fromText(text));
         if (!m_runSongDialog)
             m_runSongDialog = [](SongDialog &shown) { return shown.exec() == QDialog::Accepted; };
         if (!m_runSongDialog(dialog))

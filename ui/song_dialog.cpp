@@ -1,6 +1,10 @@
 #include "ui/song_dialog.h"
 
+#include "app/error_report.h"
 #include "chords/plural.h"
+#include "preview/song_preview_window.h"
+#include "print/printable_song.h"
+#include "print/song_layout.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -143,6 +147,11 @@ void SongDialog::createControls(const QString &fallbackTitle)
     m_ok = buttons->addButton(QStringLiteral("Добавить в список печати"), QDialogButtonBox::AcceptRole);
     m_ok->setObjectName(QStringLiteral("addSong"));
     m_ok->setDefault(true);
+    m_printSong = buttons->addButton(QStringLiteral("Печать песни…"), QDialogButtonBox::ActionRole);
+    m_printSong->setObjectName(QStringLiteral("printSongButton"));
+    m_printSong->setAutoDefault(false);
+    m_printSong->setToolTip(QStringLiteral("Песня со словами и аккордами над слогами, рисунки аккордов — "
+                                           "просмотр, печать и PDF"));
     QPushButton *cancel = buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancelSong"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -165,6 +174,7 @@ void SongDialog::wireHandlers()
         refresh();
     });
     connect(m_advise, &QPushButton::clicked, this, &SongDialog::adviseCapo);
+    connect(m_printSong, &QPushButton::clicked, this, [this] { strunova::runHandler([this] { printSong(); }); });
     connect(m_otherBReading, &QPushButton::clicked, this, [this] {
         const strunova::LetterB now = strunova::songLetterB(m_song, m_options).reading;
         m_options.letterB = now == strunova::LetterB::BFlat ? strunova::LetterB::BNatural : strunova::LetterB::BFlat;
@@ -202,4 +212,18 @@ void SongDialog::refresh()
                               : QStringLiteral("Аппликатуры песни: ") + m_sheet.ownShapes.join(QStringLiteral("; ")));
     showText(m_notes, notes.join(u'\n'));
     m_ok->setEnabled(!m_sheet.entries.empty());
+}
+
+SongPreviewWindow *SongDialog::printSong()
+{
+    const strunova::PrintableSong printable =
+        strunova::printableSong(m_song, m_lyrics, m_base, m_options, m_fallbackTitle);
+    // A song too long to print throws here, before any window opens.
+    std::vector<strunova::SongPage> pages = strunova::SongPageLayout().layOut(printable);
+    auto *preview = new SongPreviewWindow(std::move(pages), printable.title, this);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->show();
+    preview->raise();
+    preview->activateWindow();
+    return preview;
 }

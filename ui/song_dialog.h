@@ -5,6 +5,7 @@
 // (or have the fret picked), and sees the chords to finger and the ones
 // the base lacks. The reading and the advice come from print/song_sheet.
 
+#include "chords/song_lyrics.h"
 #include "print/song_sheet.h"
 
 #include <QDialog>
@@ -12,6 +13,7 @@
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class SongPreviewWindow;
 
 class SongDialog : public QDialog {
 public:
@@ -26,6 +28,14 @@ public:
     // "Подобрать": puts the capo on the fret the advisor picks.
     void adviseCapo();
 
+    // The song's words, for "Печать песни…"; without them the page has the
+    // heading and the diagrams only.
+    void setLyrics(strunova::SongLyrics lyrics) { m_lyrics = std::move(lyrics); }
+    // "Печать песни…": the song's pages with the transposition and capo now
+    // chosen, in a preview window of their own. Returns the window (it
+    // closes with the dialog), or nothing when the song was refused.
+    SongPreviewWindow *printSong();
+
 private:
     void createControls(const QString &fallbackTitle);
     void wireHandlers();
@@ -36,6 +46,7 @@ private:
     strunova::SongOptions m_options;
     strunova::SongSheet m_sheet;
     QString m_fallbackTitle;
+    strunova::SongLyrics m_lyrics;
 
     QSpinBox *m_transpose = nullptr;
     QSpinBox *m_capo = nullptr;
@@ -48,4 +59,5 @@ private:
     QLabel *m_notes = nullptr;
     QLabel *m_ownShapes = nullptr;
     QPushButton *m_ok = nullptr;
+    QPushButton *m_printSong = nullptr;
 };

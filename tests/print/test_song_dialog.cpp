@@ -3,7 +3,14 @@
 // base lacks, and what a screen reader hears.
 #include "chords/chord_base.h"
 #include "print_test_support.h"
+#include "preview/sheet_printer.h"
+#include "preview/song_preview_window.h"
 #include "ui/song_dialog.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <QAccessible>
 #include <QLabel>
@@ -154,6 +161,68 @@ TEST_F(SongDialogTest, NothingToAddLeavesOnlyCancel)
     EXPECT_FALSE(child<QPushButton>(dialog, "addSong")->isEnabled());
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+// "Печать песни…" opens the song's own preview with the chosen capo; its
+// «Печать» goes through the print dialog to the printer's page, whatever
+// its paper and resolution, and «Сохранить PDF…» writes the same pages.
+TEST_F(SongDialogTest, PrintSongOpensItsPreviewThatPrintsAndSaves)
+{
+    const QString text = QStringLiteral("{title: Кукушка}\n{artist: Кино}\n[Am]Песен ещё не[C]написанных\n"
+                                        "{soc}\n[F]Солнце моё, [E]взгляни на меня\n{eoc}\n");
+    const ChordProSong song = ChordProSong::fromText(text);
+    SongDialog dialog(song, base, SongOptions{}, QStringLiteral("song.cho"));
+    dialog.setLyrics(SongLyrics::fromText(text));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    child<QSpinBox>(dialog, "capo")->setValue(3);
+
+    auto *button = child<QPushButton>(dialog, "printSongButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("Печать песни…"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto *preview = dialog.findChild<SongPreviewWindow *>(QStringLiteral("songPreview"));
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+    EXPECT_EQ(preview->windowTitle(), QStringLiteral("Песня — просмотр"));
+    EXPECT_TRUE(preview->isWindow());
+    ASSERT_EQ(preview->pages().size(), 1u);
+    auto *page = preview->findChild<QLabel *>(QStringLiteral("songPage1"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->pixmap().width(), SongPreviewWindow::PageWidth);
+    EXPECT_TRUE(page->isVisible());
+    if (const QByteArray shot = qgetenv("STRUNOVA_SONG_SCREENSHOT"); !shot.isEmpty())
+        preview->grab().save(QString::fromLocal8Bit(shot));
+
+    const auto words = [](const QString &pdf) {
+        QProcess tool;
+        tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(tool.waitForFinished(60000));
+        return QString::fromUtf8(tool.readAllStandardOutput()).simplified();
+    };
+    QTemporaryDir dir;
+    const QString printed = QDir(dir.path()).filePath(QStringLiteral("printed.pdf"));
+    preview->setPrintDialogRunner([&printed](QPrinter &printer) {
+        usePdfOutput(printer, printed);
+        printer.setResolution(300);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        return true;
+    });
+    QTest::mouseClick(preview->findChild<QPushButton *>(QStringLiteral("printSong")), Qt::LeftButton);
+    // The capo chosen in the dialog: A minor's shapes three frets down.
+    const QString onPaper = words(printed);
+    EXPECT_TRUE(onPaper.contains(QStringLiteral("Кукушка"))) << qPrintable(onPaper);
+    EXPECT_TRUE(onPaper.contains(QStringLiteral("Каподастр: 3-й лад"))) << qPrintable(onPaper);
+    EXPECT_TRUE(onPaper.contains(QStringLiteral("F#m A"))) << qPrintable(onPaper);
+    if (const QByteArray keep = qgetenv("STRUNOVA_SONG_PRINTED"); !keep.isEmpty()) {
+        QFile::remove(QString::fromLocal8Bit(keep));
+        QFile::copy(printed, QString::fromLocal8Bit(keep));
+    }
+
+    const QString saved = QDir(dir.path()).filePath(QStringLiteral("saved.pdf"));
+    preview->setSaveFileChooser([&saved] { return saved; });
+    QTest::mouseClick(preview->findChild<QPushButton *>(QStringLiteral("saveSongPdf")), Qt::LeftButton);
+    EXPECT_EQ(words(saved), onPaper);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "tools/chordbase/commands.h"
+#include "tools/chordbase/song_arguments.h"
 
 #include "app/resource_library.h"
 #include "chords/chord_base.h"
@@ -30,41 +31,8 @@ struct SheetArguments {
     QString output;
     QString base = programDataFile(QStringLiteral("base.zarnik"));
     QString resources = programDataFile(QStringLiteral("res.rcc"));
-    // How a song's chords are named: the naming system 0 "США", 1 "Европа",
-    // 2 "Рус", and sharps or flats, as in the window.
-    int notation = 0;
-    strunova::Spelling spelling = strunova::Spelling::Sharps;
-    int transpose = 0;
-    bool transposeGiven = false;
-    int capo = 0;
-    bool capoGiven = false;
-    bool capoAuto = false; // the capo fret the advisor picks
-    std::optional<strunova::LetterB> letterB; // what a plain B means; none: the song decides
+    SongReading reading; // how a song's chords are read and named
 };
-
-// A whole number from min to max, or nothing.
-std::optional<int> parseNumber(const QString &text, int min, int max)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value < min || value > max)
-        return std::nullopt;
-    return value;
-}
-
-// "США", "Европа", "Рус", their Latin shorthands or the item number.
-int parseNotation(const QString &text)
-{
-    const QStringList systems[strunova::NotationCount] = {
-        {QStringLiteral("США"), QStringLiteral("us"), QStringLiteral("usa"), QStringLiteral("0")},
-        {QStringLiteral("Европа"), QStringLiteral("eu"), QStringLiteral("europe"), QStringLiteral("1")},
-        {QStringLiteral("Рус"), QStringLiteral("ru"), QStringLiteral("rus"), QStringLiteral("2")},
-    };
-    for (int n = 0; n < strunova::NotationCount; ++n)
-        if (systems[n].contains(text, Qt::CaseInsensitive))
-            return n;
-    return -1;
-}
 
 // The song's chords as print-list entries, each with its base line. Prints
 // what was left out, or why the song cannot make a sheet, and returns false
@@ -80,22 +48,7 @@ bool readSongEntries(const SheetArguments &args, const strunova::TChordBase &bas
         return false;
     }
     // The song's own {capo} and {transpose} hold unless the command line says otherwise.
-    strunova::SongOptions options = strunova::withSongDirectives(song, {});
-    options.notation = args.notation;
-    options.spelling = args.spelling;
-    if (args.transposeGiven)
-        options.transpose = args.transpose;
-    if (args.capoGiven)
-        options.capo = args.capo;
-    options.letterB = args.letterB;
-    const QString bReading = strunova::letterBText(strunova::songLetterB(song, options));
-    if (!bReading.isEmpty())
-        printOut(QStringLiteral("%1: %2\n").arg(args.list, bReading));
-    if (args.capoAuto) {
-        const strunova::CapoAdvice advice = strunova::adviseSongCapo(song, base, options);
-        options.capo = advice.fret;
-        printOut(QStringLiteral("%1: %2\n").arg(args.list, strunova::capoAdviceText(advice)));
-    }
+    const strunova::SongOptions options = songReadingOptions(song, args.reading, base, args.list);
     const strunova::SongSheet sheet = strunova::songSheet(song, base, options, QFileInfo(args.list).fileName());
     if (!sheet.unclosed.isEmpty())
         printError(QStringLiteral("%1: %2\n").arg(args.list, strunova::unclosedMessage(sheet.unclosed)));
@@ -208,40 +161,11 @@ int runSheet(const QStringList &arguments)
         const QString &argument = arguments[i];
         const bool takesValue = argument == QStringLiteral("-o") || argument == QStringLiteral("--output")
                                 || argument == QStringLiteral("--base") || argument == QStringLiteral("--res");
-        if (argument == QStringLiteral("--flats")) {
-            args.spelling = strunova::Spelling::Flats;
-        } else if (argument == QStringLiteral("--names")) {
-            if (i + 1 >= arguments.size())
-                return usageError("sheet", QStringLiteral("после --names нужна система: США, Европа или Рус"));
-            args.notation = parseNotation(arguments[++i]);
-            if (args.notation < 0)
-                return usageError("sheet", QStringLiteral("система обозначений '%1' не США, Европа или Рус").arg(arguments[i]));
-        } else if (argument == QStringLiteral("--b")) {
-            const QString value = i + 1 < arguments.size() ? arguments[++i] : QString();
-            if (value == QStringLiteral("natural"))
-                args.letterB = strunova::LetterB::BNatural;
-            else if (value == QStringLiteral("flat"))
-                args.letterB = strunova::LetterB::BFlat;
-            else if (value != QStringLiteral("auto"))
-                return usageError("sheet", QStringLiteral("после --b нужно natural, flat или auto"));
-        } else if (argument == QStringLiteral("--transpose")) {
-            const auto value = i + 1 < arguments.size() ? parseNumber(arguments[++i], -strunova::MaxTranspose, strunova::MaxTranspose)
-                                                         : std::nullopt;
-            if (!value)
-                return usageError("sheet", QStringLiteral("после --transpose нужно число полутонов от -11 до 11"));
-            args.transpose = *value;
-            args.transposeGiven = true;
-        } else if (argument == QStringLiteral("--capo")) {
-            if (i + 1 < arguments.size() && arguments[i + 1] == QStringLiteral("auto")) {
-                ++i;
-                args.capoAuto = true;
-                continue;
-            }
-            const auto value = i + 1 < arguments.size() ? parseNumber(arguments[++i], 1, strunova::MaxCapo) : std::nullopt;
-            if (!value)
-                return usageError("sheet", QStringLiteral("после --capo нужен лад от 1 до 11 или auto"));
-            args.capo = *value;
-            args.capoGiven = true;
+        const ReadingOption reading = takeReadingOption(arguments, i, args.reading, "sheet");
+        if (reading == ReadingOption::Wrong)
+            return ExitUsage;
+        if (reading == ReadingOption::Taken) {
+            continue;
         } else if (takesValue) {
             if (i + 1 >= arguments.size())
                 return usageError("sheet", QStringLiteral("после %1 нужно имя файла").arg(argument));
@@ -264,7 +188,7 @@ int runSheet(const QStringList &arguments)
         return usageError("sheet", QStringLiteral("выходной файл должен оканчиваться на .png или .pdf"));
 
     const bool song = strunova::hasChordProSuffix(args.list);
-    if (!song && (args.transpose != 0 || args.capo != 0 || args.capoAuto || args.letterB))
+    if (!song && args.reading.movesChords())
         return usageError("sheet", QStringLiteral("--transpose, --capo и --b только для песни ChordPro (.cho, .crd, "
                                                   ".chopro, .chordpro, .pro)"));
     QStringList items;

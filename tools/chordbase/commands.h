@@ -54,5 +54,6 @@ int runRank(const QStringList &arguments);
 int runChord(const QStringList &arguments);
 int runName(const QStringList &arguments);
 int runSheet(const QStringList &arguments);
+int runSong(const QStringList &arguments);
 
 } // namespace chordbase

@@ -1,0 +1,96 @@
+#include "print/printable_song.h"
+
+#include "chords/chord_base.h"
+#include "chords/chordpro.h"
+
+namespace strunova {
+
+TChordRecord definitionRecord(const ChordDefinition &definition, const std::optional<SongChord> &chord)
+{
+    TChordRecord record;
+    record.root = QString::number(chord ? chord->root : 0);
+    record.kind = chord ? chord->kind : MajorKind;
+    record.bass = QString::number(chord ? chord->bass : 0);
+    record.variantCount = 1;
+    record.variantNumber = 1;
+    // Fingers count only on fretted strings.
+    Fingering shape = definition.shape;
+    record.fretMask = QString(MaskLength, u'0');
+    for (int string = 1; string <= shape.stringCount(); ++string) {
+        const int fret = shape.fret(string);
+        if (fret != Fingering::Muted && fret < FretCount && string <= StringCount)
+            record.fretMask[(string - 1) * FretCount + fret] = u'1';
+        if (fret <= 0 || !definition.fingersWritten)
+            shape.setFinger(string, Fingering::NoFinger);
+    }
+    record.fingering = shape;
+    record.tab = shape.baseTab();
+    record.fingers = shape.fingerDigits();
+    return record;
+}
+
+QString capoLine(int fret)
+{
+    return QStringLiteral("Каподастр: %1-й лад").arg(fret);
+}
+
+namespace {
+
+// The song's key in the terms of the chords printed, and as it sounds when
+// a capo raises them: "Тональность: G (звучит A)".
+QString keyLine(const ChordProSong &song, const SongOptions &options)
+{
+    if (song.key().isEmpty())
+        return QString();
+    const SongChordNaming shapes(song, options);
+    const std::optional<QString> shapeKey = shapes.name(song.key());
+    if (!shapeKey)
+        return QStringLiteral("Тональность: %1").arg(song.key());
+    QString line = QStringLiteral("Тональность: %1").arg(*shapeKey);
+    if (options.capo > 0) {
+        SongOptions sounding = options;
+        sounding.capo = 0;
+        if (const std::optional<QString> heard = SongChordNaming(song, sounding).name(song.key()))
+            line += QStringLiteral(" (звучит %1)").arg(*heard);
+    }
+    return line;
+}
+
+} // namespace
+
+PrintableSong printableSong(const ChordProSong &song, const SongLyrics &lyrics, const TChordBase &base,
+                            const SongOptions &options, const QString &fallbackTitle)
+{
+    PrintableSong printable;
+    printable.title = song.title().isEmpty() ? fallbackTitle : song.title();
+    printable.subtitle = song.subtitle();
+    printable.artist = song.artist();
+    printable.key = keyLine(song, options);
+    printable.capo = options.capo;
+
+    const SongChordNaming naming(song, options);
+    const SongSheet sheet = songSheet(song, base, options, fallbackTitle);
+    // The diagrams in the order the chords first appear: the sheet's chords,
+    // and the ones only the song's own fingering can show.
+    for (const QString &written : song.chordNames()) {
+        const qsizetype onSheet = sheet.writtenNames.indexOf(written);
+        const ChordDefinition *own = song.definitionFor(written);
+        // A fingering written for the song's shapes no longer fits moved chords.
+        if (own && !naming.moved()) {
+            printable.diagrams.push_back({naming.name(written).value_or(written),
+                                          definitionRecord(*own, naming.chord(written))});
+        } else if (onSheet >= 0 && sheet.entries[size_t(onSheet)].line) {
+            printable.diagrams.push_back({sheet.names[onSheet], *sheet.entries[size_t(onSheet)].line});
+        } else if (sheet.leftOut.contains(written)) {
+            printable.withoutDiagram << naming.bracketText(written);
+        }
+    }
+
+    printable.lines = lyrics.lines();
+    for (LyricLine &line : printable.lines)
+        for (LyricChord &chord : line.chords)
+            chord.written = naming.bracketText(chord.written);
+    return printable;
+}
+
+} // namespace strunova
