@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkChord(name, LetterB::BNatural);
     checkChord(name, LetterB::BFlat);
     // The lyrics of the same text: every chord stands within its line.
-    for (const LyricLine &line : SongLyrics::fromText(songText(bytes)).lines())
+    const SongLyrics lyrics = SongLyrics::fromText(songText(bytes));
+    for (const LyricLine &line : lyrics.lines())
         for (const LyricChord &chord : line.chords)
             if (chord.position < 0 || chord.position > line.text.size() || chord.written.isEmpty())
                 std::abort();
