@@ -239,6 +239,55 @@ std::vector<ChordVoicings> allVoicings()
     return result;
 }
 
+std::vector<Voicing> chordVoicings(const ChordId &chord)
+{
+    std::vector<Voicing> result;
+    if (chord.kind < 0 || chord.kind >= kindCount() || chord.root < 0 || chord.root >= NoteCount || chord.bass < 0
+        || chord.bass >= NoteCount)
+        return result;
+    const NoteSet allowed = allowedTones(chord);
+    const NoteSet required = requiredTones(chord.root, chord.kind);
+    // Per string: muted, or a fret whose note the chord allows.
+    std::array<std::vector<int>, Strings> options;
+    for (int s = 0; s < Strings; ++s) {
+        options[size_t(s)].push_back(Muted);
+        for (int fret = 0; fret <= HighestFret; ++fret)
+            if (allowed & noteBit(pitchClass(midiNote(s + 1, fret))))
+                options[size_t(s)].push_back(fret);
+    }
+    // The same shapes allVoicings() visits for the chord: every fretted
+    // string within the reach of the lowest fretted one.
+    Shape shape{};
+    const auto visit = [&](const auto &self, int s, int lowest, int highest) -> void {
+        if (s == Strings) {
+            if (soundingCount(shape) < 2 || !mutesAllowed(shape) || lowestNote(shape) != chord.bass)
+                return;
+            if ((required & ~soundingNotes(shape)) || !voicingProblem(chord, shape).empty())
+                return;
+            const std::optional<Fingering> fingering = bestFingering(shape);
+            if (!fingering)
+                return;
+            result.push_back({shape, fingering->fingers, playabilityCost(chord, shape, *fingering), lowestFretted(shape)});
+            return;
+        }
+        for (int fret : options[size_t(s)]) {
+            int low = lowest;
+            int high = highest;
+            if (fret > 0) {
+                low = std::min(low, fret);
+                high = std::max(high, fret);
+                if (high - low > MaxStretch)
+                    continue;
+            }
+            shape[size_t(s)] = fret;
+            self(self, s + 1, low, high);
+        }
+    };
+    visit(visit, 0, HighestFret + 1, 0);
+    std::sort(result.begin(), result.end(), easierThan);
+    return result;
+}
+
 namespace {
 
 // Variant 1 when no book shape voices the chord: the easiest open-position

@@ -52,6 +52,12 @@ double playabilityCost(const ChordId &chord, const Shape &shape, const Fingering
 // order of selectableChords(), each group sorted easiest first.
 std::vector<ChordVoicings> allVoicings();
 
+// The voicings of one chord, exactly as allVoicings() lists them for a chord
+// it holds, easiest first; for any chord, the window's or not (a slash over
+// a kind that takes no bass, Dsus2/F#). Only the frets that sound a tone
+// the chord allows are tried, so one chord takes a millisecond or so.
+std::vector<Voicing> chordVoicings(const ChordId &chord);
+
 // Picks the listed variants from a chord's voicings (easiest first). The
 // chord's book shapes lead, in book order and with the fingers books print
 // (see book_shapes.h): the shape books print first, the other open shapes,

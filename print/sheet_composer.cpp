@@ -1,6 +1,7 @@
 #include "print/sheet_composer.h"
 
 #include "app/resource_library.h"
+#include "diagram/diagram_picture.h"
 #include "print/print_list.h"
 #include "print/sheet_layout.h"
 
@@ -159,16 +160,16 @@ void SheetComposer::chacha(quint8 row, quint8 column, const PrintEntry &entry)
 {
     const CellLayout cell = cellLayout(row, column);
 
-    // The entry's own base line decides the cell. Its picture is loaded
-    // before anything is drawn, so a missing picture leaves the cell untouched.
+    // The entry's own base line decides the cell. A picture of the
+    // diagram's name in the bundle is used as it is; a diagram the bundle
+    // lacks (a generated chord) is painted from the line, with the pixels
+    // the build gives the bundle's pictures. Without the page nothing is
+    // looked up: printers draw the diagram from its base line.
     const TChordRecord *record = entry.line ? &*entry.line : nullptr;
-    if (record) {
-        // Without the page the picture is only looked for: printers draw
-        // the diagram from its base line.
-        if (m_paintsPage)
-            m_predvar = m_resources.picture(diagramName(*record));
-        else
-            m_resources.require(diagramName(*record));
+    if (record && m_paintsPage) {
+        const QString name = diagramName(*record);
+        m_predvar = m_resources.contains(name) ? m_resources.picture(name)
+                                               : pictures::DiagramCache::session().picture(*record);
     }
 
     placeText(cell.captionPlace(sheetMetrics(m_captionFont).horizontalAdvance(entry.caption)), entry.caption,

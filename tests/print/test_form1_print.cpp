@@ -236,7 +236,9 @@ TEST_F(Form1Print, EmptyListOpensAnEmptyPreview)
     EXPECT_TRUE(allWhite(preview->page(), QRect(0, 60, 800, 1000)));
 }
 
-TEST_F(Form1Print, MissingPictureStopsBeforeThePreview)
+// A line whose diagram the bundle lacks is painted from the line, and the
+// preview opens with the whole sheet.
+TEST_F(Form1Print, MissingPictureIsPaintedAndThePreviewOpens)
 {
     preview.reset();
     // A line whose diagram the test pictures do not have.
@@ -245,12 +247,11 @@ TEST_F(Form1Print, MissingPictureStopsBeforeThePreview)
     preview->fillList(entriesFromTexts({C}, *base));
     setPrintList({Am, QStringLiteral("C7 (3 3 3 3 3 3)"), E}, 0);
     control("sButton2")->click();
-    EXPECT_EQ(errors, QStringList{QStringLiteral("Resource D0D7D0D1D1 not found")});
-    EXPECT_FALSE(preview->isVisible());
-    EXPECT_EQ(preview->previewList().texts(), QStringList{C});
-    EXPECT_TRUE(control<QProgressBar>("sGauge1")->isHidden());
-    EXPECT_FALSE(allWhite(preview->page(), cellLayout(0).diagram));
-    EXPECT_TRUE(allWhite(preview->page(), cellLayout(2).diagram));
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(u'\n'));
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->previewList().texts().size(), 3);
+    for (int k : {0, 1, 2})
+        EXPECT_FALSE(allWhite(preview->page(), cellLayout(k).diagram)) << k;
 }
 
 // In the shipped base Cmaj7's first shape, X 3 2 0 0 0, is also the grip of

@@ -2,6 +2,7 @@
 // and clear refusals for lists that cannot make a sheet.
 #include "app/resource_library.h"
 #include "chords/chord_base.h"
+#include "chords/chordpro.h"
 #include "diagram/chord_diagram.h"
 #include "preview/sheet_printer.h"
 #include "print/page_printer.h"
@@ -136,7 +137,6 @@ TEST_F(SheetCommand, ListsThatMakeNoSheetAreRefused)
         {"more than a sheet", tooMany, "sheet.png", {}, "133"},
         {"unknown ending", {Am}, "sheet.jpg", {}, ".png"},
         {"missing base", {Am}, "sheet.png", {"--base", "/nonexistent/base.zarnik"}, "/nonexistent/base.zarnik"},
-        {"missing picture", {"C7 (3 3 3 3 3 3)"}, "sheet.pdf", {"--base", "EXTRA"}, "Resource D0D7D0D1D1 not found"},
     };
     // A base with one more line, whose picture the bundle lacks.
     const QString extraBase = file(QStringLiteral("extra.zarnik"));
@@ -158,6 +158,12 @@ TEST_F(SheetCommand, ListsThatMakeNoSheetAreRefused)
         EXPECT_FALSE(QFile::exists(output)) << "no file is written";
         EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral(".sheet-*")}, QDir::Hidden | QDir::Files).isEmpty());
     }
+    // A line whose picture the bundle lacks is no refusal: its diagram is painted.
+    const QString output = file(QStringLiteral("sheet.pdf"));
+    const ToolRun painted = run({writeList({QStringLiteral("C7 (3 3 3 3 3 3)")}), QStringLiteral("-o"), output,
+                                 QStringLiteral("--base"), extraBase, QStringLiteral("--res"), resPath});
+    EXPECT_EQ(painted.exitCode, 0) << qPrintable(painted.err);
+    EXPECT_TRUE(QFile::exists(output));
 }
 
 // A ChordPro song instead of a list: its chords, variant 1 each, named in
@@ -223,6 +229,48 @@ TEST_F(SongSheetCommand, SongChordsMakeTheSheetInOrderOfFirstAppearance)
     QFile written(pdf);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(5) == "%PDF-");
+}
+
+// Chords no base lists (slashes over kinds that take no bass) are generated
+// by the base's rules and drawn: a song with three of them and C11 makes a
+// sheet of four diagrams, the same page the program composes.
+TEST_F(SongSheetCommand, ChordsNoBaseListsAreGeneratedAndDrawn)
+{
+    const QString shippedBase = QStringLiteral(STRUNOVA_PROGRAM_DIR "/base.zarnik");
+    const QString shippedRes = QStringLiteral(STRUNOVA_PROGRAM_DIR "/res.rcc");
+    const QByteArray text = "{title: Worship}\n[Dsus2/F#]one [Fmaj7/C]two [C11]three [Cadd9/E]four\n";
+    const QString output = file(QStringLiteral("song.png"));
+    const ToolRun result = run({writeSong(text), QStringLiteral("-o"), output, QStringLiteral("--base"), shippedBase,
+                                QStringLiteral("--res"), shippedRes});
+    ASSERT_EQ(result.exitCode, 0) << qPrintable(result.err);
+    EXPECT_TRUE(result.out.contains(QStringLiteral("4 элемента"))) << qPrintable(result.out);
+    EXPECT_FALSE(result.err.contains(QStringLiteral("нет аппликатуры"))) << qPrintable(result.err);
+
+    TChordBase shipped;
+    shipped.load(shippedBase);
+    const SongSheet sheet = songSheet(ChordProSong::fromText(QString::fromUtf8(text)), shipped, SongOptions{});
+    ASSERT_EQ(sheet.items().size(), 4);
+    EXPECT_EQ(sheet.items()[0], QStringLiteral("Dsus2/F# (2 X 0 2 3 0)"));
+    EXPECT_EQ(sheet.items()[1], QStringLiteral("Fmaj7/C (X 3 3 2 1 0)"));
+    EXPECT_EQ(sheet.items()[3], QStringLiteral("Cadd9/E (0 3 2 0 3 0)"));
+    EXPECT_TRUE(sheet.leftOut.isEmpty());
+    ResourceLibrary resources;
+    resources.load(shippedRes);
+    SheetComposer composer(resources);
+    PrintListModel list;
+    list.setEntries(sheet.entries, -1);
+    composer.ComposeSheet(list, nullptr, false);
+    const QImage written = QImage(output).convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(written == composer.page().convertToFormat(QImage::Format_RGB32));
+    // Every cell holds a drawn diagram: dots and lines, not a white box.
+    for (int k = 0; k < 4; ++k) {
+        const QImage cell = written.copy(cellLayout(k).diagram);
+        int inked = 0;
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = 0; x < cell.width(); ++x)
+                inked += cell.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_GT(inked, 200) << "cell " << k;
+    }
 }
 
 TEST_F(SongSheetCommand, SongsThatMakeNoSheetAreRefused)

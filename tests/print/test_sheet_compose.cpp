@@ -1,4 +1,5 @@
 // Composed pages compared pixel by pixel with what must be on them.
+#include "diagram/diagram_picture.h"
 #include "print/sheet_composer.h"
 
 #include "app/resource_library.h"
@@ -250,24 +251,24 @@ TEST_F(ComposeTest, UnknownTablatureDrawsNoDiagramAndNoFingers)
     EXPECT_FALSE(allWhite(page, QRect(cell.origin + QPoint(30, 51), QSize(30, 12))));
 }
 
-TEST_F(ComposeTest, MissingPictureEndsTheCompositionAtItsCell)
+// A diagram the bundle lacks is painted from its line, with the pixels the
+// build gives the bundle's pictures; the page goes on to its end.
+TEST_F(ComposeTest, MissingPictureIsPaintedFromItsLine)
 {
     base.setLines({testing::baseLine(9, QStringLiteral("m"), 9, QStringLiteral("0 1 2 2 0 X"), 3, 1, QStringLiteral("013200")),
                    testing::baseLine(4, QStringLiteral("m"), 4, QStringLiteral("0 0 0 2 2 0"), 1, 1, QStringLiteral("000230"))});
     usePictures({{QStringLiteral("D9DmD9D3D1"), testing::quarteredDiagram(Red, Green, Blue, Yellow)}});
-    try {
-        compose({AmItem, QStringLiteral("Em (0 2 2 0 0 0)"), AmItem});
-        FAIL() << "no error";
-    } catch (const Error &error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Resource D4DmD4D1D1 not found"));
-    }
+    compose({AmItem, QStringLiteral("Em (0 2 2 0 0 0)"), AmItem});
     const QImage &page = composer.page();
     expectQuarteredDiagram(page, 0);
-    for (int k : {1, 2})
-        EXPECT_TRUE(allWhite(page, QRect(cellLayout(k).origin + QPoint(25, 45), QSize(44, 95)))) << k;
-    EXPECT_TRUE(allWhite(page, QRect(0, 1092, 800, 28))) << "the contact line is drawn only at the end";
-    EXPECT_EQ(gauge.positions, (std::vector<int>{1}));
-    EXPECT_FALSE(gauge.visible);
+    expectQuarteredDiagram(page, 2);
+    const QRect box = cellLayout(1).diagram;
+    const QImage painted = pictures::diagramPicture(base.entries()[1].record);
+    const QImage expected = painted.copy(Sheet::DiagramSource)
+                                .convertToFormat(QImage::Format_RGB32)
+                                .scaled(box.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    EXPECT_TRUE(page.copy(box).convertToFormat(QImage::Format_RGB32) == expected);
+    EXPECT_FALSE(allWhite(page, QRect(0, 1092, 800, 28))) << "the contact line ends the page";
 }
 
 TEST_F(ComposeTest, PreviewProcessesEventsAfterEveryItemAndRereadsTheList)
@@ -422,13 +423,14 @@ TEST_F(ComposeTest, WithoutThePageTheDrawingIsTheSame)
         EXPECT_EQ(withoutPage[i].record.tab, withPage[i].record.tab);
     }
 
+    // Without the page a line whose picture the bundle lacks is drawn from
+    // the line as every other is.
     base.setLines({testing::baseLine(4, QStringLiteral("m"), 4, QStringLiteral("0 0 0 2 2 0"), 1, 1, QStringLiteral("000230"))});
-    try {
-        compose({QStringLiteral("Em (0 2 2 0 0 0)")});
-        FAIL() << "no error";
-    } catch (const Error &error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Resource D4DmD4D1D1 not found"));
-    }
+    compose({QStringLiteral("Em (0 2 2 0 0 0)")});
+    const std::vector<SheetMark> &painted = composer.drawing().marks();
+    EXPECT_TRUE(std::any_of(painted.begin(), painted.end(), [](const SheetMark &mark) {
+        return mark.kind == SheetMark::Kind::Diagram && mark.record.tab == QStringLiteral("0 0 0 2 2 0");
+    }));
 }
 
 } // namespace

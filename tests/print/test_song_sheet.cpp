@@ -75,9 +75,9 @@ TEST_F(SongSheetTest, MessagesCountInRussian)
         QString message;
         const char *expected; // UTF-8
     } cases[] = {
-        {leftOutMessage({"Cmaj7"}), "Нет в базе — 1 аккорд, он пропущен: Cmaj7."},
-        {leftOutMessage({"Cmaj7", "G"}), "Нет в базе — 2 аккорда, они пропущены: Cmaj7, G."},
-        {leftOutMessage(QStringList(5, "C9")), "Нет в базе — 5 аккордов, они пропущены: C9, C9, C9, C9, C9."},
+        {leftOutMessage({"Cmaj7"}), "Для Cmaj7 нет аппликатуры — 1 аккорд, он пропущен."},
+        {leftOutMessage({"Cmaj7", "G"}), "Для Cmaj7, G нет аппликатуры — 2 аккорда, они пропущены."},
+        {leftOutMessage(QStringList(5, "C9")), "Для C9, C9, C9, C9, C9 нет аппликатуры — 5 аккордов, они пропущены."},
         {notChordsMessage({"x2"}), "В скобках не аккорд — 1 пометка, она пропущена: x2."},
         {notChordsMessage({"x2", "|", "Intro"}), "В скобках не аккорды — 3 пометки, они пропущены: x2, |, Intro."},
         {unclosedMessage({{"start_of_tab", 3}}), "Раздел {start_of_tab} (строка 3) не закрыт; аккорды после его "

@@ -2,6 +2,7 @@
 #include "tools/chordbase/song_arguments.h"
 
 #include "app/resource_library.h"
+#include "chordgen/generated_chords.h"
 #include "chords/chord_base.h"
 #include "chords/chordpro.h"
 #include "chords/error.h"
@@ -119,6 +120,27 @@ bool readItems(const QString &path, QStringList &items)
     return readable;
 }
 
+// An item whose tablature no base line has, under a chord name no base
+// lists ("Dsus2/F# (2 X 0 2 3 0)"), takes the generated variant of that
+// chord with its frets, fingers and all.
+void findGeneratedLines(std::vector<strunova::PrintEntry> &entries)
+{
+    for (strunova::PrintEntry &entry : entries) {
+        if (entry.gap || entry.line || !entry.shape)
+            continue;
+        const std::optional<strunova::SongChord> chord = strunova::parseSongChord(entry.caption);
+        const int kind = chord ? strunova::kindIndex(chord->kind) : -1;
+        if (kind < 0 || strunova::baseListsChord({chord->root, kind, chord->bass}))
+            continue;
+        for (const strunova::TChordRecord &record :
+             strunova::GeneratedChords::session().variants({chord->root, kind, chord->bass}))
+            if (record.fingering.sameFrets(*entry.shape)) {
+                entry.line = record;
+                break;
+            }
+    }
+}
+
 // Writes the PDF beside its final place first, so a failed print never
 // leaves a half-written file under the asked name. The PDF writer paints
 // the sheet at 600 dots per inch: text as text, diagrams as drawing.
@@ -225,8 +247,10 @@ int runSheet(const QStringList &arguments)
     std::vector<strunova::PrintEntry> entries;
     if (song && !readSongEntries(args, base, entries, source))
         return noSheet(ExitUsage);
-    if (!song)
+    if (!song) {
         entries = strunova::entriesFromTexts(items, base);
+        findGeneratedLines(entries);
+    }
 
     for (size_t i = 0; i < entries.size(); ++i) {
         if (!entries[i].gap && !entries[i].line)

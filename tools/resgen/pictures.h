@@ -4,6 +4,7 @@
 // res.rcc; the tests call the same functions and look at the pixels.
 
 #include "diagram/chord_diagram.h"
+#include "diagram/diagram_picture.h"
 
 #include <QColor>
 #include <QImage>
@@ -79,12 +80,6 @@ struct NamedPicture {
 
 // Every picture that does not depend on the chord base.
 std::vector<NamedPicture> fixedPictures();
-
-// An 8-bit palette copy of an opaque picture: exact when it has at most 256
-// colours, otherwise the rarest colours (edge blends) take their nearest kept
-// colour. Solid areas keep their exact colour either way. Palette pictures
-// are written several times faster and take a third of the space.
-QImage reduceToPalette(const QImage &image);
 
 // Saves a picture as NAME.png in a folder, quickly compressed.
 bool savePicture(const QString &folder, const QString &name, const QImage &image);

@@ -1,0 +1,108 @@
+#include "diagram/diagram_picture.h"
+
+#include "chords/chord_record.h"
+#include "diagram/chord_diagram.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace strunova::pictures {
+
+QImage reduceToPalette(const QImage &image)
+{
+    const QImage source = image.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    counts.reserve(1024);
+    for (int y = 0; y < source.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        for (int x = 0; x < source.width(); ++x)
+            ++counts[line[x] | 0xFF000000];
+    }
+    std::vector<std::pair<int, QRgb>> byCount;
+    byCount.reserve(counts.size());
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        byCount.push_back({it.value(), it.key()});
+    std::sort(byCount.begin(), byCount.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    const size_t kept = std::min<size_t>(byCount.size(), 256);
+    QList<QRgb> palette;
+    QHash<QRgb, uchar> index;
+    for (size_t i = 0; i < kept; ++i) {
+        palette.append(byCount[i].second);
+        index.insert(byCount[i].second, static_cast<uchar>(i));
+    }
+    for (size_t i = kept; i < byCount.size(); ++i) {
+        const QRgb colour = byCount[i].second;
+        int best = 0;
+        int bestDistance = std::numeric_limits<int>::max();
+        for (int p = 0; p < palette.size(); ++p) {
+            const int dr = qRed(colour) - qRed(palette[p]);
+            const int dg = qGreen(colour) - qGreen(palette[p]);
+            const int db = qBlue(colour) - qBlue(palette[p]);
+            const int distance = dr * dr + dg * dg + db * db;
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = p;
+            }
+        }
+        index.insert(colour, static_cast<uchar>(best));
+    }
+    QImage reduced(source.size(), QImage::Format_Indexed8);
+    reduced.setColorTable(palette);
+    for (int y = 0; y < source.height(); ++y) {
+        const QRgb *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        uchar *out = reduced.scanLine(y);
+        for (int x = 0; x < source.width(); ++x)
+            out[x] = index.value(in[x] | 0xFF000000);
+    }
+    return reduced;
+}
+
+QImage diagramPicture(const TChordRecord &record)
+{
+    return reduceToPalette(drawChordDiagram(record));
+}
+
+namespace {
+
+// What the painter draws from: the instrument, the frets (as the fret mask
+// holds them) and the fingers.
+QString cacheKey(const TChordRecord &record)
+{
+    return standardGuitar().name + u'|' + record.fretMask + u'|' + record.fingers;
+}
+
+} // namespace
+
+QImage DiagramCache::picture(const TChordRecord &record)
+{
+    const QString key = cacheKey(record);
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto known = m_pictures.constFind(key);
+        if (known != m_pictures.constEnd())
+            return *known;
+    }
+    // Painted outside the lock, so threads paint different diagrams at once;
+    // two that paint the same one get the same pixels.
+    const QImage painted = diagramPicture(record);
+    const std::lock_guard lock(m_mutex);
+    return *m_pictures.insert(key, painted);
+}
+
+int DiagramCache::size() const
+{
+    const std::lock_guard lock(m_mutex);
+    return static_cast<int>(m_pictures.size());
+}
+
+DiagramCache &DiagramCache::session()
+{
+    static DiagramCache cache;
+    return cache;
+}
+
+} // namespace strunova::pictures

@@ -1,0 +1,46 @@
+#pragma once
+
+// A chord diagram as a picture: drawn by the painter of chord_diagram.h and
+// reduced to the 8-bit palette the pictures of res.rcc are stored in, so a
+// diagram painted when it is shown has the very pixels of the picture the
+// build used to draw for it. Painted pictures are kept for the session.
+
+#include <QHash>
+#include <QImage>
+#include <QString>
+
+#include <mutex>
+
+namespace strunova {
+
+struct TChordRecord;
+
+namespace pictures {
+
+// An 8-bit palette copy of an opaque picture: exact when it has at most 256
+// colours, otherwise the rarest colours (edge blends) take their nearest kept
+// colour. Solid areas keep their exact colour either way. Palette pictures
+// are written several times faster and take a third of the space.
+QImage reduceToPalette(const QImage &image);
+
+// The 135 x 130 diagram of a record after the palette step.
+QImage diagramPicture(const TChordRecord &record);
+
+// Diagrams painted so far, keyed by instrument and fingering (frets and
+// fingers): two chords that share a grip and its fingers share a picture.
+// Safe to ask from several threads.
+class DiagramCache {
+public:
+    QImage picture(const TChordRecord &record);
+    int size() const;
+
+    // The one cache of the running program.
+    static DiagramCache &session();
+
+private:
+    mutable std::mutex m_mutex;
+    QHash<QString, QImage> m_pictures;
+};
+
+} // namespace pictures
+} // namespace strunova
