@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace strunova {
 
 namespace {
@@ -77,7 +79,8 @@ void PulseStream::writeRequested(pa_stream *stream, size_t bytes, void *self)
         size_t size = bytes;
         if (pa_stream_begin_write(stream, &data, &size) < 0 || !data || size < FrameBytes)
             return;
-        const int frames = static_cast<int>(size / FrameBytes);
+        // The server may offer more room than it asked to be filled.
+        const int frames = static_cast<int>(std::min(size, bytes) / FrameBytes);
         that->m_render(that->m_renderContext, static_cast<float *>(data), frames);
         if (pa_stream_write(stream, data, size_t(frames) * FrameBytes, nullptr, 0, PA_SEEK_RELATIVE) < 0)
             return;
@@ -137,11 +140,13 @@ bool PulseStream::connect(int sampleRate, Buffer buffer, QString &why)
     pa_stream_set_underflow_callback(m_stream, underflowed, this);
     // The server keeps targetFrames queued and asks for requestFrames at a
     // time, so the buffer never runs lower than the target less one request.
-    // Playback starts once a request is in.
+    // Playback starts once the target is queued (the server's default); the
+    // server may lower the target to make room for the sink's own buffer,
+    // and a start level of our own could then lie above it, never reached.
     pa_buffer_attr attributes{};
     attributes.maxlength = static_cast<uint32_t>(-1);
     attributes.tlength = static_cast<uint32_t>(size_t(buffer.targetFrames) * FrameBytes);
-    attributes.prebuf = static_cast<uint32_t>(size_t(buffer.requestFrames) * FrameBytes);
+    attributes.prebuf = static_cast<uint32_t>(-1);
     attributes.minreq = static_cast<uint32_t>(size_t(buffer.requestFrames) * FrameBytes);
     attributes.fragsize = static_cast<uint32_t>(-1);
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY);
