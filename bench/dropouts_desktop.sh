@@ -22,6 +22,13 @@
 #   KEEP=DIR           keeps the recordings (raw s16le stereo, 44.1 kHz) in DIR
 #   SERVER_PRIORITY=normal  runs the PulseAudio server without real-time or
 #                      high priority, for comparison
+#   PROGRAM=FILE       runs another build of the program (an older one, to
+#                      compare)
+#   HOGS=N             runs N CPU hogs in the busy run instead of two
+#   RUNS="busy"        runs only the runs named ("quiet busy" by default)
+#   RAISE=NAME         puts the program's thread of that name under
+#                      SCHED_FIFO 5 by hand (chrt) once it is there: does
+#                      that thread's priority decide the drop-outs?
 set -eu
 BUILD=$(cd "${1:?usage: dropouts_desktop.sh BUILD_DIR [STRUMS]}" && pwd)
 STRUMS=${2:-30}
@@ -30,7 +37,7 @@ STEP_MS=200
 # A strum of A minor sounds five strings, then waits two steps and releases
 # the board: 1.4 s; the pause after each press lets it ring out.
 PAUSE_MS=2000
-PROGRAM="$BUILD/bin/strunova"
+PROGRAM="${PROGRAM:-$BUILD/bin/strunova}"
 USER_TOOL="$BUILD/bench/strunova_bench_desktop_user"
 SCAN="$BUILD/bench/strunova_bench_scan_recording"
 for file in "$PROGRAM" "$USER_TOOL" "$SCAN"; do
@@ -165,6 +172,21 @@ threads_of() {
     ps -L -o tid=,cls=,rtprio=,ni=,comm= -p "$1" | awk '{printf "  %-16s %s rtprio %s nice %s\n", $5, $2, $3, $4}'
 }
 
+# Waits for the thread to appear (the synthesiser's loader opens the audio
+# output a moment after start) and raises it.
+raise_thread() {
+    local tid
+    for _ in $(seq 100); do
+        tid=$(ps -L -o tid=,comm= -p "$1" | awk -v name="$2" '$2 == name {print $1; exit}')
+        if [ -n "$tid" ]; then
+            chrt -f -p 5 "$tid" && echo "raised thread $2 ($tid) to SCHED_FIFO 5 by hand"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "no thread $2 to raise" >&2
+}
+
 run_once() {
     local title=$1 hogs=$2 recording="$WORK/$3.raw" program i
     echo "-- $title"
@@ -175,6 +197,7 @@ run_once() {
         "$WORK/program/strunova" >"$WORK/program.log" 2>&1 &
     program=$!
     RUN="$program $RUN"
+    [ -n "${RAISE:-}" ] && raise_thread "$program" "$RAISE"
     for ((i = 0; i < hogs; i++)); do
         sh -c 'while :; do :; done' &
         RUN="$! $RUN"
@@ -192,5 +215,10 @@ run_once() {
 
 echo "Drop-outs in the program as a user runs it: $STRUMS strums of A minor pressed through \"Найти\""
 echo "(Xvfb $DISPLAY, accessibility bus with a listener, PulseAudio null sink, server: ${PRIORITY})"
-run_once "quiet" 0 quiet
-run_once "beside two CPU hogs" 2 busy
+HOGS=${HOGS:-2}
+for run in ${RUNS:-quiet busy}; do
+    case $run in
+    quiet) run_once "quiet" 0 quiet ;;
+    busy) run_once "beside $HOGS CPU hogs" "$HOGS" busy ;;
+    esac
+done

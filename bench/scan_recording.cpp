@@ -46,7 +46,7 @@ std::vector<double> findNoteOnsets(const std::vector<qint16> &samples, double st
     std::vector<double> onsets;
     for (size_t i = history; i + window <= frames; i += step) {
         const double now = level(i, i + window);
-        if (now > loudest * 0.001 && now > 9 * level(i - history, i)) { // 3 times in amplitude
+        if (now > loudest * 0.001 && now > 4 * level(i - history, i)) { // twice in amplitude
             onsets.push_back(double(i) * 1000 / bench::SampleRate);
             i += size_t(stepMs / 3 * bench::SampleRate / 1000);
         }
@@ -82,20 +82,36 @@ int main(int argc, char **argv)
     std::printf("silent runs of %d ms or longer inside the sound: %d (goal 0), longest %.1f ms\n",
                 bench::MinimumGapMs, gaps.count, gaps.longestMs);
 
-    // Onsets closer than one and a half steps belong to one strum.
+    // Strums are pressed seconds apart; onsets closer than three steps
+    // belong to one strum. Two onsets of a strum half a step to one and a
+    // half steps apart are neighbouring notes; a closer or farther pair
+    // (a note missed or an echo taken for one) is left out.
     const std::vector<double> onsets = findNoteOnsets(samples, stepMs);
     std::vector<double> errors;
     int strums = onsets.empty() ? 0 : 1;
     for (size_t i = 1; i < onsets.size(); ++i) {
         const double apart = onsets[i] - onsets[i - 1];
-        if (apart > 1.5 * stepMs)
+        if (apart > 3 * stepMs)
             ++strums;
-        else
+        else if (apart > 0.5 * stepMs && apart < 1.5 * stepMs)
             errors.push_back(std::abs(apart - stepMs));
     }
-    std::printf("note onsets: %zu in %d strums; time between a strum's notes against the %.0f ms step: "
-                "median error %.1f ms, 95th percentile %.1f ms, worst %.1f ms\n",
-                onsets.size(), strums, stepMs, percentile(errors, 0.5), percentile(errors, 0.95),
+    // Where the drop-outs fall in their strums: how long after the last
+    // note's onset (its note-on, when the window lights the next cell).
+    if (!gaps.startsMs.empty()) {
+        std::printf("drop-outs, ms after the last note onset:");
+        for (double start : gaps.startsMs) {
+            const auto after = std::upper_bound(onsets.begin(), onsets.end(), start);
+            if (after == onsets.begin())
+                std::printf(" (before any)");
+            else
+                std::printf(" %.0f", start - *(after - 1));
+        }
+        std::printf("\n");
+    }
+    std::printf("note onsets: %zu in %d strums; time between neighbouring notes (%zu pairs) against the %.0f ms "
+                "step: median error %.1f ms, 95th percentile %.1f ms, worst %.1f ms\n",
+                onsets.size(), strums, errors.size(), stepMs, percentile(errors, 0.5), percentile(errors, 0.95),
                 percentile(errors, 1.0));
     return 0;
 }

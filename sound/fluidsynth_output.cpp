@@ -393,7 +393,7 @@ qint64 FluidSynthOutput::timelineMs() const
 void FluidSynthOutput::sendShortMessageAt(quint32 word, qint64 timeMs)
 {
     std::lock_guard lock(m_mutex);
-    if (!m_sequencer || timeMs < 0)
+    if (!m_loaded || !m_sequencer || timeMs < 0)
         return;
     if (rendersOnAudioThread())
         send({word, steadyNs(), timeMs});
@@ -404,7 +404,7 @@ void FluidSynthOutput::sendShortMessageAt(quint32 word, qint64 timeMs)
 void FluidSynthOutput::cancelTimed()
 {
     std::lock_guard lock(m_mutex);
-    if (!m_sequencer)
+    if (!m_loaded || !m_sequencer)
         return;
     if (rendersOnAudioThread())
         send({CancelTimed, steadyNs(), -1});
@@ -507,7 +507,11 @@ QString FluidSynthOutput::audioThreadText() const
 QString FluidSynthOutput::audioThreadStatus() const
 {
     std::lock_guard lock(m_mutex);
-    return m_loaded ? audioThreadText() : QString();
+    if (!m_loaded)
+        return QString();
+    if (m_droppedWords > 0)
+        return audioThreadText() + QStringLiteral("; %1 words dropped: the audio thread stopped taking them").arg(m_droppedWords);
+    return audioThreadText();
 }
 
 bool FluidSynthOutput::waitUntilLoaded(int timeoutMs)

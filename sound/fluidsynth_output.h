@@ -103,13 +103,14 @@ public:
     // Note-on and note-off words only; other timed words are dropped.
     void sendShortMessageAt(quint32 word, qint64 timeMs) override;
     void cancelTimed() override;
-    // The timeline moves on as the driver renders a period, and that
-    // period is heard one to two periods later: on average one and a half
-    // periods of the driver's buffer. 0 without an audio driver.
+    // The timeline moves on as a period is rendered, and that period is
+    // heard once what was queued before it has played: on average the
+    // buffer less half a period (on PulseAudio the whole target, which the
+    // server splits between the stream and the sink). 0 without audio.
     qint64 outputLatencyMs() const override;
-    // Opens the audio driver again with periods PlacingAheadPeriodFactor
-    // times longer, or back as they were; a driver that will not open so is
-    // opened as before.
+    // Opens the audio output again with periods PlacingAheadPeriodFactor
+    // times longer, or back as they were; an output that will not open so
+    // is opened as before.
     void setPlacingAhead(bool placingAhead) override;
 
     OutputState state() const override;
