@@ -38,15 +38,18 @@ struct AudioBuffer {
 // within about 50 ms at the 44.1 kHz we play at.
 //
 // On PulseAudio the synthesiser plays through a stream of our own (see
-// PulseStream): the server keeps four periods of 512 frames queued (46 ms)
-// and asks for one period at a time, so the buffer never runs lower than
-// three periods (35 ms) before it is topped up, and the thread that renders
-// asks for real-time scheduling. FluidSynth's own PulseAudio driver, used
-// before, asked for one period of 2048 frames as its whole target: the
-// buffer ran down to nothing before each refill, and its client library's
-// mainloop thread, through which every period passed, ran at normal
-// priority, so on a busy machine with the accessibility bridge on it ran
-// dry (bench/dropouts_desktop.sh: 3 to 24 drop-outs in six strums).
+// PulseStream): the target is four periods of 512 frames (46 ms, which the
+// server splits between the stream's buffer and the sink's) and the server
+// asks for one period at a time, and the thread that renders asks for
+// real-time scheduling. FluidSynth's own PulseAudio driver, used before,
+// rendered on a real-time thread of its own but handed every period to the
+// client library's mainloop thread ("threaded-ml"), which ran at normal
+// priority; with one period as the whole target, that thread kept off the
+// CPU for a moment while a strum lit its cells (repaints, accessibility
+// events, the X server) ran the stream dry. bench/dropouts_desktop.sh with
+// six CPU hogs: 68 drop-outs in thirty strums, nearly all within 1 ms of a
+// note's onset; the same with only "threaded-ml" raised to SCHED_FIFO by
+// hand, and with this stream: none.
 //
 // FluidSynth's own drivers stay for the other servers. The drivers count
 // latency differently: PipeWire's takes the period as its quantum; ALSA
@@ -56,12 +59,13 @@ struct AudioBuffer {
 AudioBuffer audioBufferFor(const QString &driver);
 
 // While the practice window is open, the periods are this many times
-// longer (on PulseAudio 186 ms queued): practice keeps time on the sequencer's clock whatever the
+// longer: practice keeps time on the sequencer's clock whatever the
 // latency, and a busy machine (a build beside it) then never runs the
-// stream dry. Measured with the practice benchmark while a build ran beside
-// it (a load of 7 to 8 on two cores, two CPU hogs added for the second run
-// of forty strums): 2048 frames gave 13 and 33 drop-outs, twice that 0 and
-// 3, four times that none. On PulseAudio that is about 280 ms of latency.
+// stream dry. Measured with the practice benchmark and FluidSynth's own
+// PulseAudio driver while a build ran beside it (a load of 7 to 8 on two
+// cores, two CPU hogs added for the second run of forty strums): 2048
+// frames gave 13 and 33 drop-outs, twice that 0 and 3, four times that
+// none. On our PulseAudio stream that is a target of 186 ms.
 inline constexpr int PlacingAheadPeriodFactor = 4;
 
 struct FluidSynthOptions {
