@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -137,8 +138,13 @@ TEST(PulseAudioOutput, PlaysTheNoteItIsSentAndKeepsItsTimelineWhenPlacingAhead)
     ASSERT_TRUE(synth.waitUntilLoaded(LoadTimeoutMs));
     ASSERT_EQ(synth.state(), OutputState::Ready) << synth.statusText().toStdString();
     EXPECT_EQ(synth.audioDriverName(), QStringLiteral("pulseaudio"));
-    EXPECT_TRUE(synth.audioThreadStatus().startsWith(QStringLiteral("PulseAudio stream")))
-        << synth.audioThreadStatus().toStdString();
+    // Real-time where it is granted; refused (no right to it, no
+    // RealtimeKit), the thread plays on at normal priority and says why.
+    const QString status = synth.audioThreadStatus();
+    EXPECT_TRUE(status.startsWith(QStringLiteral("PulseAudio stream"))) << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("audio thread real-time"))
+                || status.contains(QRegularExpression(QStringLiteral("audio thread normal priority \\(real-time refused: .+; RealtimeKit: .+\\)"))))
+        << status.toStdString();
     const qint64 latency = synth.outputLatencyMs();
     EXPECT_GT(latency, 20);
     EXPECT_LT(latency, 60);
