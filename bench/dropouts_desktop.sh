@@ -59,9 +59,6 @@ process_tree() {
     echo "$1"
 }
 
-# Stops what was started here, latest first, with whatever those processes
-# started themselves (the accessibility bus and its registry are started by
-# the session bus).
 # The session bus starts the accessibility bus launcher, and the
 # accessibility bus its registry, as services: each leaves its parent at
 # once, so they are found by asking their buses who owns their names.
@@ -79,22 +76,27 @@ owner_pid() {
         org.freedesktop.DBus.GetConnectionUnixProcessID "string:$2" 2>/dev/null | awk '{print $2}'
 }
 
+# Stops what was started here, latest first, with whatever those processes
+# started themselves.
 stop_all() {
-    local pid tree=""
+    local pid tree="" left
     # Every tree is read before anything is stopped: a process whose parent
     # has gone is no longer found under it.
     for pid in $(bus_services) $STARTED; do
         tree="$tree $(process_tree "$pid")"
     done
     # shellcheck disable=SC2086
-    [ -n "$tree" ] && kill $tree 2>/dev/null || true
+    if [ -n "$tree" ]; then kill $tree 2>/dev/null || true; fi
     for pid in $STARTED; do
         wait "$pid" 2>/dev/null || true
     done
     # The services are not our children: wait for them to be gone.
     for _ in $(seq 20); do
-        # shellcheck disable=SC2086
-        kill -0 $tree 2>/dev/null || break
+        left=""
+        for pid in $tree; do
+            kill -0 "$pid" 2>/dev/null && left="$left $pid"
+        done
+        [ -z "$left" ] && break
         sleep 0.1
     done
     STARTED=""
@@ -139,9 +141,12 @@ unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
 started $!
 wait_for_file "$WORK/display" Xvfb
-export DISPLAY=":$(cat "$WORK/display")"
+DISPLAY=":$(cat "$WORK/display")"
+export DISPLAY
 
-dbus-daemon --session --nofork --print-address=3 3>"$WORK/bus" &
+# The bus and the services it starts write their complaints to a log of
+# their own.
+dbus-daemon --session --nofork --print-address=3 3>"$WORK/bus" 2>"$WORK/dbus.log" &
 started $!
 wait_for_file "$WORK/bus" dbus-daemon
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus")
