@@ -5,7 +5,10 @@
 # accessibility bus and its registry start as they do for a screen reader,
 # and a PulseAudio server with a null sink, run with real-time and high
 # priority as a desktop's server is (daemon.conf's realtime-scheduling and
-# high-priority). The program is started as built, with the accessibility
+# high-priority), and with shared memory between client and server as a
+# desktop's is: with it the sink's real-time thread reads the program's
+# sound straight from a ring buffer, without it every block passes through
+# the server's main thread, which runs at normal priority. The program is started as built, with the accessibility
 # bridge on (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1) and its built-in
 # synthesiser playing into the null sink. A user (strunova_bench_desktop_user)
 # listens on the accessibility bus for every event like a screen reader,
@@ -155,7 +158,7 @@ export DBUS_SESSION_BUS_ADDRESS
 PRIORITY="--realtime=yes --high-priority=yes"
 [ "${SERVER_PRIORITY:-}" = normal ] && PRIORITY="--realtime=no --high-priority=no"
 # shellcheck disable=SC2086
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes --log-level=error $PRIORITY \
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-level=error $PRIORITY \
     --load="module-null-sink sink_name=bench rate=44100 channels=2" \
     --load="module-native-protocol-unix socket=$WORK/runtime/native auth-anonymous=1" &
 PULSE=$!
