@@ -117,7 +117,7 @@ void quietEngineLog()
 AudioBuffer audioBufferFor(const QString &driver)
 {
     if (driver == QLatin1String("pulseaudio"))
-        return {512, 4};
+        return {512, 6};
     if (driver == QLatin1String("alsa"))
         return {1024, 2};
     return {2048, 2};
@@ -413,8 +413,9 @@ void FluidSynthOutput::cancelTimed()
 }
 
 // The timeline moves on as a block is rendered; that block is heard once
-// the audio queued before it has played: on PulseAudio between three and
-// four periods later, on the drivers between one and two.
+// the audio queued before it has played: on average the whole buffer less
+// half a period (on PulseAudio five and a half periods of 512 frames, on
+// the drivers one and a half periods).
 qint64 FluidSynthOutput::outputLatencyMs() const
 {
     std::lock_guard lock(m_mutex);

@@ -38,10 +38,12 @@ struct AudioBuffer {
 // within about 50 ms at the 44.1 kHz we play at.
 //
 // On PulseAudio the synthesiser plays through a stream of our own (see
-// PulseStream): the target is four periods of 512 frames (46 ms, which the
-// server splits between the stream's buffer and the sink's) and the server
-// asks for one period at a time, and the thread that renders asks for
-// real-time scheduling. FluidSynth's own PulseAudio driver, used before,
+// PulseStream): the target is six periods of 512 frames (70 ms, which the
+// server splits between the stream's buffer and the sink's; 46 ms to 93 ms
+// was the latency before), the server asks for one period at a time, and
+// the thread that renders asks for real-time scheduling. Four periods still
+// gave a single drop-out in some runs of thirty strums beside two CPU hogs
+// and a build. FluidSynth's own PulseAudio driver, used before,
 // rendered on a real-time thread of its own but handed every period to the
 // client library's mainloop thread ("threaded-ml"), which ran at normal
 // priority; with one period as the whole target, that thread kept off the
@@ -65,7 +67,7 @@ AudioBuffer audioBufferFor(const QString &driver);
 // PulseAudio driver while a build ran beside it (a load of 7 to 8 on two
 // cores, two CPU hogs added for the second run of forty strums): 2048
 // frames gave 13 and 33 drop-outs, twice that 0 and 3, four times that
-// none. On our PulseAudio stream that is a target of 186 ms.
+// none. On our PulseAudio stream that is a target of 279 ms.
 inline constexpr int PlacingAheadPeriodFactor = 4;
 
 struct FluidSynthOptions {

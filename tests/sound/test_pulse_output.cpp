@@ -147,7 +147,7 @@ TEST(PulseAudioOutput, PlaysTheNoteItIsSentAndKeepsItsTimelineWhenPlacingAhead)
         << status.toStdString();
     const qint64 latency = synth.outputLatencyMs();
     EXPECT_GT(latency, 20);
-    EXPECT_LT(latency, 60);
+    EXPECT_LT(latency, 100);
 
     // The timeline moves with the audio rendered. A null sink that has
     // just started renders two seconds ahead before it heeds the stream's
