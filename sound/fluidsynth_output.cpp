@@ -336,8 +336,9 @@ void FluidSynthOutput::applyWord(AudioThreadState &audio, const SentWord &word)
 // The audio thread. The block asked for now follows the one asked for at
 // previousBlockNs; a word sent some time after that is played as far into
 // this block, to the synthesiser's block of 64 frames, so the words keep the
-// spacing they were sent with. A word sent while the block renders waits for
-// the next one.
+// spacing they were sent with. A word for at once sent while the block
+// renders waits for the next one; a timed word is placed on the sequencer
+// as soon as it comes, which plays it in the 64 frames its time falls in.
 void FluidSynthOutput::render(float *left, float *right, int step, int frames)
 {
     AudioThreadState &audio = m_audio;
@@ -349,7 +350,10 @@ void FluidSynthOutput::render(float *left, float *right, int step, int frames)
         const int chunk = std::min(SynthBlockFrames, frames - done);
         const qint64 due = audio.previousBlockNs + static_cast<qint64>((done + chunk) * nsPerFrame);
         while (const SentWord *word = m_queue.front()) {
-            if (word->sentNs > due)
+            // Timed words carry their own time: they go to the sequencer
+            // at once, even when sent while this block renders.
+            const bool atOnce = word->timeMs < 0 && word->word != CancelTimed;
+            if (atOnce && word->sentNs > due)
                 break;
             applyWord(audio, *word);
             m_queue.pop();
