@@ -75,13 +75,15 @@ BENCHES := strunova_bench strunova_bench_sound strunova_bench_fretboard strunova
            strunova_bench_dropouts strunova_bench_practice strunova_bench_generated
 # Start-up and the chord sheet measured from outside, against a bare Qt
 # window and against chordii + ps2pdf.
-BENCH_TOOLS := strunova_bench_minimal_window strunova_bench_window_map strunova chordbase
+BENCH_TOOLS := strunova_bench_minimal_window strunova_bench_window_map strunova chordbase \
+               strunova_bench_desktop_user strunova_bench_scan_recording
 # The benchmark packages go in first: configuring looks for the XCB headers.
 bench:
 	@./tools/install-deps.sh bench
 	$(MAKE) build
 	cmake --build $(BUILD) --target $(BENCHES) $(BENCH_TOOLS)
 	for b in $(BENCHES); do echo "== $$b"; QT_QPA_PLATFORM=offscreen $(BUILD)/bench/$$b || exit 1; done
+	@echo "== drop-outs in the program as a user runs it"; ./bench/dropouts_desktop.sh $(BUILD)
 	@echo "== start-up"; ./bench/startup.sh $(BUILD)
 	@echo "== chord sheet"; ./bench/sheet_vs_chordii.sh $(BUILD)
 	@echo "== song to PDF"; ./bench/song_to_pdf.sh $(BUILD)

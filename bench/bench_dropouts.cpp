@@ -55,10 +55,9 @@ int main(int argc, char **argv)
     // for a listen or a closer look.
     const std::vector<qint16> samples = sink.stop(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
     const bench::Gaps gaps = bench::findGaps(samples);
-    const strunova::AudioBuffer buffer = strunova::audioBufferFor(QStringLiteral("pulseaudio"));
     std::printf("Drop-outs while the window strums A minor %d times (PulseAudio null sink, %s)\n", Strums,
                 qPrintable(windows.synth.statusText() + QStringLiteral(", ") + windows.synth.audioDriverName()));
-    std::printf("audio buffer: %d frames per period, %d periods\n", buffer.periodSize, buffer.periods);
+    std::printf("audio output: %s\n", qPrintable(windows.synth.audioThreadStatus()));
     std::printf("%10s %12s %14s\n", "recorded s", "sounding s", "longest gap ms");
     std::printf("%10.1f %12.1f %14.1f\n", double(samples.size()) / 2 / bench::SampleRate, gaps.soundingMs / 1000,
                 gaps.longestMs);

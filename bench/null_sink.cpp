@@ -142,6 +142,7 @@ Gaps findGaps(const std::vector<qint16> &samples)
             before = std::max(before, level(f));
         if (before >= SoundLevel) {
             ++gaps.count;
+            gaps.startsMs.push_back(start * 1000.0 / SampleRate);
             gaps.longestMs = std::max(gaps.longestMs, run * 1000.0 / SampleRate);
         }
     }

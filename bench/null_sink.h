@@ -50,6 +50,7 @@ struct Gaps {
     int count = 0;
     double longestMs = 0;
     double soundingMs = 0;
+    std::vector<double> startsMs; // where each begins, from the recording's start
 };
 Gaps findGaps(const std::vector<qint16> &samples);
 

@@ -25,7 +25,8 @@ terminal.")
 # The libraries the binaries link (Qt, the C++ runtime) are read from the
 # binaries by dpkg-shlibdeps. What they load or read by name at run time is
 # listed by hand:
-#  - FluidSynth, which the synthesiser opens when it is first set up;
+#  - FluidSynth, which the synthesiser opens when it is first set up, and
+#    PulseAudio's client library (libpulse0), which its sound output opens;
 #  - the Qt platform plugins, without which no window opens;
 #  - Qt's Russian translations, which its own file and print dialogs speak;
 #  - a General MIDI SoundFont behind /usr/share/sounds/sf2/default-GM.sf2;
@@ -37,6 +38,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libfluidsynth.so.3 comes in Debian's libfluidsynth3.
 string(REGEX REPLACE "^libfluidsynth\\.so\\.([0-9]+)$" "libfluidsynth\\1" STRUNOVA_FLUIDSYNTH_PACKAGE "${STRUNOVA_FLUIDSYNTH_SONAME}")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "${STRUNOVA_FLUIDSYNTH_PACKAGE}, qt6-qpa-plugins, qt6-translations-l10n, timgm6mb-soundfont | sf2-soundfont-gm, fonts-liberation2, fonts-urw-base35, fonts-dejavu-core, fonts-dejavu-extra, fonts-kaushanscript | fonts-dancingscript")
+    "${STRUNOVA_FLUIDSYNTH_PACKAGE}, libpulse0, qt6-qpa-plugins, qt6-translations-l10n, timgm6mb-soundfont | sf2-soundfont-gm, fonts-liberation2, fonts-urw-base35, fonts-dejavu-core, fonts-dejavu-extra, fonts-kaushanscript | fonts-dancingscript")
 
 include(CPack)

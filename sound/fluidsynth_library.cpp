@@ -118,6 +118,8 @@ STRUNOVA_FORWARD(int, fluid_synth_write_float, FLUID_FAILED,
 
 STRUNOVA_FORWARD(fluid_audio_driver_t *, new_fluid_audio_driver, nullptr,
                  (fluid_settings_t * settings, fluid_synth_t *synth), (settings, synth))
+STRUNOVA_FORWARD(fluid_audio_driver_t *, new_fluid_audio_driver2, nullptr,
+                 (fluid_settings_t * settings, fluid_audio_func_t render, void *data), (settings, render, data))
 STRUNOVA_FORWARD(void, delete_fluid_audio_driver, void(), (fluid_audio_driver_t * driver), (driver))
 
 STRUNOVA_FORWARD(fluid_sequencer_t *, new_fluid_sequencer2, nullptr, (int useSystemTimer), (useSystemTimer))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sound/midi_output.h"
+#include "sound/word_queue.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,8 +17,11 @@ struct _fluid_hashtable_t;
 struct _fluid_synth_t;
 struct _fluid_audio_driver_t;
 struct _fluid_sequencer_t;
+struct _fluid_event_t;
 
 namespace strunova {
+
+class PulseStream;
 
 // Debian's General MIDI SoundFont, an alternative that points at whichever
 // GM SoundFont package is installed.
@@ -29,35 +33,41 @@ struct AudioBuffer {
     int periods = 0;
 };
 
-// The buffer chosen for each audio driver, so the sound has no drop-outs
+// The buffer chosen for each audio output, so the sound has no drop-outs
 // while the window repaints on a busy machine and its output latency stays
 // within about 50 ms at the 44.1 kHz we play at.
 //
-// FluidSynth's default, 64 frames, gives PulseAudio a 1.5 ms target: any
-// pause of the audio thread longer than that (the grid repainting during a
-// strum on a loaded two-core machine is enough) runs the stream dry, heard
-// as a click. Measured with `make bench` (twenty strums, sink monitor
-// recorded) under a load of about 12 on two cores: 64 frames gave over a
-// thousand silent runs, 512 frames 40 to 100, 1024 and 1536 frames 0 to 3,
-// 2048 frames none.
+// On PulseAudio the synthesiser plays through a stream of our own (see
+// PulseStream): the target is six periods of 512 frames (70 ms, which the
+// server splits between the stream's buffer and the sink's; 46 ms to 93 ms
+// was the latency before), the server asks for one period at a time, and
+// the thread that renders asks for real-time scheduling. Four periods still
+// gave a single drop-out in some runs of thirty strums beside two CPU hogs
+// and a build. FluidSynth's own PulseAudio driver, used before,
+// rendered on a real-time thread of its own but handed every period to the
+// client library's mainloop thread ("threaded-ml"), which ran at normal
+// priority; with one period as the whole target, that thread kept off the
+// CPU for a moment while a strum lit its cells (repaints, accessibility
+// events, the X server) ran the stream dry. bench/dropouts_desktop.sh with
+// six CPU hogs: 68 drop-outs in thirty strums, nearly all within 1 ms of a
+// note's onset; the same with only "threaded-ml" raised to SCHED_FIFO by
+// hand, and with this stream: none.
 //
-// The drivers count latency differently. PulseAudio's driver asks for one
-// period as its target length and FluidSynth's own count only caps the
-// server's buffer, so the period alone is the latency: 2048 frames, 46 ms.
-// 1024 frames still gave one or two drop-outs in twenty strums on an idle
-// machine. PipeWire's driver, like PulseAudio's, takes the period as its
-// quantum. ALSA keeps all the periods queued, so two of 1024 frames give the
-// same 46 ms. A note-on waits for the next period to be rendered, so on
-// PulseAudio it is heard 46 to 93 ms after it was sent.
+// FluidSynth's own drivers stay for the other servers. The drivers count
+// latency differently: PipeWire's takes the period as its quantum; ALSA
+// keeps all the periods queued, so two of 1024 frames give 46 ms.
+// FluidSynth's default, 64 frames, gave over a thousand drop-outs in twenty
+// strums on a loaded machine; 2048 frames none (bench_dropouts).
 AudioBuffer audioBufferFor(const QString &driver);
 
 // While the practice window is open, the periods are this many times
 // longer: practice keeps time on the sequencer's clock whatever the
 // latency, and a busy machine (a build beside it) then never runs the
-// stream dry. Measured with the practice benchmark while a build ran beside
-// it (a load of 7 to 8 on two cores, two CPU hogs added for the second run
-// of forty strums): 2048 frames gave 13 and 33 drop-outs, twice that 0 and
-// 3, four times that none. On PulseAudio that is about 280 ms of latency.
+// stream dry. Measured with the practice benchmark and FluidSynth's own
+// PulseAudio driver while a build ran beside it (a load of 7 to 8 on two
+// cores, two CPU hogs added for the second run of forty strums): 2048
+// frames gave 13 and 33 drop-outs, twice that 0 and 3, four times that
+// none. On our PulseAudio stream that is a target of 279 ms.
 inline constexpr int PlacingAheadPeriodFactor = 4;
 
 struct FluidSynthOptions {
@@ -79,6 +89,14 @@ struct FluidSynthOptions {
 // in the block of 64 frames it falls in, whatever the GUI thread does);
 // rendering offline advances it by what is rendered. Without an audio device
 // it runs on the system clock, so timed playback still keeps time, unheard.
+//
+// While an audio thread renders the synthesiser, the words sent to it, at
+// once or timed, never touch the synthesiser on the sending thread: they are
+// handed to the audio thread through a lock-free queue, stamped with the
+// moment they were sent, and the audio thread plays each as far into its
+// block as it was sent after the previous block (within 64 frames), so a
+// strum's notes keep their steps whatever size the blocks are. The audio
+// thread never waits on the GUI thread.
 class FluidSynthOutput final : public MidiOutput {
 public:
     explicit FluidSynthOutput(FluidSynthOptions options = {});
@@ -91,13 +109,14 @@ public:
     // Note-on and note-off words only; other timed words are dropped.
     void sendShortMessageAt(quint32 word, qint64 timeMs) override;
     void cancelTimed() override;
-    // The timeline moves on as the driver renders a period, and that
-    // period is heard one to two periods later: on average one and a half
-    // periods of the driver's buffer. 0 without an audio driver.
+    // The timeline moves on as a period is rendered, and that period is
+    // heard once what was queued before it has played: on average the
+    // buffer less half a period (on PulseAudio the whole target, which the
+    // server splits between the stream and the sink). 0 without audio.
     qint64 outputLatencyMs() const override;
-    // Opens the audio driver again with periods PlacingAheadPeriodFactor
-    // times longer, or back as they were; a driver that will not open so is
-    // opened as before.
+    // Opens the audio output again with periods PlacingAheadPeriodFactor
+    // times longer, or back as they were; an output that will not open so
+    // is opened as before.
     void setPlacingAhead(bool placingAhead) override;
 
     OutputState state() const override;
@@ -108,6 +127,9 @@ public:
     QString statusText() const;
     // The audio driver in use, empty without one.
     QString audioDriverName() const;
+    // The audio output: its buffer and how its thread is scheduled, for
+    // the log; empty while loading.
+    QString audioThreadStatus() const;
 
     // Blocks until the set-up has finished and the state listeners have been
     // told. Returns false on time-out.
@@ -133,9 +155,38 @@ private:
     };
     using SequencerHandle = std::unique_ptr<_fluid_sequencer_t, SequencerDeleter>;
     static SequencerHandle makeSequencer(bool systemTimer, _fluid_synth_t *synth, short &client);
+    struct EventDeleter {
+        void operator()(_fluid_event_t *event) const;
+    };
+
+    // A word sent while an audio thread renders; CancelTimed drops the timed
+    // words not played yet.
+    static constexpr quint32 CancelTimed = 0xFFFFFFFF;
+    static constexpr size_t QueueCapacity = 4096;
+
+    // What the audio thread uses, set before it starts and touched by no
+    // other thread while it runs.
+    struct AudioThreadState {
+        _fluid_synth_t *synth = nullptr;
+        _fluid_sequencer_t *sequencer = nullptr;
+        short sequencerClient = -1;
+        _fluid_event_t *event = nullptr; // reused for every timed word
+        double sampleRate = 44100;
+        qint64 previousBlockNs = 0; // when the previous block was asked for
+    };
 
     void load();
+    QString audioThreadText() const;
     void dispatch(quint32 word);
+    bool openAudio(const QString &name, const AudioBuffer &buffer, QString &why);
+    void closeAudio();
+    bool rendersOnAudioThread() const { return m_stream || m_driver; }
+    void send(const SentWord &word);
+    // Audio thread: plays the queued words due by each 64 frames and renders.
+    void render(float *left, float *right, int step, int frames);
+    static void applyWord(AudioThreadState &audio, const SentWord &word);
+    static void renderStream(void *self, float *interleaved, int frames);
+    static int renderDriver(void *self, int frames, int effects, float *effectBuffers[], int outputs, float *out[]);
 
     const FluidSynthOptions m_options;
 
@@ -147,9 +198,10 @@ private:
     std::vector<StateListener> m_listeners;
     QString m_detail;
     QString m_driverName;
-    int m_periodSize = 0; // of the driver open now
+    AudioBuffer m_buffer; // of the audio output open now
     bool m_placingAhead = false;
     std::vector<quint32> m_pending;
+    int m_droppedWords = 0; // the audio thread fell that far behind
 
     // Torn down in reverse order of creation: driver, sequencer, synthesiser,
     // settings. The driver goes first: its thread drives the sequencer.
@@ -157,6 +209,12 @@ private:
     std::unique_ptr<_fluid_synth_t, SynthDeleter> m_synth;
     SequencerHandle m_sequencer;
     short m_sequencerClient = -1; // the synthesiser as the sequencer's destination
+    std::unique_ptr<_fluid_event_t, EventDeleter> m_event;
+    AudioThreadState m_audio;
+    WordQueue<QueueCapacity> m_queue;
+    // One of them renders: our own PulseAudio stream, else one of
+    // FluidSynth's drivers calling back into render().
+    std::unique_ptr<PulseStream> m_stream;
     std::unique_ptr<_fluid_audio_driver_t, DriverDeleter> m_driver;
 
     std::thread m_loader;

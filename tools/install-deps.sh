@@ -4,7 +4,7 @@
 set -e
 PACKAGES="cmake ninja-build g++ make pkg-config ccache
 qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
-libfluidsynth-dev timgm6mb-soundfont
+libfluidsynth-dev libpulse-dev timgm6mb-soundfont
 libgtest-dev libgmock-dev libbenchmark-dev
 clang libclang-rt-14-dev
 xvfb xauth x11-utils poppler-utils
@@ -14,7 +14,10 @@ fonts-kaushanscript fonts-dancingscript"
 
 # Tools only the benchmarks use ("install-deps.sh bench"): kept out of the
 # program's and the tests' set-up.
-BENCH_PACKAGES="pulseaudio pulseaudio-utils chordii ghostscript libxcb1-dev"
+# The desktop drop-out benchmark also needs a D-Bus session bus (dbus-daemon,
+# dbus-send), the accessibility bus and its registry, and XTEST's headers.
+BENCH_PACKAGES="pulseaudio pulseaudio-utils chordii ghostscript libxcb1-dev libxcb-xtest0-dev
+dbus-daemon dbus-bin at-spi2-core procps"
 [ "$1" = "bench" ] && PACKAGES="$PACKAGES $BENCH_PACKAGES"
 
 missing=""

@@ -51,7 +51,7 @@ TEST_F(DebianPackage, DeclaresWhatTheProgramNeedsAtRunTime)
     EXPECT_FALSE(field(QStringLiteral("Maintainer")).isEmpty());
     const QString depends = field(QStringLiteral("Depends"));
     // Read from the binaries, then the ones the program loads by name.
-    for (const char *package : {"libqt6widgets6", "libqt6printsupport6", "libfluidsynth3", "libstdc++6",
+    for (const char *package : {"libqt6widgets6", "libqt6printsupport6", "libfluidsynth3", "libpulse0", "libstdc++6",
                                 "qt6-qpa-plugins", "timgm6mb-soundfont | sf2-soundfont-gm", "fonts-liberation2",
                                 "fonts-urw-base35", "fonts-dejavu-core"})
         EXPECT_TRUE(depends.contains(QString::fromUtf8(package))) << package << " not in: " << depends.toStdString();
