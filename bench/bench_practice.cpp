@@ -61,32 +61,8 @@ constexpr int LeadInMs = 400;
 
 std::vector<double> findOnsets(const std::vector<qint16> &samples)
 {
-    const size_t frames = samples.size() / 2;
-    std::vector<double> energy(frames + 1, 0.0); // prefix sums of the squared edge
-    double previous = 0, beforePrevious = 0;
-    for (size_t i = 0; i < frames; ++i) {
-        const double mono = (samples[2 * i] + samples[2 * i + 1]) / 2.0;
-        const double edge = mono - 2 * previous + beforePrevious;
-        beforePrevious = previous;
-        previous = mono;
-        energy[i + 1] = energy[i] + edge * edge;
-    }
-    const auto level = [&](size_t from, size_t to) { return (energy[to] - energy[from]) / double(to - from); };
-    const size_t window = bench::SampleRate / 1000;
-    const size_t history = bench::SampleRate / 100;
-    const size_t step = bench::SampleRate / 4000;
-    double loudest = 0;
-    for (size_t i = 0; i + window <= frames; i += window)
-        loudest = std::max(loudest, level(i, i + window));
-    std::vector<double> onsets;
-    for (size_t i = size_t(LeadInMs) * bench::SampleRate / 1000; i + window <= frames; i += step) {
-        const double now = level(i, i + window);
-        if (now > loudest * 0.002 && now > 9 * level(i - history, i)) { // 3 times in amplitude
-            onsets.push_back(double(i) * 1000 / bench::SampleRate);
-            i += size_t(BeatMs / 3 * bench::SampleRate / 1000);
-        }
-    }
-    return onsets;
+    // A click or a strum three times the amplitude of what rings before it.
+    return bench::findOnsets(samples, {4000, 0.002, 9, LeadInMs, BeatMs / 3.0});
 }
 
 double median(std::vector<double> values)

@@ -22,6 +22,37 @@ constexpr int SoundLevel = 200;
 
 } // namespace
 
+std::vector<double> findOnsets(const std::vector<qint16> &samples, const OnsetSearch &search)
+{
+    const size_t frames = samples.size() / 2;
+    std::vector<double> energy(frames + 1, 0.0); // prefix sums of the squared edge
+    double previous = 0, beforePrevious = 0;
+    for (size_t i = 0; i < frames; ++i) {
+        const double mono = (samples[2 * i] + samples[2 * i + 1]) / 2.0;
+        const double edge = mono - 2 * previous + beforePrevious;
+        beforePrevious = previous;
+        previous = mono;
+        energy[i + 1] = energy[i] + edge * edge;
+    }
+    const auto level = [&](size_t from, size_t to) { return (energy[to] - energy[from]) / double(to - from); };
+    const auto framesIn = [](double ms) { return size_t(ms * SampleRate / 1000); };
+    const size_t window = SampleRate / 1000;
+    const size_t history = SampleRate / 100;
+    const size_t step = size_t(SampleRate / search.stepsPerSecond);
+    double loudest = 0;
+    for (size_t i = 0; i + window <= frames; i += window)
+        loudest = std::max(loudest, level(i, i + window));
+    std::vector<double> onsets;
+    for (size_t i = std::max(history, framesIn(search.fromMs)); i + window <= frames; i += step) {
+        const double now = level(i, i + window);
+        if (now > loudest * search.floor && now > search.rise * level(i - history, i)) {
+            onsets.push_back(double(i) * 1000 / SampleRate);
+            i += framesIn(search.holdMs);
+        }
+    }
+    return onsets;
+}
+
 bool waitFor(const std::function<bool()> &condition, int timeoutMs)
 {
     QElapsedTimer timer;

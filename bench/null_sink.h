@@ -16,6 +16,20 @@ constexpr int SampleRate = 44100;
 // The shortest silent run findGaps counts.
 constexpr int MinimumGapMs = 2;
 
+// Where notes start in a recording (interleaved stereo), in ms: the moments
+// the energy of its second difference over 1 ms rises `rise` times over the
+// 10 ms before it and above `floor` times the loudest millisecond. The scan
+// starts `fromMs` in, looks `stepsPerSecond` times a second and, after an
+// onset, skips `holdMs` so that one note is not found twice.
+struct OnsetSearch {
+    int stepsPerSecond = 4000;
+    double floor = 0.002;
+    double rise = 9;
+    double fromMs = 10;
+    double holdMs = 0;
+};
+std::vector<double> findOnsets(const std::vector<qint16> &samples, const OnsetSearch &search);
+
 // Waits with the event loop running; false when the time ran out first.
 bool waitFor(const std::function<bool()> &condition, int timeoutMs);
 // Prints the reason and ends the benchmark.

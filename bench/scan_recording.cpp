@@ -26,32 +26,8 @@ const char *const Name = "scan_recording";
 
 std::vector<double> findNoteOnsets(const std::vector<qint16> &samples, double stepMs)
 {
-    const size_t frames = samples.size() / 2;
-    std::vector<double> energy(frames + 1, 0.0); // prefix sums of the squared edge
-    double previous = 0, beforePrevious = 0;
-    for (size_t i = 0; i < frames; ++i) {
-        const double mono = (samples[2 * i] + samples[2 * i + 1]) / 2.0;
-        const double edge = mono - 2 * previous + beforePrevious;
-        beforePrevious = previous;
-        previous = mono;
-        energy[i + 1] = energy[i] + edge * edge;
-    }
-    const auto level = [&](size_t from, size_t to) { return (energy[to] - energy[from]) / double(to - from); };
-    const size_t window = bench::SampleRate / 1000;
-    const size_t history = bench::SampleRate / 100;
-    const size_t step = bench::SampleRate / 8000;
-    double loudest = 0;
-    for (size_t i = 0; i + window <= frames; i += window)
-        loudest = std::max(loudest, level(i, i + window));
-    std::vector<double> onsets;
-    for (size_t i = history; i + window <= frames; i += step) {
-        const double now = level(i, i + window);
-        if (now > loudest * 0.001 && now > 4 * level(i - history, i)) { // twice in amplitude
-            onsets.push_back(double(i) * 1000 / bench::SampleRate);
-            i += size_t(stepMs / 3 * bench::SampleRate / 1000);
-        }
-    }
-    return onsets;
+    // A note's attack twice the amplitude of what rings before it.
+    return bench::findOnsets(samples, {8000, 0.001, 4, 10, stepMs / 3});
 }
 
 double percentile(std::vector<double> values, double fraction)

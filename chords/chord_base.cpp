@@ -106,7 +106,9 @@ void TChordBase::buildIndexes()
     m_byTab.reserve(static_cast<qsizetype>(m_entries.size()));
     for (int i = 0; i < static_cast<int>(m_entries.size()); ++i) {
         const TChordRecord &record = m_entries[static_cast<size_t>(i)].record;
-        m_byTab[record.fingering.baseTab()].push_back(i);
+        // A line passed the check only with a tablature its fingering writes
+        // back exactly, so the field is the key as it stands.
+        m_byTab[record.tab].push_back(i);
         if (const std::optional<ChordId> chord = chordIdOf(record))
             m_byChord[*chord].push_back(i);
     }

@@ -5,28 +5,12 @@
 #include "chords/chord_record.h"
 #include "chords/chordpro.h"
 #include "chords/song_lyrics.h"
+#include "chord_symbol_check.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 using namespace strunova;
-
-namespace {
-
-void checkChord(const QString &name, LetterB letterB)
-{
-    const std::optional<SongChord> chord = parseSongChord(name, letterB);
-    if (!chord)
-        return;
-    if (chord->root < 0 || chord->root > 11 || chord->bass < 0 || chord->bass > 11)
-        std::abort();
-    if (!chordKinds().contains(chord->kind))
-        std::abort();
-    if (!looksLikeChord(name))
-        std::abort(); // a name that reads as a chord is written as one
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -39,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const QString &name : song.chordNames()) {
         if (name.isEmpty() || !looksLikeChord(name) || song.chordNames().count(name) != 1)
             std::abort();
-        checkChord(name, LetterB::BNatural);
-        checkChord(name, LetterB::BFlat);
+        fuzz::checkChordSymbol(name, LetterB::BNatural);
+        fuzz::checkChordSymbol(name, LetterB::BFlat);
     }
     for (const QString &name : song.chordOccurrences())
         if (!song.chordNames().contains(name))
@@ -68,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
     // Single names straight from the bytes, as a bracket would hold them.
     const QString name = QString::fromUtf8(bytes.left(32));
-    checkChord(name, LetterB::BNatural);
-    checkChord(name, LetterB::BFlat);
+    fuzz::checkChordSymbol(name, LetterB::BNatural);
+    fuzz::checkChordSymbol(name, LetterB::BFlat);
     // The lyrics of the same text: every chord stands within its line.
     const SongLyrics lyrics = SongLyrics::fromText(songText(bytes));
     for (const LyricLine &line : lyrics.lines())

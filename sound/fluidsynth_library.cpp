@@ -13,6 +13,8 @@
 // the list below; the linker names any that is missing.
 #include <fluidsynth.h>
 
+#include "sound/library_forward.h"
+
 #include <dlfcn.h>
 
 #include <array>
@@ -62,26 +64,7 @@ void *openLibrary()
     return lib.handle;
 }
 
-// The library's own function of that name, or null without the library.
-template <typename Function>
-Function *resolve(const char *name)
-{
-    void *handle = openLibrary();
-    return handle ? reinterpret_cast<Function *>(dlsym(handle, name)) : nullptr;
-}
-
 } // namespace
-
-// Each stand-in looks its function up once and calls it; `failed` is what
-// the caller gets when the library or the function is missing.
-#define STRUNOVA_FORWARD(result, name, failed, parameters, arguments)                                          \
-    result name parameters                                                                                     \
-    {                                                                                                          \
-        static const auto real = resolve<result parameters>(#name);                                            \
-        if (!real)                                                                                             \
-            return failed;                                                                                     \
-        return real arguments;                                                                                 \
-    }
 
 extern "C" {
 

@@ -14,6 +14,8 @@
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 
+#include "sound/library_forward.h"
+
 #include <dlfcn.h>
 
 #include <mutex>
@@ -28,26 +30,7 @@ void *openLibrary()
     return handle;
 }
 
-// The library's own function of that name, or null without the library.
-template <typename Function>
-Function *resolve(const char *name)
-{
-    void *handle = openLibrary();
-    return handle ? reinterpret_cast<Function *>(dlsym(handle, name)) : nullptr;
-}
-
 } // namespace
-
-// Each stand-in looks its function up once and calls it; `failed` is what
-// the caller gets when the library or the function is missing.
-#define STRUNOVA_FORWARD(result, name, failed, parameters, arguments)                                          \
-    result name parameters                                                                                     \
-    {                                                                                                          \
-        static const auto real = resolve<result parameters>(#name);                                            \
-        if (!real)                                                                                             \
-            return failed;                                                                                     \
-        return real arguments;                                                                                 \
-    }
 
 extern "C" {
 
@@ -79,8 +62,8 @@ STRUNOVA_FORWARD(int, pa_context_connect, -1,
 STRUNOVA_FORWARD(void, pa_context_disconnect, void(), (pa_context * context), (context))
 
 STRUNOVA_FORWARD(pa_stream *, pa_stream_new, nullptr,
-                 (pa_context * context, const char *name, const pa_sample_spec *spec, const pa_channel_map *map),
-                 (context, name, spec, map))
+                 (pa_context * context, const char *name, const pa_sample_spec *format, const pa_channel_map *map),
+                 (context, name, format, map))
 STRUNOVA_FORWARD(void, pa_stream_unref, void(), (pa_stream * stream), (stream))
 STRUNOVA_FORWARD(pa_stream_state_t, pa_stream_get_state, PA_STREAM_FAILED, (const pa_stream *stream), (stream))
 STRUNOVA_FORWARD(int, pa_stream_connect_playback, -1,

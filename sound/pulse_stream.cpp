@@ -129,8 +129,8 @@ bool PulseStream::connect(int sampleRate, Buffer buffer, QString &why)
         pa_threaded_mainloop_wait(m_loop);
     }
 
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<uint32_t>(sampleRate), Channels};
-    m_stream = pa_stream_new(m_context, "Аккорды", &spec, nullptr);
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<uint32_t>(sampleRate), Channels};
+    m_stream = pa_stream_new(m_context, "Аккорды", &format, nullptr);
     if (!m_stream) {
         why = QString::fromLocal8Bit(pa_strerror(pa_context_errno(m_context)));
         return false;

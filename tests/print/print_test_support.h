@@ -62,4 +62,8 @@ QString baseLine(int root, const QString &kind, int bass, const QString &tab, in
 // the device rectangle region of the first page.
 QImage renderPdfRegion(const QString &pdf, int dpi, const QRect &region);
 
+// What a command-line tool (poppler's pdftotext, pdffonts, …) prints, UTF-8;
+// a tool that fails is a test failure and gives an empty text.
+QString toolOutput(const QString &program, const QStringList &arguments);
+
 } // namespace strunova::testing

@@ -24,22 +24,13 @@
 namespace strunova {
 namespace {
 
+using testing::toolOutput;
+
 // Margins of 7.2 points put the printable corner on whole pixels both at 600
 // dots per inch (60, 60) and at 100 (10, 10), where one page pixel is one
 // rendered pixel.
 const QMarginsF WholePixelMargins(7.2, 7.2, 7.2, 7.2);
 const QPoint CornerAt100Dpi(10, 10);
-
-QString toolOutput(const QString &program, const QStringList &arguments)
-{
-    QProcess tool;
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(60000) || tool.exitCode() != 0) {
-        ADD_FAILURE() << qPrintable(program) << " failed: " << tool.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
 
 // The rows of a poppler listing below its two heading lines, split at blanks.
 std::vector<QStringList> listingRows(const QString &listing)

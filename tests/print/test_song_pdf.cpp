@@ -24,6 +24,8 @@
 namespace strunova {
 namespace {
 
+using testing::toolOutput;
+
 using namespace SongPageUnits;
 
 // One word of a PDF page as poppler finds it, in points from the page's
@@ -33,17 +35,6 @@ struct PdfWord {
     QRectF box;
     QString text;
 };
-
-QString toolOutput(const QString &program, const QStringList &arguments)
-{
-    QProcess tool;
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(60000) || tool.exitCode() != 0) {
-        ADD_FAILURE() << qPrintable(program) << " failed: " << tool.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
 
 std::vector<PdfWord> pdfWords(const QString &pdf)
 {
