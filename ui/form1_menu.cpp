@@ -1,31 +1,31 @@
-// Main menu, keyboard routes, the settings file and the hints command.
+// Main menu, the settings file and the commands the menu and tests run.
 #include "ui/form1.h"
 
-#include "shell/about_window.h"
 #include "app/error_report.h"
-#include "shell/key_route.h"
-#include "shell/logo.h"
-#include "app/resource_library.h"
 #include "app/ini_file.h"
+#include "app/resource_library.h"
 #include "app/settings.h"
+#include "practice/practice_settings.h"
+#include "preview/preview_window.h"
+#include "preview/progress_bar_gauge.h"
+#include "shell/about_window.h"
+#include "shell/logo.h"
 #include "shell/skins.h"
-#include "shell/virtual_key.h"
+#include "ui/chord_group.h"
+#include "ui/chord_lookup.h"
+#include "ui/fretboard_band.h"
+#include "ui/practice_link.h"
+#include "ui/practice_window.h"
+#include "ui/print_group.h"
+#include "ui/settings_group.h"
+#include "ui/variant_pane.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSignalBlocker>
-#include <QSlider>
-#include <QToolButton>
-
-#include <functional>
 
 using strunova::runHandler;
 
@@ -64,19 +64,6 @@ private:
     QList<QKeySequence> m_shortcuts;
 };
 
-// Presses a button exactly as a mouse click does; a button that is not
-// there (yet) does nothing.
-void press(QAbstractButton *button)
-{
-    if (button)
-        button->click();
-}
-
-bool isShown(const QWidget *widget)
-{
-    return widget && !widget->isHidden();
-}
-
 } // namespace
 
 void TForm1::createMenu()
@@ -84,105 +71,48 @@ void TForm1::createMenu()
     QMenuBar *MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-    const auto item = [this](QMenu *menu, const QString &name, const QString &text, const QKeySequence &shortcut,
-                             const QString &picture, void (TForm1::*handler)()) {
+    QList<QKeySequence> shortcuts;
+    const auto item = [this, &shortcuts](QMenu *menu, const QString &name, const QString &text,
+                                         const QKeySequence &shortcut, const QString &picture,
+                                         std::function<void()> handler) {
         auto *action = menu->addAction(text);
         action->setObjectName(name);
         action->setShortcut(shortcut);
         action->setShortcutContext(Qt::WindowShortcut);
         if (resLibrary.contains(picture))
             action->setIcon(QIcon(resLibrary.pixmap(picture)));
-        connect(action, &QAction::triggered, this, [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
-        return action;
+        connect(action, &QAction::triggered, this, [handler] { runHandler(handler); });
+        shortcuts << shortcut;
     };
+    const auto ctrl = [](Qt::Key key) { return QKeySequence(Qt::CTRL | key); };
 
-    sdf1 = MainMenu1->addMenu(QStringLiteral("Файл"));
+    sdf1 = MainMenu1->addMenu(tr("Файл"));
     sdf1->setObjectName(QStringLiteral("sdf1"));
-    N10 = item(sdf1, QStringLiteral("N10"), QStringLiteral("Печать"), QKeySequence(Qt::CTRL | Qt::Key_P),
-               QStringLiteral("MENU_PRINT"), &TForm1::N10Click);
-    songChords = item(sdf1, QStringLiteral("songChords"), QStringLiteral("Аккорды из песни…"),
-                      QKeySequence(Qt::CTRL | Qt::Key_O), QStringLiteral("MENU_SONG"), &TForm1::songChordsClick);
-    QAction *practice = item(sdf1, QStringLiteral("practice"), QStringLiteral("Практика…"),
-                             QKeySequence(Qt::CTRL | Qt::Key_R), QStringLiteral("MENU_PRACTICE"), &TForm1::practiceClick);
-    N2 = item(sdf1, QStringLiteral("N2"), QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4),
-              QStringLiteral("MENU_EXIT"), &TForm1::N2Click);
+    item(sdf1, QStringLiteral("N10"), tr("Печать"), ctrl(Qt::Key_P), QStringLiteral("MENU_PRINT"), [this] { N10Click(); });
+    item(sdf1, QStringLiteral("songChords"), tr("Аккорды из песни…"), ctrl(Qt::Key_O), QStringLiteral("MENU_SONG"),
+         [this] { songChordsClick(); });
+    item(sdf1, QStringLiteral("practice"), tr("Практика…"), ctrl(Qt::Key_R), QStringLiteral("MENU_PRACTICE"),
+         [this] { practiceClick(); });
+    item(sdf1, QStringLiteral("N2"), tr("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4), QStringLiteral("MENU_EXIT"),
+         [this] { N2Click(); });
 
-    N1 = MainMenu1->addMenu(QStringLiteral("Вид"));
+    N1 = MainMenu1->addMenu(tr("Вид"));
     N1->setObjectName(QStringLiteral("N1"));
-    N6 = item(N1, QStringLiteral("N6"), QStringLiteral("Нотная линека"), QKeySequence(Qt::CTRL | Qt::Key_N),
-              QStringLiteral("MENU_RULER"), &TForm1::N6Click);
-    N7 = item(N1, QStringLiteral("N7"), QStringLiteral("Подсказки"), QKeySequence(Qt::CTRL | Qt::Key_H),
-              QStringLiteral("MENU_HINTS"), &TForm1::N7Click);
-    N9 = item(N1, QStringLiteral("N9"), QStringLiteral("Тубулатура"), QKeySequence(Qt::CTRL | Qt::Key_T),
-              QStringLiteral("MENU_TAB"), &TForm1::N9Click);
-    N8 = item(N1, QStringLiteral("N8"), QStringLiteral("Настройки"), QKeySequence(Qt::CTRL | Qt::Key_S),
-              QStringLiteral("MENU_SETTINGS"), &TForm1::N8Click);
+    item(N1, QStringLiteral("N6"), tr("Нотная линека"), ctrl(Qt::Key_N), QStringLiteral("MENU_RULER"), [this] { N6Click(); });
+    item(N1, QStringLiteral("N7"), tr("Подсказки"), ctrl(Qt::Key_H), QStringLiteral("MENU_HINTS"), [this] { N7Click(); });
+    item(N1, QStringLiteral("N9"), tr("Тубулатура"), ctrl(Qt::Key_T), QStringLiteral("MENU_TAB"), [this] { N9Click(); });
+    item(N1, QStringLiteral("N8"), tr("Настройки"), ctrl(Qt::Key_S), QStringLiteral("MENU_SETTINGS"), [this] { N8Click(); });
 
-    N3 = MainMenu1->addMenu(QStringLiteral("Помощь"));
+    N3 = MainMenu1->addMenu(tr("Помощь"));
     N3->setObjectName(QStringLiteral("N3"));
-    N5 = item(N3, QStringLiteral("N5"), QStringLiteral("О программе"), QKeySequence(Qt::CTRL | Qt::Key_A),
-              QStringLiteral("MENU_ABOUT"), &TForm1::N5Click);
+    item(N3, QStringLiteral("N5"), tr("О программе"), ctrl(Qt::Key_A), QStringLiteral("MENU_ABOUT"), [this] { N5Click(); });
 
-    QList<QKeySequence> shortcuts;
-    for (QAction *action : {N10, songChords, practice, N2, N6, N7, N9, N8, N5})
-        shortcuts << action->shortcut();
     new MenuShortcutGuard(this, shortcuts);
-
-    // Key routes of the controls. The print group's own keys are wired with
-    // its controls.
-    const auto route = [this](QWidget *control, bool (TForm1::*handler)(int)) {
-        if (control)
-            strunova::KeyRoute::install(control, [this, handler](int key) { return (this->*handler)(key); });
-    };
-    for (QComboBox *list : {sComboBoxEx1, Dopolnenye, sComboBox1, sComboBox2}) {
-        route(list, &TForm1::chordListKeyDown);
-        if (list && list->lineEdit())
-            route(list->lineEdit(), &TForm1::chordListKeyDown);
-    }
-    route(sButton1, &TForm1::sButton1KeyDown);
-    route(sEdit1, &TForm1::sEdit1KeyDown);
-    route(sButtonTAB, &TForm1::sButtonTABKeyDown);
-}
-
-bool TForm1::chordListKeyDown(int key)
-{
-    if (key != strunova::VirtualKey::Enter)
-        return false;
-    press(sButton1);
-    return true;
-}
-
-// The two "Найти" buttons: Enter presses the button itself, the numeric
-// pad's plus and minus and Delete work the print list.
-bool TForm1::findButtonKeyDown(QPushButton *findButton, int key)
-{
-    if (key != strunova::VirtualKey::Enter)
-        return printListKeyDown(key);
-    press(findButton);
-    return true;
-}
-
-bool TForm1::sButton1KeyDown(int key)
-{
-    return findButtonKeyDown(sButton1, key);
-}
-
-bool TForm1::sEdit1KeyDown(int key)
-{
-    if (key != strunova::VirtualKey::Enter)
-        return false;
-    press(sButtonTAB);
-    return true;
-}
-
-bool TForm1::sButtonTABKeyDown(int key)
-{
-    return findButtonKeyDown(sButtonTAB, key);
 }
 
 void TForm1::N10Click()
 {
-    press(sButton2);
+    printGroup->printButton()->click();
 }
 
 void TForm1::N2Click()
@@ -203,50 +133,123 @@ void TForm1::N5Click()
     m_about->activateWindow();
 }
 
+void TForm1::N6Click()
+{
+    board->showAllNotes();
+}
+
 void TForm1::N7Click()
 {
     // An empty chord matches no base line, so pressing a help picture
     // finds nothing and leaves the pictures in place.
     m_model->setSelection({});
-    loadHintPictures();
+    variantPane->showHintPictures();
 }
 
 void TForm1::N9Click()
 {
-    sGroupBox4->setHidden(!sGroupBox4->isHidden());
+    m_model->setTabBoxShown(!m_model->tabBoxShown());
 }
 
 void TForm1::N8Click()
 {
-    sGroupBox2->setHidden(!sGroupBox2->isHidden());
+    m_model->setSettingsBoxShown(!m_model->settingsBoxShown());
+}
+
+void TForm1::FlipBoard()
+{
+    board->FlipBoard();
+}
+
+void TForm1::ApplySpelling(strunova::Spelling spelling)
+{
+    chordGroup->applySpelling(spelling);
+}
+
+void TForm1::Timer1Timer()
+{
+    board->Timer1Timer();
+}
+
+void TForm1::sButton2Click()
+{
+    if (!m_preview)
+        return;
+    strunova::ProgressBarGauge gauge(printGroup->gauge());
+    // A composition that fails (a missing picture) ends here: the preview
+    // keeps its list and stays as it was.
+    m_preview->ComposeSheet(m_model->printList(), &gauge, false);
+    m_preview->fillList(m_model->printList().entries());
+    m_preview->showPreview();
+}
+
+void TForm1::sButton3Click()
+{
+    printGroup->AddCurrentChord();
+}
+
+void TForm1::sButton4Click()
+{
+    printGroup->DeleteSelectedItem();
+}
+
+bool TForm1::printListKeyDown(int key)
+{
+    return printGroup->keyDown(key);
+}
+
+void TForm1::songChordsClick()
+{
+    printGroup->songChordsClick();
+}
+
+void TForm1::importSong(const QString &path)
+{
+    printGroup->importSong(path);
+}
+
+void TForm1::setSongFileChooser(SongFileChooser chooser)
+{
+    printGroup->setSongFileChooser(std::move(chooser));
+}
+
+void TForm1::setSongDialogRunner(SongDialogRunner runner)
+{
+    printGroup->setSongDialogRunner(std::move(runner));
+}
+
+void TForm1::practiceClick()
+{
+    if (!m_practiceWindow) {
+        m_practiceHost = std::make_unique<PracticeLink>(
+            *m_model, *lookup, *board, [this] { return m_midiPlayer.get(); },
+            [this]() -> strunova::MidiOutput * {
+                return m_environment.midiOutput ? m_environment.midiOutput : m_ownMidiOutput.get();
+            },
+            m_environment.settingsLocation());
+        m_practiceWindow = std::make_unique<PracticeWindow>(*m_practiceHost, this);
+    }
+    m_practiceWindow->show();
+    m_practiceWindow->raise();
+    m_practiceWindow->activateWindow();
 }
 
 void TForm1::LoadSettings()
 {
     const strunova::SettingsValues values = strunova::loadSettingsFile(m_environment.settingsLocation());
     storedSettings = values;
-
+    // A list index outside the list selects no item, as the list itself would.
+    const auto listIndex = [](int index, int count) { return index >= 0 && index < count ? index : -1; };
     // The naming takes effect when start-up applies the spelling; the
-    // instrument when the output is opened. Neither list reports the change.
-    // An index outside a list leaves it with no selected item.
-    {
-        const QSignalBlocker quietNaming(sComboBox2);
-        const QSignalBlocker quietInstrument(sComboBox7);
-        sComboBox2->setCurrentIndex(values.lang);
-        sComboBox7->setCurrentIndex(values.inst);
-    }
-    sRadioButton2->setChecked(values.play);
-    sRadioButton1->setChecked(!sRadioButton2->isChecked());
-    sGroupBox4->setHidden(!values.tab);
-    sGroupBox2->setHidden(!values.nastr);
+    // instrument when the output is opened.
+    chordGroup->takeStoredNaming(values.lang);
+    m_model->setProgram(listIndex(values.inst, settingsGroup->instrumentCount()));
+    m_model->setStrumsSixToOne(values.play);
+    m_model->setTabBoxShown(values.tab);
+    m_model->setSettingsBoxShown(values.nastr);
     m_model->setTurnFlag(values.turn);
-    // The bars keep a position within their own range.
-    sTrackBar2->setValue(values.speed);
-    sTrackBar1->setValue(values.volume);
-
-    sComboBoxEx1->setCurrentIndex(0);
-    sComboBox1->setCurrentIndex(0);
-
+    m_model->setSpeed(values.speed);
+    m_model->setVolume(values.volume);
     // An unknown or unsafe skin name gives the plain look and is kept as it is.
     strunova::applySkin(m_environment.programDir, values.skin);
 }
@@ -254,14 +257,21 @@ void TForm1::LoadSettings()
 void TForm1::SaveSettings()
 {
     strunova::SettingsValues values = storedSettings;
-    values.lang = sComboBox2->currentIndex();
-    values.inst = sComboBox7->currentIndex();
-    values.play = sRadioButton2->isChecked();
+    values.lang = m_model->notationIndex();
+    values.inst = m_model->program();
+    values.play = m_model->strumsSixToOne();
     values.turn = !m_model->turnFlag();
-    values.tab = isShown(sGroupBox4);
-    values.nastr = isShown(sGroupBox2);
-    values.speed = sTrackBar2->value();
-    values.volume = sTrackBar1->value();
+    values.tab = m_model->tabBoxShown();
+    values.nastr = m_model->settingsBoxShown();
+    values.speed = m_model->speed();
+    values.volume = m_model->volume();
     strunova::saveSettingsFile(m_environment.settingsLocation(), values,
                                [this](strunova::IniFile &file) { writePracticeSettings(file); });
+}
+
+void TForm1::writePracticeSettings(strunova::IniFile &file) const
+{
+    // A run that never opened the window leaves [Practice] as it was.
+    if (m_practiceWindow)
+        strunova::writePracticeOptions(file, m_practiceWindow->options());
 }
