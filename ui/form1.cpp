@@ -8,8 +8,6 @@
 #include "chords/chord_base_preload.h"
 #include "chords/clock.h"
 #include "fretboard/fret_grid.h"
-#include "preview/preview_window.h"
-#include "preview/progress_bar_gauge.h"
 #include "shell/logo.h"
 #include "shell/virtual_key.h"
 #include "sound/midi_output.h"
@@ -19,7 +17,6 @@
 #include "ui/chord_lookup.h"
 #include "ui/fretboard_band.h"
 #include "ui/practice_link.h"
-#include "ui/practice_window.h"
 #include "ui/print_group.h"
 #include "ui/settings_group.h"
 #include "ui/tab_group.h"
@@ -92,6 +89,10 @@ void TForm1::createGroups()
     setFocusPolicy(Qt::ClickFocus);
     board = new FretboardBand(*m_model, resLibrary, client, this);
     lookup = new ChordLookup(*m_model, m_base, *variantPane, *board, *m_clock, this);
+    practice = std::make_unique<PracticeLink>(
+        *m_model, *lookup, *board, [this] { return m_midiPlayer.get(); },
+        [this] { return m_environment.midiOutput ? m_environment.midiOutput : m_ownMidiOutput.get(); },
+        m_environment.settingsLocation());
 }
 
 void TForm1::wireGroups()
@@ -100,7 +101,6 @@ void TForm1::wireGroups()
     connect(chordGroup, &ChordGroup::findRequested, this, [this] { penie(1, false); });
     connect(variantPane, &VariantPane::variantClicked, this, [this](int k) { lookup->penie(quint8(k), true, {}); });
     connect(tabGroup, &TabGroup::searchRequested, this, [this] { penie(0, false); });
-    connect(printGroup, &PrintGroup::sheetRequested, this, &TForm1::sButton2Click);
     connect(settingsGroup, &SettingsGroup::flipRequested, board, &FretboardBand::FlipBoard);
     // The two "Найти" buttons pass the print list's keys on.
     chordGroup->setOtherKeys([this](int key) { return printListKeyDown(key); });
@@ -114,13 +114,6 @@ void TForm1::wireGroups()
         if (m_midiPlayer)
             m_midiPlayer->SelectInstrument(program);
     });
-    connect(m_model.get(), &MainWindowModel::mutedChanged, this, [this](bool muted) {
-        if (m_midiPlayer)
-            m_midiPlayer->muted = muted;
-    });
-    connect(m_model.get(), &MainWindowModel::tabBoxShownChanged, tabGroup, [this](bool shown) { tabGroup->setHidden(!shown); });
-    connect(m_model.get(), &MainWindowModel::settingsBoxShownChanged, settingsGroup,
-            [this](bool shown) { settingsGroup->setHidden(!shown); });
 }
 
 // The set-up sequence. Every step runs even when an earlier one failed (its
@@ -165,26 +158,10 @@ void TForm1::OpenOutput()
                                              << (reason.isEmpty() ? QString() : QStringLiteral("(%1)").arg(reason));
     });
     m_midiPlayer = std::make_unique<strunova::TMidiPlayer>(*output, [this] { return m_model->volume(); });
-    m_midiPlayer->muted = m_model->muted();
     m_midiPlayer->SelectInstrument(m_model->program());
     m_midiPlayer->SetOpenStringNotes();
     board->setPlayer(m_midiPlayer.get());
     lookup->setPlayer(m_midiPlayer.get());
-}
-
-strunova::TFretGrid *TForm1::grid() const
-{
-    return board->grid();
-}
-
-void TForm1::penie(quint8 variant, bool keepSelection)
-{
-    lookup->penie(variant, keepSelection, chordGroup->chosenChord());
-}
-
-void TForm1::showChordRecord(const strunova::TChordRecord &record, const QString &name)
-{
-    lookup->showChordRecord(record, name);
 }
 
 void TForm1::setLookupControlsEnabled(bool enabled)
@@ -214,40 +191,16 @@ void TForm1::keyReleaseEvent(QKeyEvent *event)
 
 // The window's own keys act only while the window itself holds the keyboard:
 // a key that a focused control passes on to its parents is not ours.
-static bool windowHoldsKeyboard(const QWidget *window)
-{
-    const QWidget *focus = window->focusWidget();
-    return focus == nullptr || focus == window;
-}
-
 void TForm1::FormKeyDown(QKeyEvent *event)
 {
-    namespace Key = strunova::VirtualKey;
-    if (!windowHoldsKeyboard(this)) {
-        event->ignore();
-        return;
-    }
     const int key = strunova::virtualKey(event);
-    if (key >= Key::Digit1 && key <= Key::Digit6) {
-        board->pressString(key - Key::Digit1 + 1);
-    } else if (!printListKeyDown(key)) {
-        event->ignore();
-        return;
-    }
-    event->accept();
+    const QWidget *focus = focusWidget();
+    const bool used = (!focus || focus == this) && (board->stringKeyDown(key) || printListKeyDown(key));
+    event->setAccepted(used);
 }
 
 void TForm1::FormKeyUp(QKeyEvent *event)
 {
-    namespace Key = strunova::VirtualKey;
-    const int key = strunova::virtualKey(event);
-    if (!windowHoldsKeyboard(this) || key < Key::Digit1 || key > Key::Digit6) {
-        event->ignore();
-        return;
-    }
-    // Auto-repeat sends a release before every repeated press; only the
-    // real release ends the note.
-    if (!event->isAutoRepeat())
-        board->releaseString(key - Key::Digit1 + 1);
-    event->accept();
+    const QWidget *focus = focusWidget();
+    event->setAccepted((!focus || focus == this) && board->stringKeyUp(strunova::virtualKey(event), event->isAutoRepeat()));
 }

@@ -8,13 +8,10 @@
 #include <functional>
 #include <memory>
 
-class QAction;
-class QMenu;
 class ChordGroup;
 class ChordLookup;
 class FretboardBand;
 class PracticeLink;
-class PracticeWindow;
 class PrintGroup;
 class SettingsGroup;
 class SongDialog;
@@ -26,7 +23,6 @@ class VariantPane;
 
 namespace strunova {
 class Clock;
-class IniFile;
 class MidiOutput;
 class ResourceLibrary;
 class TChordBase;
@@ -54,7 +50,7 @@ public:
 
     // The About and preview windows are created after the main window.
     void setAboutWindow(TForm2 *about) { m_about = about; }
-    void setPreviewWindow(TForm3 *preview) { m_preview = preview; }
+    void setPreviewWindow(TForm3 *preview);
 
     // The window's working state. Tests and other windows read it here; the
     // groups follow its signals.
@@ -115,7 +111,6 @@ private:
     void FormCreate();
     void LoadSettings();
     void OpenOutput();
-    void practiceClick();
     void N2Click();
     void N8Click();
     void N9Click();
@@ -123,7 +118,6 @@ private:
     void setLookupControlsEnabled(bool enabled);
     void FormKeyDown(QKeyEvent *event);
     void FormKeyUp(QKeyEvent *event);
-    void writePracticeSettings(strunova::IniFile &file) const;
 
     // The working state, made before any group that follows it.
     std::unique_ptr<strunova::MainWindowModel> m_model;
@@ -137,7 +131,6 @@ private:
     std::unique_ptr<strunova::Clock> m_ownClock;
     strunova::Clock *m_clock = nullptr;
     TForm2 *m_about = nullptr;
-    TForm3 *m_preview = nullptr;
 
     // The client area that holds every group at its given place.
     QWidget *client = nullptr;
@@ -148,16 +141,11 @@ private:
     SettingsGroup *settingsGroup = nullptr; // "НАСТРОЙКИ"
     FretboardBand *board = nullptr;
     ChordLookup *lookup = nullptr;
-    QMenu *sdf1 = nullptr;  // "Файл"
-    QMenu *N1 = nullptr;    // "Вид"
-    QMenu *N3 = nullptr;    // "Помощь"
 
     // A silent output when none is given; declared before the player that
     // borrows it, so it outlives the player.
     std::unique_ptr<strunova::MidiOutput> m_ownMidiOutput;
     std::unique_ptr<strunova::TMidiPlayer> m_midiPlayer;
-    // Made on first use; the window goes before its host, and both before
-    // the MIDI output they play through.
-    std::unique_ptr<PracticeLink> m_practiceHost;
-    std::unique_ptr<PracticeWindow> m_practiceWindow;
+    // "Практика…"; goes before the MIDI output it plays through.
+    std::unique_ptr<PracticeLink> practice;
 };

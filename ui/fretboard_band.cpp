@@ -10,6 +10,7 @@
 #include "fretboard/glow_label.h"
 #include "fretboard/string_strip.h"
 #include "model/main_window_model.h"
+#include "shell/virtual_key.h"
 #include "shell/widget_helpers.h"
 #include "sound/midi_player.h"
 
@@ -221,22 +222,34 @@ void FretboardBand::Timer1Timer()
     Timer1->stop();
 }
 
-void FretboardBand::pressString(int string)
+bool FretboardBand::stringKeyDown(int key)
 {
+    const int string = key - strunova::VirtualKey::Digit1 + 1;
+    if (string < 1 || string > m_strings)
+        return false;
     const size_t s = size_t(string - 1);
     // The keyboard's auto-repeat finds the flag set: a held key sounds once.
-    if (keyHeld[s])
-        return;
-    Q_EMIT stringPlucked(string);
-    if (m_player)
-        m_player->NoteOn(m_player->currentNotes[s]);
-    keyHeld[s] = true;
+    if (!keyHeld[s]) {
+        Q_EMIT stringPlucked(string);
+        if (m_player)
+            m_player->NoteOn(m_player->currentNotes[s]);
+        keyHeld[s] = true;
+    }
+    return true;
 }
 
-void FretboardBand::releaseString(int string)
+bool FretboardBand::stringKeyUp(int key, bool autoRepeat)
 {
-    const size_t s = size_t(string - 1);
-    if (m_player)
-        m_player->NoteOffQuiet(m_player->currentNotes[s]);
-    keyHeld[s] = false;
+    const int string = key - strunova::VirtualKey::Digit1 + 1;
+    if (string < 1 || string > m_strings)
+        return false;
+    // Auto-repeat sends a release before every repeated press; only the
+    // real release ends the note.
+    if (!autoRepeat) {
+        const size_t s = size_t(string - 1);
+        if (m_player)
+            m_player->NoteOffQuiet(m_player->currentNotes[s]);
+        keyHeld[s] = false;
+    }
+    return true;
 }

@@ -45,9 +45,10 @@ public:
     void lightChord(const strunova::Fingering &shape);
     void showStrips();
 
-    // The keys 1 to 6: a string sounds while its key is held.
-    void pressString(int string);
-    void releaseString(int string);
+    // The keys 1 to 6 (virtual-key codes): a string sounds while its key is
+    // held. True when the key was one of them.
+    bool stringKeyDown(int key);
+    bool stringKeyUp(int key, bool autoRepeat);
     void Timer1Timer();
 
 Q_SIGNALS:

@@ -5,11 +5,13 @@
 #include "chords/strum.h"
 #include "fretboard/fret_grid.h"
 #include "model/main_window_model.h"
+#include "practice/practice_settings.h"
 #include "print/print_list.h"
 #include "sound/midi_output.h"
 #include "sound/midi_player.h"
 #include "ui/chord_lookup.h"
 #include "ui/fretboard_band.h"
+#include "ui/practice_window.h"
 
 #include <QCoreApplication>
 
@@ -18,6 +20,23 @@ PracticeLink::PracticeLink(strunova::MainWindowModel &model, ChordLookup &lookup
     : m_model(model), m_lookup(lookup), m_board(board), m_player(std::move(player)), m_output(std::move(output)),
       m_settings(std::move(settings))
 {
+}
+
+PracticeLink::~PracticeLink() = default;
+
+void PracticeLink::openWindow(QWidget *parent)
+{
+    if (!m_window)
+        m_window = std::make_unique<PracticeWindow>(*this, parent);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void PracticeLink::writeSettings(strunova::IniFile &file) const
+{
+    if (m_window)
+        strunova::writePracticeOptions(file, m_window->options());
 }
 
 std::vector<strunova::PracticeChord> PracticeLink::progression() const

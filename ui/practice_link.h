@@ -5,9 +5,12 @@
 #include "sound/midi_output.h"
 
 #include <functional>
+#include <memory>
 
 class ChordLookup;
 class FretboardBand;
+class PracticeWindow;
+class QWidget;
 
 namespace strunova {
 class MainWindowModel;
@@ -24,6 +27,13 @@ public:
 
     PracticeLink(strunova::MainWindowModel &model, ChordLookup &lookup, FretboardBand &board, PlayerSource player,
                  OutputSource output, strunova::SettingsLocation settings);
+    ~PracticeLink() override;
+
+    // "Практика…": the practice window, made on first use over parent.
+    void openWindow(QWidget *parent);
+    // The practice options into the settings file; a run that never opened
+    // the window leaves [Practice] as it was.
+    void writeSettings(strunova::IniFile &file) const;
 
     std::vector<strunova::PracticeChord> progression() const override;
     void whenProgressionChanges(QObject *receiver, std::function<void()> action) override;
@@ -41,4 +51,6 @@ private:
     OutputSource m_output;
     strunova::SettingsLocation m_settings;
     strunova::SilentMidiOutput m_silent;
+    // Goes before the output it plays through.
+    std::unique_ptr<PracticeWindow> m_window;
 };

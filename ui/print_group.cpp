@@ -4,7 +4,9 @@
 #include "chords/chord_base.h"
 #include "chords/chordpro.h"
 #include "model/main_window_model.h"
+#include "preview/preview_window.h"
 #include "preview/print_list_view.h"
+#include "preview/progress_bar_gauge.h"
 #include "print/print_list.h"
 #include "print/song_sheet.h"
 #include "shell/key_route.h"
@@ -66,7 +68,7 @@ PrintGroup::PrintGroup(strunova::MainWindowModel &model, strunova::TChordBase &b
     setTabOrder(sButton3, sButton4);
     setTabOrder(sButton4, sListBox1);
 
-    connect(sButton2, &QPushButton::clicked, this, [this] { runHandler([this] { Q_EMIT sheetRequested(); }); });
+    connect(sButton2, &QPushButton::clicked, this, [this] { runHandler([this] { composeSheet(); }); });
     connect(sButton3, &QPushButton::clicked, this, [this] { runHandler([this] { AddCurrentChord(); }); });
     connect(sButton4, &QPushButton::clicked, this, [this] { runHandler([this] { DeleteSelectedItem(); }); });
 
@@ -89,6 +91,18 @@ bool PrintGroup::keyDown(int key)
     default:
         return false;
     }
+}
+
+void PrintGroup::composeSheet()
+{
+    if (!m_preview)
+        return;
+    strunova::ProgressBarGauge gauge(sGauge1);
+    // A composition that fails (a missing picture) ends here: the preview
+    // keeps its list and stays as it was.
+    m_preview->ComposeSheet(m_model.printList(), &gauge, false);
+    m_preview->fillList(m_model.printList().entries());
+    m_preview->showPreview();
 }
 
 void PrintGroup::AddCurrentChord()

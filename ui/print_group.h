@@ -7,6 +7,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class SongDialog;
+class TForm3;
 
 namespace strunova {
 class MainWindowModel;
@@ -15,7 +16,7 @@ class TChordBase;
 }
 
 // Group "ПЕЧАТЬ": the print list with its counter, "+" and "-", and
-// "печать", which asks for the sheet. The list is the model's; the group
+// "печать", which shows the sheet in the preview. The list is the model's; the group
 // adds the chord the model shows and the chords of a song file to it.
 class PrintGroup : public QGroupBox {
     Q_OBJECT
@@ -23,7 +24,11 @@ public:
     PrintGroup(strunova::MainWindowModel &model, strunova::TChordBase &base, QWidget *parent);
 
     QPushButton *printButton() const { return sButton2; }
-    QProgressBar *gauge() const { return sGauge1; }
+    // The preview window "печать" composes the sheet in; made after the group.
+    void setPreview(TForm3 *preview) { m_preview = preview; }
+
+    // "печать": composes the sheet from the list and shows the preview.
+    void composeSheet();
 
     void AddCurrentChord();
     void DeleteSelectedItem();
@@ -39,15 +44,12 @@ public:
     using SongDialogRunner = std::function<bool(SongDialog &)>;
     void setSongDialogRunner(SongDialogRunner runner) { m_runSongDialog = std::move(runner); }
 
-Q_SIGNALS:
-    // "печать": compose the sheet from the list and show the preview.
-    void sheetRequested();
-
 private:
     void ShowCount();
 
     strunova::MainWindowModel &m_model;
     strunova::TChordBase &m_base;
+    TForm3 *m_preview = nullptr;
     QPushButton *sButton2 = nullptr; // "печать"
     QPushButton *sButton3 = nullptr; // "+"
     QPushButton *sButton4 = nullptr; // "-"

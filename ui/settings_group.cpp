@@ -133,6 +133,7 @@ void SettingsGroup::wireHandlers()
     connect(&m_model, &Model::volumeChanged, this, &SettingsGroup::describeSoundBars);
     connect(&m_model, &Model::speedChanged, this, &SettingsGroup::describeSoundBars);
     connect(&m_model, &Model::mutedChanged, this, &SettingsGroup::describeSoundBars);
+    connect(&m_model, &Model::settingsBoxShownChanged, this, [this](bool shown) { setHidden(!shown); });
 
     connect(sSpeedButton11, &QToolButton::clicked, this,
             [this] { runHandler([this] { m_model.stepSpeed(-strunova::SpeedStep); }); });

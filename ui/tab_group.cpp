@@ -34,6 +34,8 @@ TabGroup::TabGroup(strunova::MainWindowModel &model, QWidget *parent)
     sButtonTAB->setAccessibleDescription(tr("Найти аккорд по набранной табулатуре"));
     connect(sButtonTAB, &QPushButton::clicked, this, [this] { strunova::runHandler([this] { sButtonTABClick(); }); });
 
+    connect(&m_model, &strunova::MainWindowModel::tabBoxShownChanged, this, [this](bool shown) { setHidden(!shown); });
+
     // Enter in the field presses "Найти"; "Найти" passes the print list's keys on.
     strunova::KeyRoute::install(sEdit1, [this](int key) {
         if (key != strunova::VirtualKey::Enter)
