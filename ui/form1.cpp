@@ -110,9 +110,14 @@ void TForm1::wireGroups()
     connect(lookup, &ChordLookup::lookupStarted, this, &TForm1::lookupStarted);
     connect(lookup, &ChordLookup::strumStarted, this, &TForm1::strumStarted);
     connect(board, &FretboardBand::stringPlucked, this, &TForm1::stringPlucked);
+    // The player follows the model's program and sound switch.
     connect(m_model.get(), &MainWindowModel::programChanged, this, [this](int program) {
         if (m_midiPlayer)
             m_midiPlayer->SelectInstrument(program);
+    });
+    connect(m_model.get(), &MainWindowModel::mutedChanged, this, [this](bool muted) {
+        if (m_midiPlayer)
+            m_midiPlayer->muted = muted;
     });
 }
 
@@ -158,6 +163,7 @@ void TForm1::OpenOutput()
                                              << (reason.isEmpty() ? QString() : QStringLiteral("(%1)").arg(reason));
     });
     m_midiPlayer = std::make_unique<strunova::TMidiPlayer>(*output, [this] { return m_model->volume(); });
+    m_midiPlayer->muted = m_model->muted();
     m_midiPlayer->SelectInstrument(m_model->program());
     m_midiPlayer->SetOpenStringNotes();
     board->setPlayer(m_midiPlayer.get());
