@@ -103,8 +103,8 @@ void TForm1::wireGroups()
     connect(tabGroup, &TabGroup::searchRequested, this, [this] { penie(0, false); });
     connect(settingsGroup, &SettingsGroup::flipRequested, board, &FretboardBand::FlipBoard);
     // The two "Найти" buttons pass the print list's keys on.
-    chordGroup->setOtherKeys([this](int key) { return printListKeyDown(key); });
-    tabGroup->setOtherKeys([this](int key) { return printListKeyDown(key); });
+    chordGroup->setOtherKeys([this](int key) { return printGroup->keyDown(key); });
+    tabGroup->setOtherKeys([this](int key) { return printGroup->keyDown(key); });
     lookup->setControlsEnabler([this](bool enabled) { setLookupControlsEnabled(enabled); });
 
     connect(lookup, &ChordLookup::lookupStarted, this, &TForm1::lookupStarted);
@@ -170,6 +170,11 @@ void TForm1::OpenOutput()
     lookup->setPlayer(m_midiPlayer.get());
 }
 
+void TForm1::penie(quint8 variant, bool keepSelection)
+{
+    lookup->penie(variant, keepSelection, chordGroup->chosenChord());
+}
+
 void TForm1::setLookupControlsEnabled(bool enabled)
 {
     chordGroup->findButton()->setEnabled(enabled);
@@ -201,7 +206,7 @@ void TForm1::FormKeyDown(QKeyEvent *event)
 {
     const int key = strunova::virtualKey(event);
     const QWidget *focus = focusWidget();
-    const bool used = (!focus || focus == this) && (board->stringKeyDown(key) || printListKeyDown(key));
+    const bool used = (!focus || focus == this) && (board->stringKeyDown(key) || printGroup->keyDown(key));
     event->setAccepted(used);
 }
 

@@ -102,7 +102,6 @@ void TForm1::N8Click() { m_model->setSettingsBoxShown(!m_model->settingsBoxShown
 void TForm1::N9Click() { m_model->setTabBoxShown(!m_model->tabBoxShown()); }
 void TForm1::N10Click() { printGroup->printButton()->click(); }
 strunova::TFretGrid *TForm1::grid() const { return board->grid(); }
-void TForm1::penie(quint8 variant, bool keepSelection) { lookup->penie(variant, keepSelection, chordGroup->chosenChord()); }
 void TForm1::showChordRecord(const strunova::TChordRecord &record, const QString &name) { lookup->showChordRecord(record, name); }
 void TForm1::FlipBoard() { board->FlipBoard(); }
 void TForm1::ApplySpelling(strunova::Spelling spelling) { chordGroup->applySpelling(spelling); }
