@@ -3,7 +3,6 @@
 #include "chords/chord_base.h"
 #include "chords/instrument.h"
 #include "chords/strum.h"
-#include "chords/variant_help.h"
 #include "fretboard/fret_grid.h"
 #include "model/main_window_model.h"
 #include "sound/midi_player.h"

@@ -7,7 +7,6 @@
 #include "chords/chord_base.h"
 #include "chords/chord_base_preload.h"
 #include "chords/clock.h"
-#include "fretboard/fret_grid.h"
 #include "shell/logo.h"
 #include "shell/virtual_key.h"
 #include "sound/midi_output.h"

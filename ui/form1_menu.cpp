@@ -19,7 +19,6 @@
 #include "ui/variant_pane.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
