@@ -1,5 +1,6 @@
 #include "diagram/diagram_picture.h"
 
+#include "app/resource_library.h"
 #include "chords/chord_record.h"
 #include "diagram/chord_diagram.h"
 
@@ -103,6 +104,16 @@ DiagramCache &DiagramCache::session()
 {
     static DiagramCache cache;
     return cache;
+}
+
+QImage chordPicture(const ResourceLibrary &resources, const QString &name, const TChordRecord &record)
+{
+    return resources.contains(name) ? resources.picture(name) : DiagramCache::session().picture(record);
+}
+
+QImage chordPicture(const ResourceLibrary &resources, const TChordRecord &record)
+{
+    return chordPicture(resources, diagramName(record), record);
 }
 
 } // namespace strunova::pictures

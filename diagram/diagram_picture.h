@@ -13,6 +13,7 @@
 
 namespace strunova {
 
+class ResourceLibrary;
 struct TChordRecord;
 
 namespace pictures {
@@ -41,6 +42,14 @@ private:
     mutable std::mutex m_mutex;
     QHash<QString, QImage> m_pictures;
 };
+
+// The picture a chord's diagram is shown with, wherever it is shown (the
+// variant buttons, the preview page): the bundle's picture of the diagram's
+// name where the bundle holds one, else the diagram painted from the
+// record's fingering, kept in the session's cache.
+QImage chordPicture(const ResourceLibrary &resources, const QString &name, const TChordRecord &record);
+// The same under the record's own diagram name.
+QImage chordPicture(const ResourceLibrary &resources, const TChordRecord &record);
 
 } // namespace pictures
 } // namespace strunova

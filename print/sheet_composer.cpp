@@ -166,11 +166,8 @@ void SheetComposer::chacha(quint8 row, quint8 column, const PrintEntry &entry)
     // the build gives the bundle's pictures. Without the page nothing is
     // looked up: printers draw the diagram from its base line.
     const TChordRecord *record = entry.line ? &*entry.line : nullptr;
-    if (record && m_paintsPage) {
-        const QString name = diagramName(*record);
-        m_predvar = m_resources.contains(name) ? m_resources.picture(name)
-                                               : pictures::DiagramCache::session().picture(*record);
-    }
+    if (record && m_paintsPage)
+        m_predvar = pictures::chordPicture(m_resources, *record);
 
     placeText(cell.captionPlace(sheetMetrics(m_captionFont).horizontalAdvance(entry.caption)), entry.caption,
               m_captionFont);
