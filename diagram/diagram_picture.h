@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <mutex>
+#include <vector>
 
 namespace strunova {
 
@@ -33,6 +34,9 @@ QImage diagramPicture(const TChordRecord &record);
 class DiagramCache {
 public:
     QImage picture(const TChordRecord &record);
+    // Paints the diagrams of records not painted yet on a few threads at
+    // once, so that a page of them shows sooner than one by one.
+    void paintAll(const std::vector<TChordRecord> &records);
     int size() const;
 
     // The one cache of the running program.

@@ -65,6 +65,9 @@ public:
     static QFont tabFont();
 
 private:
+    // Paints the diagrams of the list's cells that the bundle lacks, on a
+    // few threads, into the session's cache.
+    void paintMissingDiagrams(const PrintListModel &list) const;
     // Draws one cell: caption, diagram, fingers line, tablature line.
     void chacha(quint8 row, quint8 column, const PrintEntry &entry);
     // Paints mark on the page, when there is one, and keeps it in the drawing.
