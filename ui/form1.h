@@ -262,7 +262,7 @@ private:
     // Start-up steps that belong to other groups.
     // Also the hints command: the help pictures on the eight buttons.
     void loadHintPictures();
-    void loadVariantPicture(int k, const QString &pictureName);
+    void loadVariantPicture(int k, const QString &pictureName, const strunova::TChordRecord *line = nullptr);
     void nameChordLabels();
     void FillInstrumentList();
     void OpenOutput();

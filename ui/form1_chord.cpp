@@ -260,10 +260,10 @@ void TForm1::nameChordLabels()
 
 void TForm1::showVariantButton(int k, const QString &pictureName)
 {
-    loadVariantPicture(k, pictureName);
     // The lookup has taken the chord into the selection before it fills the
     // buttons, so each button finds the line of its own variant.
     const strunova::TChordRecord *line = strunova::findVariantLine(m_base, m_model->selection(), k);
+    loadVariantPicture(k, pictureName, line);
     variantButtons.at(static_cast<size_t>(k - 1))
         ->setAccessibleDescription(line ? strunova::variantDescription(strunova::chordName(*line, *this), *line)
                                         : QString());

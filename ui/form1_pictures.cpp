@@ -4,6 +4,7 @@
 
 #include "app/resource_library.h"
 #include "chords/variant_help.h"
+#include "diagram/diagram_picture.h"
 
 #include <QIcon>
 #include <QToolButton>
@@ -19,10 +20,12 @@ void TForm1::loadHintPictures()
     }
 }
 
-void TForm1::loadVariantPicture(int k, const QString &pictureName)
+void TForm1::loadVariantPicture(int k, const QString &pictureName, const strunova::TChordRecord *line)
 {
     QToolButton *button = variantButtons.at(static_cast<size_t>(k - 1));
-    button->setIcon(QIcon(resLibrary.pixmap(pictureName)));
+    // A chord's diagram is painted from its line when the bundle has no picture of its name.
+    button->setIcon(QIcon(line ? QPixmap::fromImage(strunova::pictures::chordPicture(resLibrary, pictureName, *line))
+                               : resLibrary.pixmap(pictureName)));
     button->setProperty("pictureName", pictureName);
     button->setVisible(true);
 }
