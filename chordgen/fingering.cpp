@@ -7,14 +7,28 @@ namespace {
 
 constexpr int FingerCount = 4;
 
-// Strings (0-based) a finger stops, lowest string index first.
+// Strings (0-based) a finger stops, lowest string index first; held
+// inline, since the search asks for them for every fingering it tries.
 template <size_t N>
-std::vector<int> stringsOf(const std::array<int, N> &fingers, int finger)
+struct StringList {
+    std::array<int, N> at{};
+    size_t count = 0;
+
+    bool empty() const { return count == 0; }
+    size_t size() const { return count; }
+    int front() const { return at[0]; }
+    int back() const { return at[count - 1]; }
+    const int *begin() const { return at.data(); }
+    const int *end() const { return at.data() + count; }
+};
+
+template <size_t N>
+StringList<N> stringsOf(const std::array<int, N> &fingers, int finger)
 {
-    std::vector<int> strings;
+    StringList<N> strings;
     for (int s = 0; s < int(N); ++s)
         if (fingers[s] == finger)
-            strings.push_back(s);
+            strings.at[strings.count++] = s;
     return strings;
 }
 
@@ -48,7 +62,7 @@ std::string problemOf(const std::array<int, N> &shape, const std::array<int, N> 
     }
     int fretOf[FingerCount + 1] = {};
     for (int finger = 1; finger <= FingerCount; ++finger) {
-        const std::vector<int> strings = stringsOf(fingers, finger);
+        const auto strings = stringsOf(fingers, finger);
         if (strings.empty())
             continue;
         const int fret = shape[strings.front()];
@@ -72,7 +86,7 @@ std::string problemOf(const std::array<int, N> &shape, const std::array<int, N> 
     // X 2 1 4 4 2). A ring finger on two strings bends at its tip and
     // leaves the thinner strings free (F7 as 1 3 3 2 4 1).
     for (int barring = 3; barring <= FingerCount; ++barring) {
-        const std::vector<int> strings = stringsOf(fingers, barring);
+        const auto strings = stringsOf(fingers, barring);
         if (strings.size() < (barring == FingerCount ? 2u : 3u))
             continue;
         for (int s = 0; s < strings.front(); ++s)
@@ -96,7 +110,7 @@ double costOf(const std::array<int, N> &shape, const std::array<int, N> &fingers
             break;
         }
     for (int finger = 1; finger <= FingerCount; ++finger) {
-        const std::vector<int> strings = stringsOf(fingers, finger);
+        const auto strings = stringsOf(fingers, finger);
         if (strings.empty())
             continue;
         if (!firstFinger)
@@ -160,7 +174,7 @@ struct Search {
             return;
         // The ring and little fingers lie flat over three strings at most.
         for (int finger = 3; finger <= FingerCount; ++finger) {
-            const std::vector<int> strings = stringsOf(fingers, finger);
+            const auto strings = stringsOf(fingers, finger);
             if (!strings.empty() && strings.back() - strings.front() + 1 > MaxShortBarre)
                 return;
         }

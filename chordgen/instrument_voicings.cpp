@@ -218,6 +218,23 @@ bool easierThan(const InstrumentVoicing &a, const InstrumentVoicing &b)
     return a.shape < b.shape; // a fixed order for equal efforts
 }
 
+// The fifth of the chord on the lowest sounding string with the root on
+// the next string up: a bass the thumb alternates.
+bool fifthUnderRoot(const Instrument &instrument, const WideShape &shape, int root)
+{
+    if (!alternatesBass(instrument))
+        return false;
+    int lowestString = instrument.stringCount() - 1;
+    while (lowestString >= 0 && shape[size_t(lowestString)] == Muted)
+        --lowestString;
+    if (lowestString < 1 || shape[size_t(lowestString - 1)] == Muted)
+        return false;
+    const int bass = midi(instrument, lowestString, shape[size_t(lowestString)]);
+    const int next = midi(instrument, lowestString - 1, shape[size_t(lowestString - 1)]);
+    return bass == lowestMidi(instrument, shape) && pitchClass(bass) == (root + 7) % NoteCount
+           && pitchClass(next) == root && next > bass;
+}
+
 bool validChord(const ChordId &chord)
 {
     return chord.kind >= 0 && chord.kind < kindCount() && chord.root >= 0 && chord.root < NoteCount && chord.bass >= 0
@@ -269,19 +286,38 @@ std::vector<InstrumentVoicing> searchVoicings(const Instrument &instrument, cons
     const NoteSet required = requiredTones(chord.root, chord.kind);
     // Per string: muted, or a fret whose note the chord allows. Only these
     // frets are tried, which keeps seven strings fast.
-    std::array<std::vector<int>, MaxStrings> options;
-    for (int s = 0; s < strings; ++s) {
-        options[size_t(s)].push_back(Muted);
-        for (int fret = 0; fret <= instrument.highestFret; ++fret)
-            if (allowed & noteBit(pitchClass(midi(instrument, s, fret))))
-                options[size_t(s)].push_back(fret);
+    struct Option {
+        int fret;
+        NoteSet note; // none for a muted string
+    };
+    std::array<std::vector<Option>, MaxStrings> options;
+    // The tones the strings from s on can still add.
+    std::array<NoteSet, MaxStrings + 1> stillPossible{};
+    for (int s = strings - 1; s >= 0; --s) {
+        options[size_t(s)].push_back({Muted, 0});
+        stillPossible[size_t(s)] = stillPossible[size_t(s + 1)];
+        for (int fret = 0; fret <= instrument.highestFret; ++fret) {
+            const NoteSet note = noteBit(pitchClass(midi(instrument, s, fret)));
+            if (allowed & note) {
+                options[size_t(s)].push_back({fret, note});
+                stillPossible[size_t(s)] |= note;
+            }
+        }
     }
     WideShape shape = mutedShape();
+    const bool bassFree = instrument.reentrant();
     const int reach = instrument.reach;
     const int mutesAllowed = maxInnerMutes(instrument);
-    const auto visit = [&](const auto &self, int s, int lowest, int highest, int sounding) -> void {
+    const auto visit = [&](const auto &self, int s, int lowest, int highest, int sounding, NoteSet notes) -> void {
+        if (required & ~(notes | stillPossible[size_t(s)]))
+            return;
         if (s == strings) {
-            if (sounding < 2 || (required & ~soundingNotes(instrument, shape)) || !voicingProblem(instrument, chord, shape).empty())
+            // The bass first: most shapes that reach here fail on it, and
+            // it costs less to ask than the whole list of rules.
+            if (sounding < 2 || (!bassFree && pitchClass(lowestMidi(instrument, shape)) != chord.bass
+                                 && !(chord.bass == chord.root && fifthUnderRoot(instrument, shape, chord.root))))
+                return;
+            if (!voicingProblem(instrument, chord, shape).empty())
                 return;
             const std::optional<WideFingering> fingering = bestFingering(shape);
             if (!fingering)
@@ -290,7 +326,7 @@ std::vector<InstrumentVoicing> searchVoicings(const Instrument &instrument, cons
                               lowestFretted(shape), false});
             return;
         }
-        for (int fret : options[size_t(s)]) {
+        for (const auto [fret, note] : options[size_t(s)]) {
             int low = lowest;
             int high = highest;
             if (fret > 0) {
@@ -306,11 +342,11 @@ std::vector<InstrumentVoicing> searchVoicings(const Instrument &instrument, cons
                 shape[size_t(s)] = Muted;
                 continue;
             }
-            self(self, s + 1, low, high, sounding + (fret != Muted));
+            self(self, s + 1, low, high, sounding + (fret != Muted), NoteSet(notes | note));
         }
         shape[size_t(s)] = Muted;
     };
-    visit(visit, 0, instrument.highestFret + 1, 0, 0);
+    visit(visit, 0, instrument.highestFret + 1, 0, 0, 0);
     std::sort(result.begin(), result.end(), easierThan);
     return result;
 }
@@ -439,6 +475,11 @@ QString fingersOf(const Instrument &instrument, const WideShape &shape, const Wi
     return tokens.join(u' ');
 }
 
+bool alternatesBass(const Instrument &instrument)
+{
+    return instrument.stringCount() == MaxStrings;
+}
+
 int maxInnerMutes(const Instrument &instrument)
 {
     constexpr int StringsWithoutInnerMutes = 5;
@@ -483,7 +524,8 @@ std::string voicingProblem(const Instrument &instrument, const ChordId &chord, c
         return {};
     }
     const int lowest = lowestMidi(instrument, shape);
-    if (pitchClass(lowest) != chord.bass)
+    const bool alternating = chord.bass == chord.root && fifthUnderRoot(instrument, shape, chord.root);
+    if (pitchClass(lowest) != chord.bass && !alternating)
         return std::string("нижняя нота не ") + sharpName(chord.bass);
     for (int s = 0; s < strings; ++s)
         if (shape[size_t(s)] == 0 && midi(instrument, s, 0) == lowest + 1)
@@ -551,7 +593,7 @@ std::vector<ChordId> instrumentChordReadings(const Instrument &instrument, const
             const NoteSet tones = chordTones(root, kind);
             // On a re-entrant tuning no string holds the bass: the chord is
             // read over its root.
-            const int bass = reentrant ? root : pitchClass(lowest);
+            const int bass = reentrant || fifthUnderRoot(instrument, shape, root) ? root : pitchClass(lowest);
             if ((sounding & ~(tones | noteBit(bass))) || (requiredTones(root, kind) & ~sounding) || !(sounding & noteBit(bass)))
                 continue;
             const bool powerChord = kinds()[kind].intervals.size() == 2;

@@ -43,12 +43,18 @@ QString fingersOf(const Instrument &instrument, const WideShape &shape, const Wi
 // the thumb plays the bass and the fingers pluck the thin strings.
 int maxInnerMutes(const Instrument &instrument);
 
+// Whether the thumb alternates the bass between the root and the fifth on
+// the string below it, as on the seven-string guitar: its G major is every
+// string open, the open D under the G.
+bool alternatesBass(const Instrument &instrument);
+
 // The first rule the shape breaks as a voicing of the chord on the
 // instrument, or empty: frets in range, enough sounding strings, a stretch
 // within the instrument's reach, few enough muted strings inside, only the
 // chord's tones and the named bass, every required tone, the bass note
-// lowest (on a re-entrant tuning it must only sound), no open string a
-// semitone above the bass.
+// lowest (on a re-entrant tuning it must only sound; where the bass
+// alternates, the chord's fifth may lie under the root on the next string),
+// no open string a semitone above the bass.
 std::string voicingProblem(const Instrument &instrument, const ChordId &chord, const WideShape &shape);
 
 // Every voicing of the chord on the instrument that the rules allow and a

@@ -25,7 +25,7 @@ struct Instrument {
     int highestFret = 0; // frets 0 (open) .. highestFret
     // The Latin name a command line and the settings use ("drop-d"); empty
     // for a tuning of one's own.
-    QString alias;
+    QString alias{};
     // The most frets a hand spans between its lowest and highest fretted
     // string: three on a guitar, four on the ukulele's short neck.
     int reach = 3;

@@ -14,7 +14,7 @@ namespace {
 using namespace strunova::theory;
 using strunova::Instrument;
 
-const Instrument &instrument(const char *alias)
+Instrument instrument(const char *alias)
 {
     return *strunova::parseTuning(QLatin1String(alias));
 }
@@ -71,7 +71,7 @@ TEST(InstrumentVoicings, VariantOneIsTheShapeTheInstrumentsBooksTeachFirst)
     };
     for (const FirstShape &c : cases) {
         SCOPED_TRACE(std::string(c.instrument) + " " + std::to_string(c.root) + c.kind);
-        const Instrument &tuning = instrument(c.instrument);
+        const Instrument tuning = instrument(c.instrument);
         const std::vector<InstrumentVoicing> variants = instrumentVariants(tuning, chordOf(c.root, c.kind));
         ASSERT_FALSE(variants.empty());
         EXPECT_EQ(tablatureOf(tuning, variants.front().shape), QLatin1String(c.tab));
@@ -96,17 +96,20 @@ TEST(InstrumentVoicings, TheStandardGuitarListsExactlyTheBasesVariants)
 
 TEST(InstrumentVoicings, TheUkulelesLowestNoteNeedNotBeTheRoot)
 {
-    const Instrument &ukulele = instrument("ukulele");
+    const Instrument ukulele = instrument("ukulele");
     // G as 0 2 3 2 sounds D4 lowest: a guitar would call it G/D.
     WideShape g = mutedShape();
     g[3] = 0, g[2] = 2, g[1] = 3, g[0] = 2;
     EXPECT_EQ(voicingProblem(ukulele, chordOf(G, "\u041C"), g), "");
     EXPECT_EQ(instrumentChordReadings(ukulele, g).front(), chordOf(G, "\u041C"));
-    // The same frets on a tuning that is not re-entrant keep the bass rule.
+    // F as 2 0 1 0 sounds its fifth, the open C, lowest: on the ukulele
+    // that is F; with the G string tuned low the A below makes it no F.
+    WideShape f = mutedShape();
+    f[3] = 2, f[2] = 0, f[1] = 1, f[0] = 0;
+    EXPECT_EQ(voicingProblem(ukulele, chordOf(F, "\u041C"), f), "");
     const Instrument lowG = *strunova::parseTuning(QStringLiteral("G3 C4 E4 A4"));
     EXPECT_FALSE(lowG.reentrant());
-    EXPECT_EQ(voicingProblem(lowG, chordOf(C, "\u041C"), g), "звучит нота не из аккорда");
-    EXPECT_NE(voicingProblem(lowG, chordOf(G, "\u041C"), g), "");
+    EXPECT_EQ(voicingProblem(lowG, chordOf(F, "\u041C"), f), "нижняя нота не F");
 }
 
 TEST(InstrumentVoicings, ATuningOfOnesOwnGetsGeneratedShapesWithinReach)
