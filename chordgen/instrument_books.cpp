@@ -57,10 +57,10 @@ const BookRow rows[]{
     {"seven-string", "\u041C", C, "X X 1 2 0 1 2", "X X 1 3 0 2 4"},
     {"seven-string", "\u041C", D, "0 X X 0 2 3 4", "0 X X 0 1 2 3"},
     {"seven-string", "m", D, "0 X X 0 2 3 3", "0 X X 0 1 2 3"},
+    {"seven-string", "7", D, "0 X X 4 2 1 0", "0 X X 4 2 1 0"},
     {"seven-string", "m", E, "2 0 0 2 0 0 2", "1 0 0 2 0 0 3"},
     {"seven-string", "7", E, "2 1 0 0 1 0 2", "3 1 0 0 2 0 4"},
     {"seven-string", "m", A, "X 2 1 2 2 1 2", nullptr},
-    {"seven-string", "m7", A, "X 2 1 2 0 1 2", "X 3 1 4 0 2 4"},
     {"seven-string", "\u041C", A, "X 2 2 2 2 2 2", "X 1 1 1 1 1 1"},
     {"seven-string", "7", A, "X 2 2 2 0 2 2", nullptr},
 };
