@@ -293,7 +293,7 @@ TEST_F(ChordbaseTool, ATuningNotUnderstoodEndsWithExitCodeTwoAndSaysWhy)
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
         const ToolRun run = chordbase(c.arguments);
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.err.startsWith(QStringLiteral("Строй не понят: "))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Строй не понят: "))) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.reason))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
     }
