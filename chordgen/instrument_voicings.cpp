@@ -293,14 +293,20 @@ std::vector<InstrumentVoicing> searchVoicings(const Instrument &instrument, cons
     std::array<std::vector<Option>, MaxStrings> options;
     // The tones the strings from s on can still add.
     std::array<NoteSet, MaxStrings + 1> stillPossible{};
+    // The lowest note the strings from s on can still sound.
+    constexpr int NoNote = 1000;
+    std::array<int, MaxStrings + 1> lowestPossible;
+    lowestPossible.fill(NoNote);
     for (int s = strings - 1; s >= 0; --s) {
         options[size_t(s)].push_back({Muted, 0});
         stillPossible[size_t(s)] = stillPossible[size_t(s + 1)];
+        lowestPossible[size_t(s)] = lowestPossible[size_t(s + 1)];
         for (int fret = 0; fret <= instrument.highestFret; ++fret) {
             const NoteSet note = noteBit(pitchClass(midi(instrument, s, fret)));
             if (allowed & note) {
                 options[size_t(s)].push_back({fret, note});
                 stillPossible[size_t(s)] |= note;
+                lowestPossible[size_t(s)] = std::min(lowestPossible[size_t(s)], midi(instrument, s, fret));
             }
         }
     }
@@ -308,8 +314,16 @@ std::vector<InstrumentVoicing> searchVoicings(const Instrument &instrument, cons
     const bool bassFree = instrument.reentrant();
     const int reach = instrument.reach;
     const int mutesAllowed = maxInnerMutes(instrument);
-    const auto visit = [&](const auto &self, int s, int lowest, int highest, int sounding, NoteSet notes) -> void {
+    const int fifth = (chord.root + 7) % NoteCount;
+    const bool fifthMayLead = alternatesBass(instrument) && chord.bass == chord.root;
+    const auto visit = [&](const auto &self, int s, int lowest, int highest, int sounding, NoteSet notes,
+                           int lowestNote) -> void {
         if (required & ~(notes | stillPossible[size_t(s)]))
+            return;
+        // The lowest note so far is no bass, and no string left can sound
+        // under it: nothing below this node keeps the bass rule.
+        if (!bassFree && lowestNote != NoNote && pitchClass(lowestNote) != chord.bass
+            && !(fifthMayLead && pitchClass(lowestNote) == fifth) && lowestPossible[size_t(s)] >= lowestNote)
             return;
         if (s == strings) {
             // The bass first: most shapes that reach here fail on it, and
@@ -342,11 +356,12 @@ std::vector<InstrumentVoicing> searchVoicings(const Instrument &instrument, cons
                 shape[size_t(s)] = Muted;
                 continue;
             }
-            self(self, s + 1, low, high, sounding + (fret != Muted), NoteSet(notes | note));
+            const int sounded = fret == Muted ? NoNote : midi(instrument, s, fret);
+            self(self, s + 1, low, high, sounding + (fret != Muted), NoteSet(notes | note), std::min(lowestNote, sounded));
         }
         shape[size_t(s)] = Muted;
     };
-    visit(visit, 0, instrument.highestFret + 1, 0, 0, 0);
+    visit(visit, 0, instrument.highestFret + 1, 0, 0, 0, NoNote);
     std::sort(result.begin(), result.end(), easierThan);
     return result;
 }
