@@ -170,11 +170,14 @@ double playabilityCost(const Instrument &instrument, const ChordId &chord, const
     int trebleSide = 0;
     for (int s = 0; s < strings && shape[size_t(s)] == Muted; ++s)
         ++trebleSide;
-    // A re-entrant instrument is strummed across every string: a muted
-    // string costs the same on either side.
+    // A re-entrant instrument is strummed across all its few strings with
+    // no bass to leave out: a string that must stay silent is as hard to
+    // keep so on either side as one inside a guitar chord.
     const bool reentrant = instrument.reentrant();
-    const double bassSideCost = reentrant ? MutedTrebleString : MutedBassString;
-    cost += bassSideCost * bassSide + (isPowerChord(chord) ? MutedBassString : MutedTrebleString) * trebleSide;
+    if (reentrant)
+        cost += MutedInnerString * (bassSide + trebleSide);
+    else
+        cost += MutedBassString * bassSide + (isPowerChord(chord) ? MutedBassString : MutedTrebleString) * trebleSide;
     const int hardMutes = hardInnerMutes(instrument, shape);
     cost += MutedInnerString * hardMutes + MutedBesideFinger * (innerMutes(instrument, shape) - hardMutes);
     for (int s = 1; s + 1 < strings; ++s)
