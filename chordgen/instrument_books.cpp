@@ -81,9 +81,16 @@ std::optional<WideShape> readTab(const Instrument &instrument, const char *tab)
 std::vector<InstrumentVoicing> instrumentBookShapes(const Instrument &instrument, const ChordId &chord)
 {
     std::vector<InstrumentVoicing> shapes;
-    if (instrument.alias.isEmpty() || chord.bass != chord.root)
+    if (chord.bass != chord.root)
         return shapes;
-    const QByteArray alias = instrument.alias.toLatin1();
+    // The book of the table's instrument tuned so, whatever the player
+    // named it: an own tuning G4 C4 E4 A4 is a ukulele.
+    QByteArray alias;
+    for (const Instrument &row : instrumentTable())
+        if (row.openNotes == instrument.openNotes)
+            alias = row.alias.toLatin1();
+    if (alias.isEmpty())
+        return shapes;
     for (const BookRow &row : rows) {
         if (alias != row.instrument || row.root != chord.root || std::strcmp(row.kind, kinds()[chord.kind].text) != 0)
             continue;

@@ -5,7 +5,7 @@ namespace strunova {
 std::vector<theory::InstrumentVoicing> InstrumentChords::variants(const Instrument &instrument, const ChordId &chord)
 {
     const std::lock_guard lock(m_mutex);
-    Key key{instrument.openNotes, instrument.highestFret, instrument.reach, instrument.alias, chord};
+    Key key{instrument.openNotes, instrument.highestFret, instrument.reach, chord};
     const auto known = m_chords.find(key);
     if (known != m_chords.end())
         return known->second;

@@ -24,9 +24,8 @@ public:
     static InstrumentChords &session();
 
 private:
-    // What makes the chords differ: the tuning, the frets and the reach,
-    // and the name, which chooses the book shapes.
-    using Key = std::tuple<std::vector<int>, int, int, QString, ChordId>;
+    // What makes the chords differ: the tuning, the frets and the reach.
+    using Key = std::tuple<std::vector<int>, int, int, ChordId>;
     std::mutex m_mutex;
     std::map<Key, std::vector<theory::InstrumentVoicing>> m_chords;
 };

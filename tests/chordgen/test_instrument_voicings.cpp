@@ -122,6 +122,11 @@ TEST(InstrumentVoicings, ATuningOfOnesOwnGetsGeneratedShapesWithinReach)
         EXPECT_EQ(voicingProblem(fifths, chordOf(C, "\u041C"), voicing.shape), "") << tablatureOf(fifths, voicing.shape).toStdString();
         EXPECT_FALSE(voicing.fromBook);
     }
+    // A player's own name for a tuning of the table keeps its book.
+    Instrument mine = instrument("ukulele");
+    mine.name = QStringLiteral("Моя укулеле");
+    mine.alias.clear();
+    EXPECT_EQ(tablatureOf(mine, instrumentVariants(mine, chordOf(C, "\u041C")).front().shape), QStringLiteral("0 0 0 3"));
 }
 
 TEST(InstrumentChords, KeepsEachInstrumentsChordsApart)
