@@ -72,7 +72,8 @@ fuzz: deps
 		$(BUILD_FUZZ)/corpus/chord_symbol fuzz/corpus/chord_symbol
 
 BENCHES := strunova_bench strunova_bench_sound strunova_bench_fretboard strunova_bench_print strunova_bench_basegen \
-           strunova_bench_dropouts strunova_bench_practice strunova_bench_generated
+           strunova_bench_dropouts strunova_bench_practice strunova_bench_generated \
+           strunova_bench_instruments
 # Start-up and the chord sheet measured from outside, against a bare Qt
 # window and against chordii + ps2pdf.
 BENCH_TOOLS := strunova_bench_minimal_window strunova_bench_window_map strunova chordbase \

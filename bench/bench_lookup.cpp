@@ -1,11 +1,13 @@
 // Figures for the chord base and the lookup: loading a 10,000-line base,
-// one lookup scan over it, and start-up to the end of the main window's set-up.
+// one lookup scan over it, a lookup painting its diagrams on first show, and
+// start-up to the end of the main window's set-up.
 #include "shell/logo.h"
 #include "app/resource_library.h"
 #include "chords/chord_base.h"
 #include "chords/clock.h"
 #include "chords/codepage.h"
 #include "chords/lookup.h"
+#include "diagram/diagram_picture.h"
 #include "sound/midi_output.h"
 #include "ui/form1.h"
 #include "named_control.h"
@@ -146,6 +148,32 @@ void BM_TabScan(benchmark::State &state)
     state.counters["lines"] = base.lineCount();
 }
 BENCHMARK(BM_TabScan)->Arg(FirstLine)->Arg(LastLine)->Arg(NotFound)->Unit(benchmark::kMicrosecond);
+
+// A lookup in the shipped program folder, whose bundle holds no chord
+// pictures: "Найти" on a chord never shown before, its variant buttons'
+// diagrams (eight for most) painted on first show, the chord strummed on an
+// instant clock. Each iteration takes the next of the 156 plain chords.
+void BM_LookupPaintingItsDiagrams(benchmark::State &state)
+{
+    Program program(QStringLiteral(STRUNOVA_PROGRAM_DIR));
+    TForm1 &form = *program.form;
+    auto *root = strunova::testing::control<QComboBox>(form, "sComboBoxEx1");
+    auto *kind = strunova::testing::control<QComboBox>(form, "Dopolnenye");
+    auto *bass = strunova::testing::control<QComboBox>(form, "sComboBox1");
+    auto *find = strunova::testing::control<QPushButton>(form, "sButton1");
+    int chord = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        root->setCurrentIndex(chord % 12);
+        kind->setCurrentIndex(chord / 12 % 13);
+        bass->setCurrentIndex(chord % 12);
+        ++chord;
+        state.ResumeTiming();
+        find->click();
+    }
+    state.counters["diagrams painted"] = strunova::pictures::DiagramCache::session().size();
+}
+BENCHMARK(BM_LookupPaintingItsDiagrams)->Unit(benchmark::kMillisecond)->Iterations(156);
 
 void BM_StartUp(benchmark::State &state)
 {

@@ -106,6 +106,12 @@ void composeAndPrint(const char *title, const strunova::ResourceLibrary &resourc
     strunova::PrintListModel list;
     list.setEntries(entries, -1);
     strunova::SheetComposer composer(resources);
+    // The first page of the session paints every diagram its bundle lacks;
+    // later pages find them painted.
+    QElapsedTimer firstTimer;
+    firstTimer.start();
+    composer.ComposeSheet(list, nullptr, false);
+    const double first = static_cast<double>(firstTimer.nsecsElapsed()) / 1e6;
     const double compose = medianMs([&] { composer.ComposeSheet(list, nullptr, false); });
 
     const QString pdf = QDir(dir.path()).filePath(QStringLiteral("sheet.pdf"));
@@ -119,6 +125,7 @@ void composeAndPrint(const char *title, const strunova::ResourceLibrary &resourc
     std::printf("  base lines                 %d (%zu parsed)\n", base.lineCount(), base.entries().size());
     std::printf("  items                      %lld\n", static_cast<long long>(items.size()));
     std::printf("  find lines of item texts   %8.3f ms (median of %d)\n", resolve, Runs);
+    std::printf("  compose the first sheet    %8.1f ms\n", first);
     std::printf("  compose full sheet         %8.1f ms (median of %d)\n", compose, Runs);
     std::printf("  compose without the page   %8.1f ms (median of %d)\n", composeForPdf, Runs);
     std::printf("  print to PDF at 600 dpi    %8.1f ms (median of %d)\n", print, Runs);

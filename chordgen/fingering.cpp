@@ -7,13 +7,28 @@ namespace {
 
 constexpr int FingerCount = 4;
 
-// Strings (0-based) a finger stops, lowest string index first.
-std::vector<int> stringsOf(const Fingers &fingers, int finger)
+// Strings (0-based) a finger stops, lowest string index first; held
+// inline, since the search asks for them for every fingering it tries.
+template <size_t N>
+struct StringList {
+    std::array<int, N> at{};
+    size_t count = 0;
+
+    bool empty() const { return count == 0; }
+    size_t size() const { return count; }
+    int front() const { return at[0]; }
+    int back() const { return at[count - 1]; }
+    const int *begin() const { return at.data(); }
+    const int *end() const { return at.data() + count; }
+};
+
+template <size_t N>
+StringList<N> stringsOf(const std::array<int, N> &fingers, int finger)
 {
-    std::vector<int> strings;
-    for (int s = 0; s < Strings; ++s)
+    StringList<N> strings;
+    for (int s = 0; s < int(N); ++s)
         if (fingers[s] == finger)
-            strings.push_back(s);
+            strings.at[strings.count++] = s;
     return strings;
 }
 
@@ -32,11 +47,13 @@ constexpr double SkippedFinger = 0.2;
 constexpr double NotIndexFirst = 0.6;
 constexpr int MaxShortBarre = 3;
 
-} // namespace
-
-std::string fingeringProblem(const Shape &shape, const Fingers &fingers)
+// The rules below read only frets, so one body serves every width: the
+// six strings of the base and the widest instrument, whose strings past
+// its own count are muted and play no part.
+template <size_t N>
+std::string problemOf(const std::array<int, N> &shape, const std::array<int, N> &fingers)
 {
-    for (int s = 0; s < Strings; ++s) {
+    for (int s = 0; s < int(N); ++s) {
         const bool fretted = shape[s] > 0;
         if (fretted && (fingers[s] < 1 || fingers[s] > FingerCount))
             return "струна " + std::to_string(s + 1) + " прижата без пальца 1..4";
@@ -45,7 +62,7 @@ std::string fingeringProblem(const Shape &shape, const Fingers &fingers)
     }
     int fretOf[FingerCount + 1] = {};
     for (int finger = 1; finger <= FingerCount; ++finger) {
-        const std::vector<int> strings = stringsOf(fingers, finger);
+        const auto strings = stringsOf(fingers, finger);
         if (strings.empty())
             continue;
         const int fret = shape[strings.front()];
@@ -69,7 +86,7 @@ std::string fingeringProblem(const Shape &shape, const Fingers &fingers)
     // X 2 1 4 4 2). A ring finger on two strings bends at its tip and
     // leaves the thinner strings free (F7 as 1 3 3 2 4 1).
     for (int barring = 3; barring <= FingerCount; ++barring) {
-        const std::vector<int> strings = stringsOf(fingers, barring);
+        const auto strings = stringsOf(fingers, barring);
         if (strings.size() < (barring == FingerCount ? 2u : 3u))
             continue;
         for (int s = 0; s < strings.front(); ++s)
@@ -79,20 +96,21 @@ std::string fingeringProblem(const Shape &shape, const Fingers &fingers)
     return {};
 }
 
-double fingeringCost(const Shape &shape, const Fingers &fingers)
+template <size_t N>
+double costOf(const std::array<int, N> &shape, const std::array<int, N> &fingers)
 {
     double cost = 0;
     int previousFinger = 0;
     int previousFret = 0;
     int firstFinger = 0;
-    int thinnestOpen = Strings; // lowest string index that rings open
-    for (int s = 0; s < Strings; ++s)
+    int thinnestOpen = int(N); // lowest string index that rings open
+    for (int s = 0; s < int(N); ++s)
         if (shape[s] == 0) {
             thinnestOpen = s;
             break;
         }
     for (int finger = 1; finger <= FingerCount; ++finger) {
-        const std::vector<int> strings = stringsOf(fingers, finger);
+        const auto strings = stringsOf(fingers, finger);
         if (strings.empty())
             continue;
         if (!firstFinger)
@@ -122,13 +140,12 @@ double fingeringCost(const Shape &shape, const Fingers &fingers)
     return cost;
 }
 
-namespace {
-
+template <size_t N, typename Result>
 struct Search {
-    const Shape &shape;
+    const std::array<int, N> &shape;
     std::vector<int> order; // fretted strings, fret ascending, thicker string first
-    Fingers fingers{};
-    std::optional<Fingering> best;
+    std::array<int, N> fingers{};
+    std::optional<Result> best;
 
     void place(size_t index, int minimumFinger)
     {
@@ -153,34 +170,65 @@ struct Search {
 
     void consider()
     {
-        if (!fingeringProblem(shape, fingers).empty())
+        if (!problemOf(shape, fingers).empty())
             return;
         // The ring and little fingers lie flat over three strings at most.
         for (int finger = 3; finger <= FingerCount; ++finger) {
-            const std::vector<int> strings = stringsOf(fingers, finger);
+            const auto strings = stringsOf(fingers, finger);
             if (!strings.empty() && strings.back() - strings.front() + 1 > MaxShortBarre)
                 return;
         }
-        const double cost = fingeringCost(shape, fingers);
+        const double cost = costOf(shape, fingers);
         if (!best || cost < best->cost - 1e-9)
-            best = Fingering{fingers, cost};
+            best = Result{fingers, cost};
     }
 };
 
-} // namespace
-
-std::optional<Fingering> bestFingering(const Shape &shape)
+template <size_t N, typename Result>
+std::optional<Result> bestOf(const std::array<int, N> &shape)
 {
-    Search search{shape, {}, {}, std::nullopt};
-    for (int s = Strings - 1; s >= 0; --s)
+    Search<N, Result> search{shape, {}, {}, std::nullopt};
+    for (int s = int(N) - 1; s >= 0; --s)
         if (shape[s] > 0)
             search.order.push_back(s);
     std::stable_sort(search.order.begin(), search.order.end(),
                      [&](int a, int b) { return shape[a] < shape[b]; });
     if (search.order.empty())
-        return Fingering{};
+        return Result{};
     search.place(0, 1);
     return search.best;
+}
+
+} // namespace
+
+std::string fingeringProblem(const Shape &shape, const Fingers &fingers)
+{
+    return problemOf(shape, fingers);
+}
+
+double fingeringCost(const Shape &shape, const Fingers &fingers)
+{
+    return costOf(shape, fingers);
+}
+
+std::optional<Fingering> bestFingering(const Shape &shape)
+{
+    return bestOf<Strings, Fingering>(shape);
+}
+
+std::string fingeringProblem(const WideShape &shape, const WideFingers &fingers)
+{
+    return problemOf(shape, fingers);
+}
+
+double fingeringCost(const WideShape &shape, const WideFingers &fingers)
+{
+    return costOf(shape, fingers);
+}
+
+std::optional<WideFingering> bestFingering(const WideShape &shape)
+{
+    return bestOf<MaxStrings, WideFingering>(shape);
 }
 
 } // namespace strunova::theory

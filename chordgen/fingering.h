@@ -4,6 +4,7 @@
 // fingering a player picks for a shape.
 
 #include "chordgen/chord_theory.h"
+#include "chords/instrument.h"
 
 #include <optional>
 #include <string>
@@ -34,5 +35,18 @@ double fingeringCost(const Shape &shape, const Fingers &fingers);
 // three strings at most, the middle finger none. Two fingers on one fret go
 // in string order (the lower finger on the thicker string).
 std::optional<Fingering> bestFingering(const Shape &shape);
+
+// The same for a shape on any instrument, held in the width of the widest
+// (see instrument_voicings.h): the strings past the instrument's own are
+// muted and change nothing.
+using WideShape = std::array<int, MaxStrings>;
+using WideFingers = std::array<int, MaxStrings>;
+struct WideFingering {
+    WideFingers fingers{};
+    double cost = 0;
+};
+std::string fingeringProblem(const WideShape &shape, const WideFingers &fingers);
+double fingeringCost(const WideShape &shape, const WideFingers &fingers);
+std::optional<WideFingering> bestFingering(const WideShape &shape);
 
 } // namespace strunova::theory

@@ -313,6 +313,40 @@ const Voicing &easiestFirst(const ChordId &chord, const std::vector<Voicing> &vo
 
 } // namespace
 
+namespace {
+
+// A slash over a kind that takes no bass has no book shape of its own: its
+// lead is a book shape of the chord with the bass put under it, which may
+// take the bass with the hand's whole reach (Bm9/A as 5 2 0 2 2 X, the
+// little finger on the low E three frets past the others). A teacher shows
+// the easier compact voicing instead (X 0 0 4 2 2) when there is one as
+// full, cleanly muted and near the same frets; the book shape follows it.
+void leadWithCompactShape(const ChordId &chord, const std::vector<Voicing> &voicings, std::vector<Voicing> &picked)
+{
+    const Voicing lead = picked.front();
+    const auto stretchOf = [](const Shape &shape) { return highestFretted(shape) - lowestFretted(shape); };
+    if (stretchOf(lead.shape) < MaxStretch)
+        return;
+    for (const Voicing &voicing : voicings) { // easiest first
+        if (voicing.cost > lead.cost)
+            return;
+        if (stretchOf(voicing.shape) >= MaxStretch || soundingCount(voicing.shape) < soundingCount(lead.shape) - 1
+            || lowestFretted(voicing.shape) > lowestFretted(lead.shape) + 2 || !isCleanShape(chord, voicing.shape))
+            continue;
+        const auto listed = std::find_if(picked.begin(), picked.end(), [&](const Voicing &v) { return v.shape == voicing.shape; });
+        if (listed != picked.end()) {
+            std::rotate(picked.begin(), listed, listed + 1);
+        } else {
+            picked.insert(picked.begin(), voicing);
+            if (static_cast<int>(picked.size()) > MaxVariants)
+                picked.pop_back();
+        }
+        return;
+    }
+}
+
+} // namespace
+
 std::vector<Voicing> pickVariants(const ChordId &chord, const std::vector<Voicing> &voicings)
 {
     std::vector<Voicing> picked;
@@ -414,6 +448,9 @@ std::vector<Voicing> pickVariants(const ChordId &chord, const std::vector<Voicin
         octaveCopiesAllowed = true;
         fillAll();
     }
+    if (chord.bass != chord.root && !kinds()[size_t(chord.kind)].takesBass && !books.empty()
+        && books.front().tier == BookTier::First)
+        leadWithCompactShape(chord, voicings, picked);
     return picked;
 }
 

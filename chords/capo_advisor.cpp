@@ -20,7 +20,13 @@ const TChordRecord *FirstVariants::find(int root, const QString &kind, int bass)
     const int kindNumber = kindIndex(kind);
     if (kindNumber < 0)
         return nullptr;
-    return m_base.variantLine(ChordId{root, kindNumber, bass}, 1, TChordBase::Occurrence::First);
+    const ChordId id{root, kindNumber, bass};
+    if (const TChordRecord *line = m_base.variantLine(id, 1, TChordBase::Occurrence::First); line || !m_fallback)
+        return line;
+    auto known = m_fallbackAnswers.find(id);
+    if (known == m_fallbackAnswers.end())
+        known = m_fallbackAnswers.emplace(id, m_fallback(id)).first;
+    return known->second ? &*known->second : nullptr;
 }
 
 bool isOpenShape(const TChordRecord &record)

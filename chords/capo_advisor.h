@@ -1,14 +1,19 @@
 #pragma once
 
 // Which capo fret makes a song easy to play: the song's chords shifted
-// down by the fret, each looked up as variant 1 in the base, counted when
-// that shape is an open one. The chordbase tool and the song dialog both
+// down by the fret, each looked up as variant 1 in the base (or generated
+// when the base lists no such chord), counted when that shape is an open one. The chordbase tool and the song dialog both
 // ask here.
 
+#include "chords/chord_id.h"
+#include "chords/chord_record.h"
 #include "chords/chordpro.h"
 
 #include <QHash>
 #include <array>
+#include <functional>
+#include <map>
+#include <optional>
 
 namespace strunova {
 
@@ -16,15 +21,23 @@ class TChordBase;
 struct TChordRecord;
 
 // Variant 1 of each chord of the base (the first such line in file order,
-// as "Найти" shows it), by root, kind and bass: the base's own query.
+// as "Найти" shows it), by root, kind and bass: the base's own query. A
+// chord the base lacks is asked of the fallback, when there is one (the
+// caller's generator of chords no base lists); its answers are kept.
 class FirstVariants {
 public:
-    explicit FirstVariants(const TChordBase &base) : m_base(base) {}
+    using Fallback = std::function<std::optional<TChordRecord>(const ChordId &)>;
+    explicit FirstVariants(const TChordBase &base, Fallback fallback = {})
+        : m_base(base), m_fallback(std::move(fallback))
+    {
+    }
     const TChordRecord *find(int root, const QString &kind, int bass) const;
     const TChordRecord *find(const SongChord &chord) const { return find(chord.root, chord.kind, chord.bass); }
 
 private:
     const TChordBase &m_base;
+    Fallback m_fallback;
+    mutable std::map<ChordId, std::optional<TChordRecord>> m_fallbackAnswers;
 };
 
 // A shape a chord book shows in the first position: at least one open

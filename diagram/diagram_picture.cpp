@@ -1,10 +1,16 @@
 #include "diagram/diagram_picture.h"
 
+#include "app/resource_library.h"
 #include "chords/chord_record.h"
 #include "diagram/chord_diagram.h"
 
+#include <QSet>
+#include <QThread>
+
 #include <algorithm>
+#include <atomic>
 #include <limits>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -13,12 +19,20 @@ namespace strunova::pictures {
 QImage reduceToPalette(const QImage &image)
 {
     const QImage source = image.convertToFormat(QImage::Format_RGB32);
+    // Counted run by run: a diagram is mostly long runs of white and of ink,
+    // so the table is asked once a run rather than once a pixel.
     QHash<QRgb, int> counts;
     counts.reserve(1024);
     for (int y = 0; y < source.height(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-        for (int x = 0; x < source.width(); ++x)
-            ++counts[line[x] | 0xFF000000];
+        for (int x = 0; x < source.width();) {
+            const QRgb colour = line[x] | 0xFF000000;
+            int run = 1;
+            while (x + run < source.width() && (line[x + run] | 0xFF000000) == colour)
+                ++run;
+            counts[colour] += run;
+            x += run;
+        }
     }
     std::vector<std::pair<int, QRgb>> byCount;
     byCount.reserve(counts.size());
@@ -55,8 +69,16 @@ QImage reduceToPalette(const QImage &image)
     for (int y = 0; y < source.height(); ++y) {
         const QRgb *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
         uchar *out = reduced.scanLine(y);
-        for (int x = 0; x < source.width(); ++x)
-            out[x] = index.value(in[x] | 0xFF000000);
+        QRgb last = 0; // no opaque colour: the first pixel is looked up
+        uchar lastIndex = 0;
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb colour = in[x] | 0xFF000000;
+            if (colour != last) {
+                last = colour;
+                lastIndex = index.value(colour);
+            }
+            out[x] = lastIndex;
+        }
     }
     return reduced;
 }
@@ -93,6 +115,36 @@ QImage DiagramCache::picture(const TChordRecord &record)
     return *m_pictures.insert(key, painted);
 }
 
+void DiagramCache::paintAll(const std::vector<TChordRecord> &records)
+{
+    std::vector<const TChordRecord *> missing;
+    {
+        const std::lock_guard lock(m_mutex);
+        QSet<QString> keys;
+        for (const TChordRecord &record : records) {
+            const QString key = cacheKey(record);
+            if (!m_pictures.contains(key) && !keys.contains(key)) {
+                keys.insert(key);
+                missing.push_back(&record);
+            }
+        }
+    }
+    if (missing.empty())
+        return;
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < missing.size(); i = next++)
+            picture(*missing[i]);
+    };
+    const int threads = std::clamp(QThread::idealThreadCount(), 1, 4);
+    std::vector<std::thread> workers;
+    for (int t = 1; t < threads && size_t(t) < missing.size(); ++t)
+        workers.emplace_back(work);
+    work();
+    for (std::thread &worker : workers)
+        worker.join();
+}
+
 int DiagramCache::size() const
 {
     const std::lock_guard lock(m_mutex);
@@ -103,6 +155,16 @@ DiagramCache &DiagramCache::session()
 {
     static DiagramCache cache;
     return cache;
+}
+
+QImage chordPicture(const ResourceLibrary &resources, const QString &name, const TChordRecord &record)
+{
+    return resources.contains(name) ? resources.picture(name) : DiagramCache::session().picture(record);
+}
+
+QImage chordPicture(const ResourceLibrary &resources, const TChordRecord &record)
+{
+    return chordPicture(resources, diagramName(record), record);
 }
 
 } // namespace strunova::pictures

@@ -10,9 +10,11 @@
 #include <QString>
 
 #include <mutex>
+#include <vector>
 
 namespace strunova {
 
+class ResourceLibrary;
 struct TChordRecord;
 
 namespace pictures {
@@ -32,6 +34,9 @@ QImage diagramPicture(const TChordRecord &record);
 class DiagramCache {
 public:
     QImage picture(const TChordRecord &record);
+    // Paints the diagrams of records not painted yet on a few threads at
+    // once, so that a page of them shows sooner than one by one.
+    void paintAll(const std::vector<TChordRecord> &records);
     int size() const;
 
     // The one cache of the running program.
@@ -41,6 +46,14 @@ private:
     mutable std::mutex m_mutex;
     QHash<QString, QImage> m_pictures;
 };
+
+// The picture a chord's diagram is shown with, wherever it is shown (the
+// variant buttons, the preview page): the bundle's picture of the diagram's
+// name where the bundle holds one, else the diagram painted from the
+// record's fingering, kept in the session's cache.
+QImage chordPicture(const ResourceLibrary &resources, const QString &name, const TChordRecord &record);
+// The same under the record's own diagram name.
+QImage chordPicture(const ResourceLibrary &resources, const TChordRecord &record);
 
 } // namespace pictures
 } // namespace strunova

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace strunova {
 
 namespace {
@@ -112,6 +114,8 @@ void SheetComposer::ComposeSheet(const PrintListModel &list, SheetProgress *gaug
     }
     m_drawing.clear();
     m_cellEntries.clear();
+    if (m_paintsPage)
+        paintMissingDiagrams(list);
     placeText(Sheet::HeadingPlace, Sheet::HeadingText, m_headingFont);
     placeSongName(sheetSongName(list.entries()));
 
@@ -141,6 +145,21 @@ void SheetComposer::ComposeSheet(const PrintListModel &list, SheetProgress *gaug
     placeText(Sheet::ContactPlace, Sheet::ContactText, m_headingFont);
 }
 
+void SheetComposer::paintMissingDiagrams(const PrintListModel &list) const
+{
+    // The page's diagrams the bundle has no picture of, painted together
+    // before the cells are drawn: a first page of generated or painted
+    // chords then takes about as long as one of bundled pictures.
+    std::vector<TChordRecord> records;
+    const int cells = std::min(list.count(), Sheet::Rows * Sheet::Columns);
+    for (int n = 0; n < cells; ++n) {
+        const PrintEntry entry = list.entry(n);
+        if (!entry.gap && entry.line && !m_resources.contains(diagramName(*entry.line)))
+            records.push_back(*entry.line);
+    }
+    pictures::DiagramCache::session().paintAll(records);
+}
+
 void SheetComposer::placeSongName(const QString &name)
 {
     if (name.isEmpty())
@@ -166,11 +185,8 @@ void SheetComposer::chacha(quint8 row, quint8 column, const PrintEntry &entry)
     // the build gives the bundle's pictures. Without the page nothing is
     // looked up: printers draw the diagram from its base line.
     const TChordRecord *record = entry.line ? &*entry.line : nullptr;
-    if (record && m_paintsPage) {
-        const QString name = diagramName(*record);
-        m_predvar = m_resources.contains(name) ? m_resources.picture(name)
-                                               : pictures::DiagramCache::session().picture(*record);
-    }
+    if (record && m_paintsPage)
+        m_predvar = pictures::chordPicture(m_resources, *record);
 
     placeText(cell.captionPlace(sheetMetrics(m_captionFont).horizontalAdvance(entry.caption)), entry.caption,
               m_captionFont);

@@ -38,17 +38,16 @@ public:
     // Draws the whole page from the entries of list, re-reading their count
     // before every cell (the preview lets the user edit the list meanwhile).
     // Each chord cell is drawn from its entry's own base line. With
-    // inPreview the event pump runs after each item. A missing diagram
-    // picture throws Error("Resource NAME not found") and ends the
-    // composition there, the cells drawn so far staying on the page; the
-    // gauge is hidden whichever way the composition ends.
+    // inPreview the event pump runs after each item. A diagram the bundle
+    // has no picture of is painted from its entry's line. The gauge is
+    // hidden whichever way the composition ends.
     void ComposeSheet(const PrintListModel &list, SheetProgress *gauge, bool inPreview);
 
     const QImage &page() const { return m_page; }
     // Whether compositions paint the page as well as the drawing (they do
     // unless told otherwise). A sheet that only goes to a printer or a PDF
-    // needs no page: its diagram pictures are then only looked for, not
-    // loaded, and page() stays empty.
+    // needs no page: its diagrams are then neither fetched nor painted, and
+    // page() stays empty.
     void setPagePainted(bool painted) { m_paintsPage = painted; }
 
     // The marks the page was painted from, in sheet pixels, for any device.
@@ -66,6 +65,9 @@ public:
     static QFont tabFont();
 
 private:
+    // Paints the diagrams of the list's cells that the bundle lacks, on a
+    // few threads, into the session's cache.
+    void paintMissingDiagrams(const PrintListModel &list) const;
     // Draws one cell: caption, diagram, fingers line, tablature line.
     void chacha(quint8 row, quint8 column, const PrintEntry &entry);
     // Paints mark on the page, when there is one, and keeps it in the drawing.

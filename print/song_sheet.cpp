@@ -232,7 +232,11 @@ CapoAdvice adviseSongCapo(const ChordProSong &song, const TChordBase &base, cons
     for (const QString &name : song.chordOccurrences())
         if (const std::optional<SongChord> chord = parseSongChord(name, letterB))
             chords.append(shiftedChord(*chord, options.transpose + options.songCapo));
-    return adviseCapo(chords, FirstVariants(base));
+    // Chords no base lists count with their generated variant 1.
+    const FirstVariants variants(base, [](const ChordId &id) -> std::optional<TChordRecord> {
+        return baseListsChord(id) ? std::nullopt : GeneratedChords::session().first(id);
+    });
+    return adviseCapo(chords, variants);
 }
 
 QString songTooLongMessage(int chords, int room)

@@ -131,10 +131,10 @@ void ChordLookup::showLine(const strunova::TChordRecord &line, const QString &na
 
 void ChordLookup::showVariantButton(int k, const QString &pictureName)
 {
-    m_variants.showPicture(k, pictureName);
     // The lookup has taken the chord into the selection before it fills the
     // buttons, so each button finds the line of its own variant.
     const strunova::TChordRecord *line = strunova::findVariantLine(m_base, m_model.selection(), k);
+    m_variants.showPicture(k, pictureName, line);
     m_variants.describe(k, line ? strunova::variantDescription(strunova::chordName(*line, *this), *line) : QString());
 }
 

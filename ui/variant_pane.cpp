@@ -4,6 +4,7 @@
 #include "app/resource_library.h"
 #include "chords/lookup.h"
 #include "chords/variant_help.h"
+#include "diagram/diagram_picture.h"
 #include "shell/widget_helpers.h"
 
 #include <QIcon>
@@ -44,10 +45,11 @@ void VariantPane::hideButtons()
         button->setVisible(false);
 }
 
-void VariantPane::showPicture(int k, const QString &pictureName)
+void VariantPane::showPicture(int k, const QString &pictureName, const strunova::TChordRecord *line)
 {
     QToolButton *shown = button(k);
-    shown->setIcon(QIcon(m_resources.pixmap(pictureName)));
+    shown->setIcon(QIcon(line ? QPixmap::fromImage(strunova::pictures::chordPicture(m_resources, pictureName, *line))
+                              : m_resources.pixmap(pictureName)));
     shown->setProperty("pictureName", pictureName);
     shown->setVisible(true);
 }

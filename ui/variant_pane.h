@@ -7,6 +7,7 @@ class QToolButton;
 
 namespace strunova {
 class ResourceLibrary;
+struct TChordRecord;
 }
 
 // Group "ВАРИАНТЫ": eight buttons with a chord's diagrams after a lookup,
@@ -19,8 +20,9 @@ public:
     VariantPane(strunova::ResourceLibrary &resources, QWidget *parent);
 
     void hideButtons();
-    // Button k (1..8) shows the picture of that name, described as given.
-    void showPicture(int k, const QString &pictureName);
+    // Button k (1..8) shows the picture of that name; a chord's diagram is
+    // painted from its line when the bundle has no picture of its name.
+    void showPicture(int k, const QString &pictureName, const strunova::TChordRecord *line = nullptr);
     void describe(int k, const QString &description);
     void showHintPictures();
     // Enables or disables all eight buttons (a lookup runs).

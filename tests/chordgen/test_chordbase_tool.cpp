@@ -242,3 +242,61 @@ TEST_F(ChordbaseTool, ChordListsAnySymbolTheBaseHolds)
     EXPECT_EQ(byName.out, byParts.out);
     EXPECT_FALSE(byName.out.isEmpty());
 }
+
+TEST_F(ChordbaseTool, TuningOptionPrintsEachInstrumentsStringsInBookOrder)
+{
+    const struct {
+        QStringList arguments;
+        const char *expected; // a part of stdout
+    } cases[]{
+        {{"find", "C", "M", "C", "--tuning", "ukulele"}, "Табулатура:  0 0 0 3\n"},
+        {{"find", "--tuning", "Укулеле", "A", "m", "A"}, "Табулатура:  2 0 0 0\nВарианты:    1 2 3 4 5 6 7 8\nПальцы:      2 0 0 0\n"},
+        {{"find", "G", "M", "G", "--tuning", "seven-string"}, "Табулатура:  0 0 0 0 0 0 0\n"},
+        {{"find", "D", "M", "D", "--tuning", "D2 A2 D3 G3 B3 E4"}, "Строй:       Гитара, Drop D (D2 A2 D3 G3 B3 E4)\nАккорд:      D\nТабулатура:  0 0 0 2 3 2\n"},
+        {{"find", "A", "m", "A", "2", "--tuning", "ukulele"}, "Вариант:     2 из 8\n"},
+        {{"tab", "X X 1 2 0 1 2", "--tuning", "seven-string"}, "Аккорд:      C\n"},
+        {{"name", "0 2 3 2", "--tuning", "ukulele"}, "G           вариант 1 из 8\n"},
+        {{"rank", "C", "M", "C", "--tuning", "ukulele"}, "C: вариантов 8 из "},
+        {{"chord", "Em", "--tuning", "seven-string"}, "1     "},
+        {{"chord", "Em", "--tuning", "seven-string"}, "2 0 0 2 0 0 2"},
+        // A tuning of one's own.
+        {{"rank", "C", "M", "C", "--tuning", "C3 G3 D4 A4"}, "Строй:       C3 G3 D4 A4\n"},
+        // Standard tuning named by its notes is the shipped base, as without the option.
+        {{"find", "A", "m", "A", "--tuning", "E2 A2 D3 G3 B3 E4"}, "Аккорд:      Am\nТабулатура:  X 0 2 2 1 0\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const ToolRun run = chordbase(c.arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.expected))) << run.out.toStdString();
+    }
+    // A tab that is no variant of any chord is not found, as in the base.
+    const ToolRun none = chordbase({"tab", "1 2 3 4", "--tuning", "ukulele"});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_TRUE(none.out.contains(QStringLiteral("Такого аккорда нет!")));
+}
+
+TEST_F(ChordbaseTool, ATuningNotUnderstoodEndsWithExitCodeTwoAndSaysWhy)
+{
+    const struct {
+        QStringList arguments;
+        const char *reason;
+    } cases[]{
+        {{"rank", "C", "M", "C", "--tuning", "H2 A2 D3 G3 B3 E4"}, "«H2»"},
+        {{"chord", "Am", "--tuning", "G4 C4 E4"}, "струн 3"},
+        {{"find", "A", "m", "A", "--tuning", "B0 E1 A1 D2 G2 B2 E3 A3"}, "струн 8"},
+        {{"tab", "0 0 0 3", "--tuning", "banjo"}, "нет такого инструмента"},
+        {{"name", "0 0 0 3", "--tuning", "G4 C4 X4 A4"}, "«X4»"},
+        {{"sheet", "list.txt", "-o", "sheet.png", "--tuning", "E2 A2 Q3 G3"}, "«Q3»"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const ToolRun run = chordbase(c.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Строй не понят: "))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.reason))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    const ToolRun wrongFrets = chordbase({"tab", "0 0 0 3 0", "--tuning", "ukulele"});
+    EXPECT_EQ(wrongFrets.exitCode, 2);
+}

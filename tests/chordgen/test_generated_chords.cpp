@@ -46,7 +46,10 @@ TEST(GeneratedChords, ChordsOfTheBaseComeOutAsTheBaseListsThem)
 }
 
 // Slash chords over kinds that take no bass: the shape a chord book shows
-// first leads, and every line keeps the base's format and rules.
+// first leads, and every line keeps the base's format and rules. Where that
+// book shape takes the bass with the hand's whole reach (the little finger
+// three frets past the others), the compact shape a teacher shows leads and
+// the book shape follows.
 TEST(GeneratedChords, SlashOverAKindWithoutBassLeadsWithTheBookShape)
 {
     struct Case {
@@ -58,6 +61,8 @@ TEST(GeneratedChords, SlashOverAKindWithoutBassLeadsWithTheBookShape)
         {"Cadd9/E", "0 3 2 0 3 0"},
         {"Asus4/E", "0 0 2 2 3 0"},
         {"Gmaj7/B", "X 2 0 0 0 2"},
+        {"Bm9/A", "X 0 0 4 2 2"},    // not 5 2 0 2 2 X
+        {"Aadd9/C#", "X 4 2 2 0 0"}, // not 9 12 11 9 12 X
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.symbol);

@@ -1,6 +1,7 @@
-// The diagrams on a printed sheet are drawn by the code that drew res.rcc's
-// pictures: the very picture at its own size, and the same ink at the six
-// dots per page pixel of a printer.
+// The diagrams on a printed sheet are drawn by the code that draws the
+// diagram pictures: the same ink at the six dots per page pixel of a printer
+// as the picture has. (That the painted picture is the built one, pixel for
+// pixel, test_diagrams_whole checks for every line of the shipped base.)
 #include "app/resource_library.h"
 #include "chords/chord_base.h"
 #include "diagram/chord_diagram.h"
@@ -30,7 +31,7 @@ protected:
         base = new TChordBase;
         resources = new ResourceLibrary;
         base->load(QStringLiteral(STRUNOVA_PROGRAM_DIR "/base.zarnik"));
-        resources->load(QStringLiteral(STRUNOVA_PROGRAM_DIR "/res.rcc"));
+        resources->load(QStringLiteral(STRUNOVA_DIAGRAM_BUNDLE));
     }
     static void TearDownTestSuite()
     {
@@ -59,40 +60,6 @@ protected:
 };
 TChordBase *ShippedDiagrams::base = nullptr;
 ResourceLibrary *ShippedDiagrams::resources = nullptr;
-
-TEST_F(ShippedDiagrams, RunTimeDrawingIsEveryBuiltPictureExactly)
-{
-    const std::vector<const TChordRecord *> records = pictureRecords();
-    ASSERT_GT(records.size(), 1000u);
-    int differing = 0;
-    for (const TChordRecord *record : records) {
-        // Drawn by a painter that has drawn before, as a sheet's painter has.
-        QImage canvas(DiagramWidth, DiagramHeight, QImage::Format_RGB32);
-        canvas.fill(Qt::gray);
-        {
-            QPainter painter(&canvas);
-            painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.setPen(QPen(Qt::magenta, 5));
-            painter.setBrush(Qt::cyan);
-            painter.setFont(QFont(QStringLiteral("DejaVu Serif"), 30));
-            pictures::paintChordDiagram(painter, *record);
-        }
-        const QImage drawn = pictures::reduceToPalette(canvas).convertToFormat(QImage::Format_RGB32);
-        const QImage built = resources->picture(diagramName(*record)).convertToFormat(QImage::Format_RGB32);
-        if (drawn != built) {
-            ++differing;
-            QRect where;
-            for (int y = 0; y < DiagramHeight; ++y)
-                for (int x = 0; x < DiagramWidth; ++x)
-                    if (drawn.pixel(x, y) != built.pixel(x, y))
-                        where |= QRect(x, y, 1, 1);
-            ADD_FAILURE() << "differs from the built picture: " << qPrintable(diagramName(*record)) << " at "
-                          << where.x() << "," << where.y() << " " << where.width() << "x" << where.height();
-            if (differing > 5)
-                return;
-        }
-    }
-}
 
 TEST_F(ShippedDiagrams, PrintedAtSixDotsPerPagePixelTheInkIsThePictures)
 {

@@ -252,6 +252,19 @@ TEST_F(SongTranspose, TheAdvisorKeepsTheLowerFretOnATieAndFollowsTheTranspositio
     }
 }
 
+// Chords no base lists count with their generated variant 1: slashes over
+// sus2, maj7 and add9 a semitone above Dsus2/F#, Fmaj7/C and Cadd9/E, all
+// three open shapes at capo 1.
+TEST_F(SongTranspose, TheAdvisorCountsGeneratedChords)
+{
+    const CapoAdvice advice = adviseSongCapo(
+        ChordProSong::fromText(QStringLiteral("[Ebsus2/G] [Gbmaj7/Db] [Dbadd9/F] [Ebsus2/G]")), *base, {US, Sharps});
+    EXPECT_EQ(advice.chords, 3);
+    EXPECT_EQ(advice.fret, 1) << qPrintable(capoAdviceText(advice));
+    EXPECT_EQ(advice.openChords[1], 3);
+    EXPECT_EQ(advice.openOccurrences[1], 4);
+}
+
 // The advice counts the chords as played: a capo must bring two more
 // distinct chords and a quarter more of the playing to open shapes, and
 // frets 6 and 7 must open every chord.

@@ -94,6 +94,30 @@ TEST(PictureTool, DrawsEveryNamedPictureAndOneDiagramPerGoodLine)
     EXPECT_FALSE(files.contains(QStringLiteral("strunova.png")));
 }
 
+// The shipped bundle: the fixed art and no chord diagram, which the program
+// paints when it shows one.
+TEST(PictureTool, WithoutABaseDrawsTheFixedArtAlone)
+{
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString out = work.filePath(QStringLiteral("res"));
+    QProcess tool;
+    prepare(tool);
+    tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tool.start(QStringLiteral(STRUNOVA_RESGEN), {out});
+    ASSERT_TRUE(tool.waitForFinished(120000));
+    ASSERT_EQ(tool.exitCode(), 0);
+    QStringList names;
+    for (const QString &file : listedFiles(QDir(out).filePath(QStringLiteral("res.qrc"))))
+        names << file.section(u'.', 0, 0);
+    for (const char *name : {"SPLASH", "gref1", "HINT1", "MENU_SONG", "audioon"})
+        EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
+    // No diagram name: D, the root's number, D, the kind, ...
+    for (const QString &name : names)
+        EXPECT_FALSE(name.size() > 1 && name.startsWith(u'D') && name.at(1).isDigit()) << qPrintable(name);
+    EXPECT_EQ(QImage(QDir(out).filePath(QStringLiteral("strunova.png"))).size(), QSize(256, 256));
+}
+
 TEST(PictureTool, MissingBaseFileFailsWithoutAList)
 {
     QTemporaryDir work;

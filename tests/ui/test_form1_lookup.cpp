@@ -1,6 +1,8 @@
 #include "window_fixture.h"
 
 #include "chords/lookup.h"
+#include "diagram/chord_diagram.h"
+#include "diagram/diagram_picture.h"
 #include "fretboard/fret_grid.h"
 #include "fretboard/glow_label.h"
 
@@ -86,6 +88,34 @@ TEST_F(Form1Lookup, SlashChordAndNotFound)
     EXPECT_EQ(control<QLabel>(*form, "sLabel2")->text(), NoChordText);
     EXPECT_EQ(control<QLabel>(*form, "Tabulatura")->text(), " ");
     EXPECT_EQ(variantPictures(*form), QStringList(8));
+}
+
+// A chord whose diagram the bundle has no picture of shows the diagram
+// painted from its line on its button, the pixels the build would draw; one
+// the bundle holds shows the bundle's picture.
+TEST_F(Form1Lookup, VariantButtonsPaintTheDiagramsTheBundleLacks)
+{
+    restart(strunova::testing::smallBase() + "0@7@0@3 3 3 3 3 3@1.1@111111@" + QByteArray(96, '0') + "\r\n");
+    struct Case {
+        int root, kind;
+        QString picture;
+        bool inBundle;
+    } cases[] = {{0, 1, "D0D7D0D1D1", false}, {9, KindMinor, "D9DmD9D3D1", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.picture));
+        chooseChord(c.root, c.kind, c.root);
+        control<QPushButton>(*form, "sButton1")->click();
+        ASSERT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+        ASSERT_EQ(variantPictures(*form)[0], c.picture);
+        EXPECT_EQ(resources->contains(c.picture), c.inBundle);
+        const TChordRecord *line = findVariantLine(*base, form->model().selection(), 1);
+        ASSERT_NE(line, nullptr);
+        const QSize size(pictures::DiagramWidth, pictures::DiagramHeight);
+        const QImage shown = variantButtons(*form)[0]->icon().pixmap(size).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = (c.inBundle ? resources->picture(c.picture) : pictures::diagramPicture(*line))
+                                    .convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(shown == expected);
+    }
 }
 
 TEST_F(Form1Lookup, VariantButtonBeforeAnyLookupFindsNothing)
@@ -201,14 +231,16 @@ TEST_F(Form1Lookup, MalformedLinesAreReportedOnceAndSkipped)
 
 TEST_F(Form1Lookup, MissingDiagramEndsTheLookupWithItsNameAndUnlocksTheControls)
 {
-    // A chord whose pictures were never drawn.
+    // A chord whose pictures were never drawn: its first variant has a line,
+    // whose diagram is painted; its second has neither a line nor a picture.
     QByteArray base = strunova::testing::smallBase();
     base.append("1@m@1@X X X X X X@2.1@000000@" + QByteArray(96, '0') + "\r\n");
     restart(base);
     chooseChord(1, KindMinor, 1);
     control<QPushButton>(*form, "sButton1")->click();
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], QStringLiteral("Resource D1DmD1D2D1 not found"));
+    EXPECT_EQ(errors[0], QStringLiteral("Resource D1DmD1D2D2 not found"));
+    EXPECT_EQ(variantPictures(*form)[0], QStringLiteral("D1DmD1D2D1"));
     EXPECT_EQ(control<QLabel>(*form, "sLabel2")->text(), "C#m"); // what was shown before the failure stays
     EXPECT_TRUE(control<QPushButton>(*form, "sButton1")->isEnabled());
     for (QToolButton *button : variantButtons(*form))

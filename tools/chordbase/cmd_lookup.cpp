@@ -1,5 +1,6 @@
 #include "tools/chordbase/commands.h"
 #include "tools/chordbase/terminal_view.h"
+#include "tools/chordbase/tuning_option.h"
 
 #include "chords/chord_base.h"
 #include "chords/error.h"
@@ -66,6 +67,9 @@ bool tabNamesFileFirst(const QStringList &arguments)
 int runFind(const QStringList &given)
 {
     QStringList arguments = given;
+    const TuningChoice tuning = takeTuning(arguments, "find");
+    if (!tuning.understood)
+        return ExitUsage;
     QString basePath;
     if (!takeBasePath(arguments, findNamesFileFirst, basePath))
         return usageError("find", QStringLiteral("после --base нужно имя файла"));
@@ -85,6 +89,12 @@ int runFind(const QStringList &given)
         variant = arguments[3].toInt(&ok);
         if (!ok || variant < 1 || variant > strunova::VariantButtonCount)
             return usageError("find", QStringLiteral("номер варианта '%1' не 1..8").arg(arguments[3]));
+    }
+    if (tuning.other) {
+        const int kindIndex = strunova::kindIndex(kind);
+        if (kindIndex < 0)
+            return usageError("find", QStringLiteral("нет вида '%1'").arg(arguments[1]));
+        return findOnInstrument(*tuning.other, {root, kindIndex, bass}, variant);
     }
     strunova::TChordBase base;
     if (!loadBase("find", basePath, base))
@@ -107,11 +117,16 @@ int runFind(const QStringList &given)
 int runTab(const QStringList &given)
 {
     QStringList arguments = given;
+    const TuningChoice tuning = takeTuning(arguments, "tab");
+    if (!tuning.understood)
+        return ExitUsage;
     QString basePath;
     if (!takeBasePath(arguments, tabNamesFileFirst, basePath))
         return usageError("tab", QStringLiteral("после --base нужно имя файла"));
     if (arguments.size() != 1)
         return usageError("tab", QStringLiteral("нужна табулатура в кавычках, струны 6..1"));
+    if (tuning.other)
+        return tabOnInstrument(*tuning.other, arguments[0]);
     strunova::TChordBase base;
     if (!loadBase("tab", basePath, base))
         return ExitUsage;

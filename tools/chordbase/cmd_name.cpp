@@ -1,4 +1,5 @@
 #include "tools/chordbase/commands.h"
+#include "tools/chordbase/tuning_option.h"
 
 #include "chordgen/base_rules.h"
 #include "chordgen/chord_theory.h"
@@ -65,10 +66,15 @@ int runName(const QStringList &arguments)
 {
     QString basePath;
     QStringList rest = arguments;
+    const TuningChoice tuning = takeTuning(rest, "name");
+    if (!tuning.understood)
+        return ExitUsage;
     if (!takeOption(rest, QStringLiteral("--base"), basePath))
         return usageError("name", QStringLiteral("после --base нужно имя файла"));
     if (rest.size() != 1)
         return usageError("name", QStringLiteral("нужна одна табулатура в кавычках, струны 6..1"));
+    if (tuning.other)
+        return nameOnInstrument(*tuning.other, rest[0]);
     const std::optional<Shape> shape = parseShape(rest[0]);
     if (!shape)
         return usageError("name", QStringLiteral("'%1' не шесть ладов 0..15 или X через пробел").arg(rest[0]));

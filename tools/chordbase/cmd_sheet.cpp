@@ -1,5 +1,6 @@
 #include "tools/chordbase/commands.h"
 #include "tools/chordbase/song_arguments.h"
+#include "tools/chordbase/tuning_option.h"
 
 #include "app/resource_library.h"
 #include "chordgen/generated_chords.h"
@@ -176,8 +177,20 @@ int noSheet(int exitCode)
 
 } // namespace
 
-int runSheet(const QStringList &arguments)
+int runSheet(const QStringList &given)
 {
+    QStringList arguments = given;
+    const TuningChoice tuning = takeTuning(arguments, "sheet");
+    if (!tuning.understood)
+        return ExitUsage;
+    // The sheet draws six-string diagrams in standard tuning; a tuning that
+    // sounds as that (named by its notes, say) makes the same sheet.
+    if (tuning.other) {
+        printError(QStringLiteral("chordbase sheet: диаграммы листа рисуются для гитары в строе E2 A2 D3 G3 B3 E4; "
+                                  "для строя «%1» аккорды показывают rank, chord, find, tab и name.\n")
+                       .arg(tuning.other->name));
+        return noSheet(ExitUsage);
+    }
     SheetArguments args;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];

@@ -1,5 +1,6 @@
 // chordbase: writes, checks and searches the chord base from the terminal.
 #include "tools/chordbase/commands.h"
+#include "tools/chordbase/tuning_option.h"
 
 #include "chords/chord_record.h"
 
@@ -22,6 +23,7 @@ QString usage()
     kinds.first() += QStringLiteral(" (или латинская M)");
     text += QStringLiteral("\nROOT и BASS: %1 (или Db, Eb, Gb, Ab, Bb, или номер 0..11).\nKIND: %2.\n")
                 .arg(notes.join(u' '), kinds.join(u' '));
+    text += chordbase::tuningUsage();
     return text;
 }
 

@@ -1,5 +1,10 @@
 // Draws the program's pictures into a folder and lists them in res.qrc.
-// Usage: strunova_resgen BASE_FILE OUTPUT_DIR
+// Usage: strunova_resgen [BASE_FILE] OUTPUT_DIR
+// The shipped bundle holds the fixed art only (splash, boards, icons, hints,
+// glyphs): the program paints chord diagrams from their fingerings when it
+// shows them. Given a base, the generator also draws one diagram per line,
+// as the bundle once held them; the tests check the painted diagrams
+// against those pictures.
 #include "tools/resgen/pictures.h"
 
 #include "chords/chord_base.h"
@@ -90,30 +95,34 @@ bool writeQrc(const QDir &out, const QStringList &files)
 int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: strunova_resgen BASE_FILE OUTPUT_DIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: strunova_resgen [BASE_FILE] OUTPUT_DIR\n");
         return 2;
     }
     QElapsedTimer clock;
     clock.start();
-    const QString basePath = QString::fromLocal8Bit(argv[1]);
-    const QDir out(QString::fromLocal8Bit(argv[2]));
+    const bool withDiagrams = argc == 3;
+    const QString basePath = withDiagrams ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QDir out(QString::fromLocal8Bit(argv[argc - 1]));
+
+    // The base is read before anything is written: a bad base leaves no list.
+    strunova::TChordBase base;
+    if (withDiagrams) {
+        try {
+            base.load(basePath);
+        } catch (const strunova::Error &error) {
+            std::fprintf(stderr, "strunova_resgen: %s\n", qPrintable(error.message()));
+            return 1;
+        }
+        // Malformed lines get no picture; the program reports them itself when it loads the base.
+        for (const auto &problem : base.problems())
+            std::fprintf(stderr, "strunova_resgen: %s line %d skipped: %s\n", qPrintable(basePath),
+                         problem.lineNumber, qPrintable(problem.reason));
+    }
     if (!QDir().mkpath(out.path())) {
         std::fprintf(stderr, "strunova_resgen: cannot create %s\n", qPrintable(out.path()));
         return 1;
     }
-
-    strunova::TChordBase base;
-    try {
-        base.load(basePath);
-    } catch (const strunova::Error &error) {
-        std::fprintf(stderr, "strunova_resgen: %s\n", qPrintable(error.message()));
-        return 1;
-    }
-    // Malformed lines get no picture; the program reports them itself when it loads the base.
-    for (const auto &problem : base.problems())
-        std::fprintf(stderr, "strunova_resgen: %s line %d skipped: %s\n", qPrintable(basePath),
-                     problem.lineNumber, qPrintable(problem.reason));
 
     QStringList files;
     QSet<QString> written;
