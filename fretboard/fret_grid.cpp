@@ -3,6 +3,7 @@
 #include "fretboard/glow_label.h"
 #include "chords/note_names.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -13,7 +14,7 @@ namespace strunova {
 namespace {
 
 const QString BoardName = QStringLiteral("noteGrid");
-const QString AllNotesDescription = QStringLiteral("Все ноты грифа");
+const QString AllNotesDescription = QCoreApplication::translate("TFretGrid", "Все ноты грифа");
 
 // The board is as large as the window's client area so that the cells keep
 // their places in its coordinates. Assistive technology is told the part
@@ -84,7 +85,7 @@ void TFretGrid::BuildGrid(QWidget *parent)
     m_board->setObjectName(BoardName);
     m_board->setGeometry(parent->rect());
     m_board->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_board->setAccessibleName(QStringLiteral("Гриф"));
+    m_board->setAccessibleName(QCoreApplication::translate("TFretGrid", "Гриф"));
     m_board->setAccessibleDescription(AllNotesDescription);
     m_fingers.fill(-1);
     const QFont font = cellFont();
@@ -119,10 +120,10 @@ void TFretGrid::BuildGrid(QWidget *parent)
 
 QString TFretGrid::cellDescription(int string, int fret, const QString &note, int finger)
 {
-    QString text = fret == 0 ? QStringLiteral("струна %1, открытая, %2").arg(string).arg(note)
-                             : QStringLiteral("струна %1, лад %2, %3").arg(string).arg(fret).arg(note);
+    QString text = fret == 0 ? QCoreApplication::translate("TFretGrid", "струна %1, открытая, %2").arg(string).arg(note)
+                             : QCoreApplication::translate("TFretGrid", "струна %1, лад %2, %3").arg(string).arg(fret).arg(note);
     if (finger > 0)
-        text += QStringLiteral(", палец %1").arg(finger);
+        text += QCoreApplication::translate("TFretGrid", ", палец %1").arg(finger);
     return text;
 }
 

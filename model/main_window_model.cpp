@@ -3,9 +3,31 @@
 #include "chords/error.h"
 #include "chords/note_names.h"
 
+#include "app/settings.h"
+#include "sound/sound_controls.h"
+
+#include <algorithm>
+
 namespace strunova {
 
-MainWindowModel::MainWindowModel(QObject *parent) : QObject(parent), m_printList(new PrintListModel(this))
+namespace {
+
+// Sets a value and says once whether it changed.
+template <typename T> bool change(T &value, const T &next)
+{
+    if (value == next)
+        return false;
+    value = next;
+    return true;
+}
+
+} // namespace
+
+// The sound and view start as a run without a settings file has them.
+MainWindowModel::MainWindowModel(QObject *parent)
+    : QObject(parent), m_program(SettingsValues().inst), m_volume(SettingsValues().volume),
+      m_strumsSixToOne(SettingsValues().play), m_speed(SettingsValues().speed), m_tabBoxShown(SettingsValues().tab),
+      m_settingsBoxShown(SettingsValues().nastr), m_printList(new PrintListModel(this))
 {
     m_printList->setObjectName(QStringLiteral("printList"));
 }
@@ -73,6 +95,61 @@ void MainWindowModel::setTurnFlag(bool turnFlag)
         return;
     m_turnFlag = turnFlag;
     Q_EMIT turnFlagChanged(turnFlag);
+}
+
+void MainWindowModel::setProgram(int program)
+{
+    if (change(m_program, program))
+        Q_EMIT programChanged(program);
+}
+
+void MainWindowModel::setVolume(int volume)
+{
+    if (change(m_volume, std::clamp(volume, VolumeMinimum, VolumeMaximum)))
+        Q_EMIT volumeChanged(m_volume);
+}
+
+void MainWindowModel::toggleMute()
+{
+    // The flag first, so that what follows the volume reads the new state.
+    m_muted = !m_muted;
+    if (m_muted) {
+        m_volumeBeforeMute = m_volume;
+        Q_EMIT mutedChanged(true);
+        setVolume(VolumeMaximum);
+    } else {
+        Q_EMIT mutedChanged(false);
+        setVolume(m_volumeBeforeMute);
+    }
+}
+
+void MainWindowModel::setStrumsSixToOne(bool sixToOne)
+{
+    if (change(m_strumsSixToOne, sixToOne))
+        Q_EMIT strumDirectionChanged(sixToOne);
+}
+
+void MainWindowModel::setSpeed(int speed)
+{
+    if (change(m_speed, std::clamp(speed, SpeedMinimum, SpeedMaximum)))
+        Q_EMIT speedChanged(m_speed);
+}
+
+void MainWindowModel::stepSpeed(int delta)
+{
+    setSpeed(StepSpeed(m_speed, delta));
+}
+
+void MainWindowModel::setTabBoxShown(bool shown)
+{
+    if (change(m_tabBoxShown, shown))
+        Q_EMIT tabBoxShownChanged(shown);
+}
+
+void MainWindowModel::setSettingsBoxShown(bool shown)
+{
+    if (change(m_settingsBoxShown, shown))
+        Q_EMIT settingsBoxShownChanged(shown);
 }
 
 } // namespace strunova

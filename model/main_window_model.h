@@ -75,6 +75,32 @@ public:
     bool turnFlag() const { return m_turnFlag; }
     void setTurnFlag(bool turnFlag);
 
+    // The sound: the General MIDI program chosen in the instrument list (its
+    // index there, -1 for none), the volume position -127 (loudest) .. 0
+    // (silent), and the sound switch. Muting keeps the position it had and
+    // moves the volume to silence; unmuting brings the kept position back.
+    int program() const { return m_program; }
+    void setProgram(int program);
+    int volume() const { return m_volume; }
+    void setVolume(int volume);
+    bool muted() const { return m_muted; }
+    void toggleMute();
+
+    // The strum: from string 6 to 1 when true, else 1 to 6; the pause
+    // between strings in milliseconds, 0..1000.
+    bool strumsSixToOne() const { return m_strumsSixToOne; }
+    void setStrumsSixToOne(bool sixToOne);
+    int speed() const { return m_speed; }
+    void setSpeed(int speed);
+    // The speed buttons: a step of delta milliseconds, stopping at either end.
+    void stepSpeed(int delta);
+
+    // Whether the tablature and settings boxes are shown.
+    bool tabBoxShown() const { return m_tabBoxShown; }
+    void setTabBoxShown(bool shown);
+    bool settingsBoxShown() const { return m_settingsBoxShown; }
+    void setSettingsBoxShown(bool shown);
+
     // The chords collected for the sheet, in list order, with the selection
     // the list box shows. The preview edits a copy of its entries, never this.
     PrintListModel &printList() { return *m_printList; }
@@ -86,6 +112,13 @@ Q_SIGNALS:
     void shownChordChanged();
     void namingChanged();
     void turnFlagChanged(bool turnFlag);
+    void programChanged(int program);
+    void volumeChanged(int volume);
+    void mutedChanged(bool muted);
+    void strumDirectionChanged(bool sixToOne);
+    void speedChanged(int speed);
+    void tabBoxShownChanged(bool shown);
+    void settingsBoxShownChanged(bool shown);
 
 private:
     TChordSelection m_selection;
@@ -94,6 +127,14 @@ private:
     Spelling m_spelling = Spelling::Sharps;
     int m_notationIndex = 0;
     bool m_turnFlag = true;
+    int m_program;
+    int m_volume;
+    bool m_muted = false;
+    int m_volumeBeforeMute = 0;
+    bool m_strumsSixToOne;
+    int m_speed;
+    bool m_tabBoxShown;
+    bool m_settingsBoxShown;
     PrintListModel *m_printList; // a child object
 };
 

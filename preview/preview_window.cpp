@@ -35,7 +35,7 @@ TForm3::TForm3(const strunova::ResourceLibrary &resources, QWidget *parent)
     : QWidget(parent), m_composer(resources)
 {
     setObjectName(QStringLiteral("TForm3"));
-    setWindowTitle(QStringLiteral("Предварительный просмотр"));
+    setWindowTitle(QCoreApplication::translate("TForm3", "Предварительный просмотр"));
     createControls();
     wireHandlers();
     routeKeys();
@@ -77,11 +77,11 @@ void TForm3::createControls()
     print->setObjectName(QStringLiteral("print"));
     print->setGeometry(PagePlace);
     print->setPicture(&m_composer.page());
-    setHint(print, QStringLiteral("Окно просмотра"));
-    print->setAccessibleName(QStringLiteral("Лист аккордов"));
+    setHint(print, QCoreApplication::translate("TForm3", "Окно просмотра"));
+    print->setAccessibleName(QCoreApplication::translate("TForm3", "Лист аккордов"));
     print->setAccessibleDescription(strunova::sheetDescription({}));
 
-    sLabel1 = new QLabel(QStringLiteral("Список печати:"), content);
+    sLabel1 = new QLabel(QCoreApplication::translate("TForm3", "Список печати:"), content);
     sLabel1->setObjectName(QStringLiteral("sLabel1"));
     // The caption's place; it grows to the right when the font in use
     // writes it wider than the 77 pixels it was laid out for.
@@ -97,18 +97,18 @@ void TForm3::createControls()
     sListBox1->setAccessibleName(sLabel1->text());
     sLabel1->setBuddy(sListBox1);
 
-    sButton5 = makeButton(content, QStringLiteral("sButton5"), QStringLiteral("Вверх"), {820, 562, 37, 25},
-                          QStringLiteral("Поднять выбранный аккорд вверх по списку "));
-    sButton6 = makeButton(content, QStringLiteral("sButton6"), QStringLiteral("Вниз"), {863, 562, 37, 25},
-                          QStringLiteral("Опустить выбранный аккорд вниз по списку"));
-    sButton4 = makeButton(content, QStringLiteral("sButton4"), QStringLiteral("Удалить"), {909, 561, 81, 25},
-                          QStringLiteral("Удалить выбранный аккорд"));
-    sButton3 = makeButton(content, QStringLiteral("sButton3"), QStringLiteral("Добавить пробел"), {819, 594, 172, 25},
-                          QStringLiteral("Добавить промежуток размером в 1 аккорд"));
-    sButton1 = makeButton(content, QStringLiteral("sButton1"), QStringLiteral("Применить"), {820, 623, 173, 25},
-                          QStringLiteral("Применить изменения"));
-    sButton2 = makeButton(content, QStringLiteral("sButton2"), QStringLiteral("Печать"), {819, 652, 173, 25},
-                          QStringLiteral("Вывести на печать"));
+    sButton5 = makeButton(content, QStringLiteral("sButton5"), QCoreApplication::translate("TForm3", "Вверх"), {820, 562, 37, 25},
+                          QCoreApplication::translate("TForm3", "Поднять выбранный аккорд вверх по списку "));
+    sButton6 = makeButton(content, QStringLiteral("sButton6"), QCoreApplication::translate("TForm3", "Вниз"), {863, 562, 37, 25},
+                          QCoreApplication::translate("TForm3", "Опустить выбранный аккорд вниз по списку"));
+    sButton4 = makeButton(content, QStringLiteral("sButton4"), QCoreApplication::translate("TForm3", "Удалить"), {909, 561, 81, 25},
+                          QCoreApplication::translate("TForm3", "Удалить выбранный аккорд"));
+    sButton3 = makeButton(content, QStringLiteral("sButton3"), QCoreApplication::translate("TForm3", "Добавить пробел"), {819, 594, 172, 25},
+                          QCoreApplication::translate("TForm3", "Добавить промежуток размером в 1 аккорд"));
+    sButton1 = makeButton(content, QStringLiteral("sButton1"), QCoreApplication::translate("TForm3", "Применить"), {820, 623, 173, 25},
+                          QCoreApplication::translate("TForm3", "Применить изменения"));
+    sButton2 = makeButton(content, QStringLiteral("sButton2"), QCoreApplication::translate("TForm3", "Печать"), {819, 652, 173, 25},
+                          QCoreApplication::translate("TForm3", "Вывести на печать"));
 
     // The preview routes Enter itself (it recomposes the sheet), so its
     // buttons leave the key alone.

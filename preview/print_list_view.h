@@ -7,9 +7,9 @@ namespace strunova {
 class PrintListModel;
 
 // A window's list box over a print list: single selection, unsorted, rows
-// 16 pixels high whatever the font. What the user selects (a click, the
-// arrow keys) becomes the list's selection, and the list's selection (set
-// by its editing rules) is what the box shows, scrolled into view.
+// 16 pixels high whatever the font. The box works on the list's own
+// selection model, so what the user selects (a click, the arrow keys) is the
+// list's selection, and the row the editing rules select is scrolled into view.
 class PrintListView : public QListView {
     Q_OBJECT
 public:
@@ -22,11 +22,9 @@ public:
     PrintListModel *printList() const { return m_list; }
 
 private:
-    void showSelected(int row);
-    void takeUsersSelection();
+    void scrollToSelected(int row);
 
     PrintListModel *m_list = nullptr;
-    bool m_following = false; // the box is being set to the list's selection
 };
 
 } // namespace strunova

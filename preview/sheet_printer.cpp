@@ -4,6 +4,7 @@
 #include "print/page_printer.h"
 #include "print/song_painter.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -24,12 +25,12 @@ void printSheet(QPrinter &printer, const SheetDrawing &sheet)
     printer.setDocName(QString());
     QPainter painter;
     if (!painter.begin(&printer))
-        throw Error(QStringLiteral("Не удалось начать печать на принтере «%1».").arg(printerDisplayName(printer)));
+        throw Error(QCoreApplication::translate("SheetPrinter", "Не удалось начать печать на принтере «%1».").arg(printerDisplayName(printer)));
     // With full-page off the painter's origin is the printable area's corner.
     paintSheetPage(painter, sheet);
     const bool ended = painter.end();
     if (!ended || printer.printerState() == QPrinter::Error)
-        throw Error(QStringLiteral("Печать на принтере «%1» не удалась.").arg(printerDisplayName(printer)));
+        throw Error(QCoreApplication::translate("SheetPrinter", "Печать на принтере «%1» не удалась.").arg(printerDisplayName(printer)));
 }
 
 void printSongPages(QPrinter &printer, const std::vector<SongPage> &pages, const QString &title)
@@ -39,16 +40,16 @@ void printSongPages(QPrinter &printer, const std::vector<SongPage> &pages, const
     printer.setDocName(title);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw Error(QStringLiteral("Не удалось начать печать на принтере «%1».").arg(printerDisplayName(printer)));
+        throw Error(QCoreApplication::translate("SheetPrinter", "Не удалось начать печать на принтере «%1».").arg(printerDisplayName(printer)));
     const QRectF paper(QPointF(0, 0), printer.paperRect(QPrinter::DevicePixel).size());
     for (size_t i = 0; i < pages.size(); ++i) {
         if (i > 0 && !printer.newPage())
-            throw Error(QStringLiteral("Печать на принтере «%1» не удалась.").arg(printerDisplayName(printer)));
+            throw Error(QCoreApplication::translate("SheetPrinter", "Печать на принтере «%1» не удалась.").arg(printerDisplayName(printer)));
         paintSongPage(painter, pages[i], paper);
     }
     const bool ended = painter.end();
     if (!ended || printer.printerState() == QPrinter::Error)
-        throw Error(QStringLiteral("Печать на принтере «%1» не удалась.").arg(printerDisplayName(printer)));
+        throw Error(QCoreApplication::translate("SheetPrinter", "Печать на принтере «%1» не удалась.").arg(printerDisplayName(printer)));
 }
 
 void usePdfOutput(QPrinter &printer, const QString &path)

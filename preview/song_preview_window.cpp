@@ -5,6 +5,7 @@
 #include "preview/sheet_printer.h"
 #include "print/song_painter.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +19,7 @@ SongPreviewWindow::SongPreviewWindow(std::vector<strunova::SongPage> pages, cons
     : QWidget(parent, Qt::Window), m_pages(std::move(pages)), m_title(title)
 {
     setObjectName(QStringLiteral("songPreview"));
-    setWindowTitle(QStringLiteral("Песня — просмотр"));
+    setWindowTitle(QCoreApplication::translate("SongPreviewWindow", "Песня — просмотр"));
     createControls();
     wireHandlers();
     m_printDialog = [this](QPrinter &printer) {
@@ -26,7 +27,7 @@ SongPreviewWindow::SongPreviewWindow(std::vector<strunova::SongPage> pages, cons
         return dialog.exec() == QDialog::Accepted;
     };
     m_chooseFile = [this] {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить PDF"), m_title + QStringLiteral(".pdf"),
+        return QFileDialog::getSaveFileName(this, QCoreApplication::translate("SongPreviewWindow", "Сохранить PDF"), m_title + QStringLiteral(".pdf"),
                                             QStringLiteral("PDF (*.pdf)"));
     };
     resize(PageWidth + 60, 900);
@@ -38,12 +39,12 @@ void SongPreviewWindow::createControls()
 {
     auto *layout = new QVBoxLayout(this);
     auto *buttons = new QHBoxLayout;
-    m_print = new QPushButton(QStringLiteral("Печать"), this);
+    m_print = new QPushButton(QCoreApplication::translate("SongPreviewWindow", "Печать"), this);
     m_print->setObjectName(QStringLiteral("printSong"));
-    m_print->setToolTip(QStringLiteral("Напечатать песню"));
-    m_savePdf = new QPushButton(QStringLiteral("Сохранить PDF…"), this);
+    m_print->setToolTip(QCoreApplication::translate("SongPreviewWindow", "Напечатать песню"));
+    m_savePdf = new QPushButton(QCoreApplication::translate("SongPreviewWindow", "Сохранить PDF…"), this);
     m_savePdf->setObjectName(QStringLiteral("saveSongPdf"));
-    m_savePdf->setToolTip(QStringLiteral("Сохранить страницы песни в файл PDF"));
+    m_savePdf->setToolTip(QCoreApplication::translate("SongPreviewWindow", "Сохранить страницы песни в файл PDF"));
     buttons->addWidget(m_print);
     buttons->addWidget(m_savePdf);
     buttons->addStretch(1);
@@ -61,7 +62,7 @@ void SongPreviewWindow::createControls()
         picture->setObjectName(QStringLiteral("songPage%1").arg(page.number));
         picture->setPixmap(QPixmap::fromImage(strunova::songPageImage(page, PageWidth)));
         picture->setFrameShape(QFrame::Box);
-        picture->setAccessibleName(QStringLiteral("Страница %1").arg(page.number));
+        picture->setAccessibleName(QCoreApplication::translate("SongPreviewWindow", "Страница %1").arg(page.number));
         pagesLayout->addWidget(picture);
     }
     m_scroll->setWidget(column);

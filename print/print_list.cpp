@@ -6,7 +6,12 @@
 
 namespace strunova {
 
-PrintListModel::PrintListModel(QObject *parent) : QAbstractListModel(parent) {}
+PrintListModel::PrintListModel(QObject *parent)
+    : QAbstractListModel(parent), m_selection(new QItemSelectionModel(this, this))
+{
+    // A click or an arrow key in a list box changes the selection here.
+    connect(m_selection, &QItemSelectionModel::selectionChanged, this, &PrintListModel::announceSelection);
+}
 
 int PrintListModel::rowCount(const QModelIndex &parent) const
 {
@@ -31,14 +36,32 @@ QStringList PrintListModel::texts() const
     return result;
 }
 
+int PrintListModel::selected() const
+{
+    const QModelIndexList rows = m_selection->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void PrintListModel::announceSelection()
+{
+    if (m_editing)
+        return;
+    const int row = selected();
+    if (row == m_announced)
+        return;
+    m_announced = row;
+    Q_EMIT selectedChanged(row);
+}
+
 void PrintListModel::select(int row)
 {
-    if (row < 0 || row >= count())
-        row = -1;
-    if (row == m_selected)
-        return;
-    m_selected = row;
-    Q_EMIT selectedChanged(row);
+    if (row < 0 || row >= count()) {
+        m_selection->clear();
+    } else {
+        // The current row goes with it, so a list box's arrow keys start there.
+        m_selection->setCurrentIndex(index(row), QItemSelectionModel::ClearAndSelect);
+    }
+    announceSelection();
 }
 
 void PrintListModel::append(PrintEntry entry)
@@ -49,33 +72,27 @@ void PrintListModel::append(PrintEntry entry)
 void PrintListModel::insert(int row, PrintEntry entry)
 {
     row = std::clamp(row, 0, count());
-    const int selectedBefore = m_selected;
+    // The selection stays on its entry: the selection model moves with the rows.
+    m_editing = true;
     beginInsertRows(QModelIndex(), row, row);
     m_entries.insert(m_entries.begin() + row, std::move(entry));
-    // The selection stays on its entry, as a view's does.
-    if (m_selected >= row)
-        ++m_selected;
     endInsertRows();
+    m_editing = false;
     Q_EMIT countChanged(count());
-    if (m_selected != selectedBefore)
-        Q_EMIT selectedChanged(m_selected);
+    announceSelection();
 }
 
 void PrintListModel::remove(int row)
 {
     if (row < 0 || row >= count())
         return;
-    const int selectedBefore = m_selected;
+    m_editing = true;
     beginRemoveRows(QModelIndex(), row, row);
     m_entries.erase(m_entries.begin() + row);
-    if (m_selected == row)
-        m_selected = -1;
-    else if (m_selected > row)
-        --m_selected;
     endRemoveRows();
+    m_editing = false;
     Q_EMIT countChanged(count());
-    if (m_selected != selectedBefore)
-        Q_EMIT selectedChanged(m_selected);
+    announceSelection();
 }
 
 void PrintListModel::swap(int first, int second)
@@ -89,15 +106,16 @@ void PrintListModel::swap(int first, int second)
 
 void PrintListModel::setEntries(std::vector<PrintEntry> entries, int selected)
 {
+    m_editing = true;
     beginResetModel();
     m_entries = std::move(entries);
-    m_selected = -1;
     endResetModel();
+    m_selection->clear();
+    m_editing = false;
     Q_EMIT countChanged(count());
-    // A reset clears what views select: they are told the selection afresh
-    // even when it is the row it was.
-    m_selected = selected >= 0 && selected < count() ? selected : -1;
-    Q_EMIT selectedChanged(m_selected);
+    // A reset is told afresh even when the row is the one it was.
+    m_announced = -2;
+    select(selected);
 }
 
 std::vector<PrintEntry> entriesFromTexts(const QStringList &texts, const TChordBase &base)

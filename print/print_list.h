@@ -4,6 +4,7 @@
 // the chord headers include, and can parse them only once Qt's have set up
 // the compiler's macros.
 #include <QAbstractListModel>
+#include <QItemSelectionModel>
 #include <QStringList>
 #include <vector>
 
@@ -20,8 +21,9 @@ inline constexpr int MaxPrintItems = Sheet::CellCount;
 // An ordered list of print entries with at most one selected. The main
 // window's print list and the preview's copy are each one of these, shown by
 // a list box; tests and the command-line tool use it without a window.
-// Views show each entry's text; the selection is the model's own, and the
-// list boxes follow it (and report the user's choice back through select).
+// Views show each entry's text. The selection has one owner, the list's own
+// selection model: list boxes take it as theirs, so what the user selects
+// there and what the editing rules select are the same thing.
 class PrintListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -37,7 +39,9 @@ public:
     QStringList texts() const;
 
     // The selected row, or -1 when nothing is selected.
-    int selected() const { return m_selected; }
+    int selected() const;
+    // The selection itself, for the views to share.
+    QItemSelectionModel *selectionModel() const { return m_selection; }
     // Selects row; -1 or a row outside the list leaves nothing selected.
     void select(int row);
 
@@ -57,8 +61,14 @@ Q_SIGNALS:
     void countChanged(int count);
 
 private:
+    // Says selectedChanged when the selected row differs from the one last
+    // said; while an edit runs, once when it ends.
+    void announceSelection();
+
     std::vector<PrintEntry> m_entries;
-    int m_selected = -1;
+    QItemSelectionModel *m_selection; // a child object
+    int m_announced = -1;
+    bool m_editing = false;
 };
 
 // Entries for item texts, each with the base line its tablature names.

@@ -2,6 +2,7 @@
 
 #include "app/error_report.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGraphicsDropShadowEffect>
@@ -52,7 +53,7 @@ void addShadow(QLabel *label, quint32 colourWord)
 TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("TForm2"));
-    setWindowTitle(QStringLiteral("О Программе"));
+    setWindowTitle(QCoreApplication::translate("TForm2", "О Программе"));
     // Only a close button on the title bar.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
@@ -74,7 +75,7 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Window)
     // The title lies on the light banner whatever the skin: its colour is the banner's.
     sLabelFX1->setStyleSheet(QStringLiteral("color: #1b2f5e; background: transparent;"));
 
-    sLabelFX2 = makeLabel(this, QStringLiteral("sLabelFX2"), QStringLiteral("Авторы: команда Strunova"),
+    sLabelFX2 = makeLabel(this, QStringLiteral("sLabelFX2"), QCoreApplication::translate("TForm2", "Авторы: команда Strunova"),
                           {16, 120, 297, 33}, pixelFont(sansSerif, 17));
     sLabelFX2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     addShadow(sLabelFX2, 11219235);

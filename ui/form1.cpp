@@ -1,33 +1,30 @@
-// The main window's construction: its groups in order, the set-up sequence,
-// and closing.
+// The main window's construction: its groups in order, their wiring, the
+// set-up sequence, closing and the window's own keys.
 #include "ui/form1.h"
 
 #include "app/error_report.h"
-#include "shell/logo.h"
 #include "app/resource_library.h"
 #include "chords/chord_base.h"
 #include "chords/chord_base_preload.h"
 #include "chords/clock.h"
-#include "chords/strum.h"
-#include "chords/variant_help.h"
-#include "chords/vocabulary.h"
-#include "fretboard/fret_grid.h"
-#include "fretboard/string_strip.h"
-#include "practice/practice_host.h"
-#include "ui/practice_window.h"
-#include "sound/midi_player.h"
+#include "shell/logo.h"
+#include "shell/virtual_key.h"
 #include "sound/midi_output.h"
-#include "shell/widget_helpers.h"
+#include "sound/midi_player.h"
+#include "sound/sound_log.h"
+#include "ui/chord_group.h"
+#include "ui/chord_lookup.h"
+#include "ui/fretboard_band.h"
+#include "ui/practice_link.h"
+#include "ui/print_group.h"
+#include "ui/settings_group.h"
+#include "ui/tab_group.h"
+#include "ui/variant_pane.h"
 
-#include <QCloseEvent>
 #include <QApplication>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QSlider>
 #include <QToolButton>
 
 using strunova::runHandler;
@@ -62,17 +59,9 @@ TForm1::TForm1(TLLL &logo, strunova::ResourceLibrary &resources, strunova::TChor
     client->setPalette(palette);
     setCentralWidget(client);
 
-    createChordGroup();
-    createVariantGroup();
-    createPrintGroup();
-    createTabGroup();
-    createSettingsGroup();
-    createFretboard();
+    createGroups();
+    wireGroups();
     createMenu();
-    // The controls that show the model follow it from here on.
-    connect(m_model.get(), &strunova::MainWindowModel::shownChordChanged, this, &TForm1::showShownChord);
-    connect(m_model.get(), &strunova::MainWindowModel::namingChanged, this, &TForm1::showNaming);
-    connect(m_model.get(), &strunova::MainWindowModel::turnFlagChanged, this, &TForm1::showBoardOrientation);
 
     // A fixed single border with only the minimise and close buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
@@ -86,6 +75,51 @@ TForm1::TForm1(TLLL &logo, strunova::ResourceLibrary &resources, strunova::TChor
 
 TForm1::~TForm1() = default;
 
+// In the order the controls were always made, which is also their order
+// for the Tab key and for painting.
+void TForm1::createGroups()
+{
+    chordGroup = new ChordGroup(*m_model, resLibrary, client);
+    variantPane = new VariantPane(resLibrary, client);
+    printGroup = new PrintGroup(*m_model, m_base, client);
+    tabGroup = new TabGroup(*m_model, client);
+    settingsGroup = new SettingsGroup(*m_model, resLibrary, client);
+    // The window takes the keyboard when a click lands on no control.
+    setFocusPolicy(Qt::ClickFocus);
+    board = new FretboardBand(*m_model, resLibrary, client, this);
+    lookup = new ChordLookup(*m_model, m_base, *variantPane, *board, *m_clock, this);
+    practice = std::make_unique<PracticeLink>(
+        *m_model, *lookup, *board, [this] { return m_midiPlayer.get(); },
+        [this] { return m_environment.midiOutput ? m_environment.midiOutput : m_ownMidiOutput.get(); },
+        m_environment.settingsLocation());
+}
+
+void TForm1::wireGroups()
+{
+    using strunova::MainWindowModel;
+    connect(chordGroup, &ChordGroup::findRequested, this, [this] { penie(1, false); });
+    connect(variantPane, &VariantPane::variantClicked, this, [this](int k) { lookup->penie(quint8(k), true, {}); });
+    connect(tabGroup, &TabGroup::searchRequested, this, [this] { penie(0, false); });
+    connect(settingsGroup, &SettingsGroup::flipRequested, board, &FretboardBand::FlipBoard);
+    // The two "Найти" buttons pass the print list's keys on.
+    chordGroup->setOtherKeys([this](int key) { return printGroup->keyDown(key); });
+    tabGroup->setOtherKeys([this](int key) { return printGroup->keyDown(key); });
+    lookup->setControlsEnabler([this](bool enabled) { setLookupControlsEnabled(enabled); });
+
+    connect(lookup, &ChordLookup::lookupStarted, this, &TForm1::lookupStarted);
+    connect(lookup, &ChordLookup::strumStarted, this, &TForm1::strumStarted);
+    connect(board, &FretboardBand::stringPlucked, this, &TForm1::stringPlucked);
+    // The player follows the model's program and sound switch.
+    connect(m_model.get(), &MainWindowModel::programChanged, this, [this](int program) {
+        if (m_midiPlayer)
+            m_midiPlayer->SelectInstrument(program);
+    });
+    connect(m_model.get(), &MainWindowModel::mutedChanged, this, [this](bool muted) {
+        if (m_midiPlayer)
+            m_midiPlayer->muted = muted;
+    });
+}
+
 // The set-up sequence. Every step runs even when an earlier one failed (its
 // error has been shown), so the window never stays half built.
 void TForm1::FormCreate()
@@ -96,8 +130,8 @@ void TForm1::FormCreate()
         if (!resLibrary.isLoaded())
             resLibrary.load(m_environment.filePath(QStringLiteral("res.rcc")));
     });
-    runHandler([this] { loadHintPictures(); });
-    runHandler([this] { FillInstrumentList(); });
+    runHandler([this] { variantPane->showHintPictures(); });
+    runHandler([this] { settingsGroup->fillFromLibrary(); });
     runHandler([this] { LoadSettings(); });
     runHandler([this] { OpenOutput(); });
     runHandler([this] {
@@ -111,9 +145,41 @@ void TForm1::FormCreate()
         if (!problems.isEmpty())
             strunova::reportError(problems);
     });
-    runHandler([this] { BuildGrid(); });
-    runHandler([this] { sSpeedButton14->click(); });
-    runHandler([this] { sSpeedButton9->click(); });
+    runHandler([this] { board->BuildGrid(); });
+    runHandler([this] { settingsGroup->flipButton()->click(); });
+    runHandler([this] { chordGroup->sharpButton()->click(); });
+}
+
+void TForm1::OpenOutput()
+{
+    strunova::MidiOutput *output = m_environment.midiOutput;
+    if (!output) {
+        m_ownMidiOutput = std::make_unique<strunova::SilentMidiOutput>();
+        output = m_ownMidiOutput.get();
+    }
+    output->whenSettled([](strunova::OutputState state, const QString &reason) {
+        qCInfo(strunova::soundLog).noquote() << "MIDI output:" << strunova::outputStateText(state)
+                                             << (reason.isEmpty() ? QString() : QStringLiteral("(%1)").arg(reason));
+    });
+    m_midiPlayer = std::make_unique<strunova::TMidiPlayer>(*output, [this] { return m_model->volume(); });
+    m_midiPlayer->muted = m_model->muted();
+    m_midiPlayer->SelectInstrument(m_model->program());
+    m_midiPlayer->SetOpenStringNotes();
+    board->setPlayer(m_midiPlayer.get());
+    lookup->setPlayer(m_midiPlayer.get());
+}
+
+void TForm1::penie(quint8 variant, bool keepSelection)
+{
+    lookup->penie(variant, keepSelection, chordGroup->chosenChord());
+}
+
+void TForm1::setLookupControlsEnabled(bool enabled)
+{
+    chordGroup->findButton()->setEnabled(enabled);
+    tabGroup->findButton()->setEnabled(enabled);
+    variantPane->setButtonsEnabled(enabled);
+    settingsGroup->setBarsEnabled(enabled);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -131,4 +197,20 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 void TForm1::keyReleaseEvent(QKeyEvent *event)
 {
     runHandler([this, event] { FormKeyUp(event); });
+}
+
+// The window's own keys act only while the window itself holds the keyboard:
+// a key that a focused control passes on to its parents is not ours.
+void TForm1::FormKeyDown(QKeyEvent *event)
+{
+    const int key = strunova::virtualKey(event);
+    const QWidget *focus = focusWidget();
+    const bool used = (!focus || focus == this) && (board->stringKeyDown(key) || printGroup->keyDown(key));
+    event->setAccepted(used);
+}
+
+void TForm1::FormKeyUp(QKeyEvent *event)
+{
+    const QWidget *focus = focusWidget();
+    event->setAccepted((!focus || focus == this) && board->stringKeyUp(strunova::virtualKey(event), event->isAutoRepeat()));
 }

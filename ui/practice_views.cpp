@@ -2,6 +2,7 @@
 
 #include "diagram/chord_diagram.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -64,7 +65,7 @@ void PracticeChordView::setCaption(const QString &caption)
 void PracticeChordView::showChord(const strunova::PracticeChord &chord)
 {
     if (chord.gap) {
-        showWord(QStringLiteral("Пауза"));
+        showWord(QCoreApplication::translate("PracticeViews", "Пауза"));
         return;
     }
     if (m_chord == chord && m_word.isEmpty())
@@ -95,8 +96,8 @@ QString PracticeChordView::shownText() const
 void PracticeChordView::nameForReaders()
 {
     const QString shown = shownText();
-    setAccessibleName(QStringLiteral("%1: %2").arg(m_caption, shown.isEmpty() ? QStringLiteral("нет") : shown));
-    setAccessibleDescription(m_chord ? QStringLiteral("Табулатура: %1").arg(m_chord->shownTab) : QString());
+    setAccessibleName(QStringLiteral("%1: %2").arg(m_caption, shown.isEmpty() ? QCoreApplication::translate("PracticeViews", "нет") : shown));
+    setAccessibleDescription(m_chord ? QCoreApplication::translate("PracticeViews", "Табулатура: %1").arg(m_chord->shownTab) : QString());
 }
 
 QSize PracticeChordView::sizeHint() const
@@ -176,11 +177,11 @@ void PracticeBeatDots::setBeats(int count, int lit, bool countIn)
     m_litBeat = lit;
     m_inCountIn = countIn;
     if (lit >= 0)
-        setAccessibleName(QStringLiteral("Доля %1 из %2").arg(lit + 1).arg(count));
+        setAccessibleName(QCoreApplication::translate("PracticeViews", "Доля %1 из %2").arg(lit + 1).arg(count));
     else
-        setAccessibleName(QStringLiteral("Доли: %1").arg(count));
-    setAccessibleDescription(countIn ? QStringLiteral("Счёт перед началом")
-                                     : QStringLiteral("Доли аккорда; звучащая подсвечена"));
+        setAccessibleName(QCoreApplication::translate("PracticeViews", "Доли: %1").arg(count));
+    setAccessibleDescription(countIn ? QCoreApplication::translate("PracticeViews", "Счёт перед началом")
+                                     : QCoreApplication::translate("PracticeViews", "Доли аккорда; звучащая подсвечена"));
     if (changed)
         update();
 }

@@ -9,6 +9,7 @@
 #include "chords/plural.h"
 #include "ui/practice_views.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -37,14 +38,14 @@ using strunova::runHandler;
 
 namespace {
 
-const QString PlayText = QStringLiteral("Играть");
-const QString StopText = QStringLiteral("Стоп");
-const QString GapText = QStringLiteral("— пауза —");
-const QString NowCaption = QStringLiteral("Сейчас");
-const QString NextCaption = QStringLiteral("Дальше");
-const QString StartCaption = QStringLiteral("Начало");
-const QString CountInWord = QStringLiteral("Счёт");
-const QString EndWord = QStringLiteral("Конец");
+const QString PlayText = QCoreApplication::translate("PracticeWindow", "Играть");
+const QString StopText = QCoreApplication::translate("PracticeWindow", "Стоп");
+const QString GapText = QCoreApplication::translate("PracticeWindow", "— пауза —");
+const QString NowCaption = QCoreApplication::translate("PracticeWindow", "Сейчас");
+const QString NextCaption = QCoreApplication::translate("PracticeWindow", "Дальше");
+const QString StartCaption = QCoreApplication::translate("PracticeWindow", "Начало");
+const QString CountInWord = QCoreApplication::translate("PracticeWindow", "Счёт");
+const QString EndWord = QCoreApplication::translate("PracticeWindow", "Конец");
 // The scale of each diagram's picture it asks room for.
 constexpr double NowScale = 1.6;
 constexpr double NextScale = 1.0;
@@ -70,7 +71,7 @@ QIcon playMark(const QColor &colour, int size)
 
 QString placeText(int place, int count)
 {
-    return QStringLiteral("%1 из %2").arg(place).arg(count);
+    return QCoreApplication::translate("PracticeWindow", "%1 из %2").arg(place).arg(count);
 }
 
 
@@ -103,7 +104,7 @@ PracticeWindow::PracticeWindow(strunova::PracticeHost &host, QWidget *parent)
     : QWidget(parent, Qt::Window), m_host(host), m_player(host.output(), [&host] { return host.velocity(); })
 {
     setObjectName(QStringLiteral("Practice"));
-    setWindowTitle(QStringLiteral("Практика"));
+    setWindowTitle(QCoreApplication::translate("PracticeWindow", "Практика"));
     createControls();
     layOut();
     wireHandlers();
@@ -121,7 +122,7 @@ void PracticeWindow::createControls()
 {
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("practiceList"));
-    m_list->setAccessibleName(QStringLiteral("Аккорды для практики"));
+    m_list->setAccessibleName(QCoreApplication::translate("PracticeWindow", "Аккорды для практики"));
     m_list->setAccessibleDescription(
         QStringLiteral("Аккорды из списка печати по порядку. Отметьте строки, чтобы играть только их; "
                        "без отметок играет весь список. Ввод отмечает строку."));
@@ -138,9 +139,9 @@ void PracticeWindow::createControls()
 
     m_place = new QProgressBar(this);
     m_place->setObjectName(QStringLiteral("place"));
-    m_place->setFormat(QStringLiteral("%v из %m"));
+    m_place->setFormat(QCoreApplication::translate("PracticeWindow", "%v из %m"));
     m_place->setTextVisible(true);
-    m_place->setAccessibleDescription(QStringLiteral("Место звучащего аккорда в том, что играется"));
+    m_place->setAccessibleDescription(QCoreApplication::translate("PracticeWindow", "Место звучащего аккорда в том, что играется"));
 
     m_tempoNow = new QLabel(this);
     m_tempoNow->setObjectName(QStringLiteral("tempoNow"));
@@ -149,7 +150,7 @@ void PracticeWindow::createControls()
     big.setPixelSize(18);
     big.setBold(true);
     m_tempoNow->setFont(big);
-    m_tempoNow->setAccessibleDescription(QStringLiteral("Темп, который звучит, с ускорением"));
+    m_tempoNow->setAccessibleDescription(QCoreApplication::translate("PracticeWindow", "Темп, который звучит, с ускорением"));
 
     const auto spin = [this](const QString &name, const QString &accessible, int minimum, int maximum) {
         auto *box = new QSpinBox(this);
@@ -160,19 +161,19 @@ void PracticeWindow::createControls()
         box->setKeyboardTracking(false);
         return box;
     };
-    m_tempo = spin(QStringLiteral("tempo"), QStringLiteral("Темп"), PracticeOptions::MinTempo,
+    m_tempo = spin(QStringLiteral("tempo"), QCoreApplication::translate("PracticeWindow", "Темп"), PracticeOptions::MinTempo,
                    PracticeOptions::MaxTempo);
-    m_tempo->setSuffix(QStringLiteral(" уд/мин"));
+    m_tempo->setSuffix(QCoreApplication::translate("PracticeWindow", " уд/мин"));
     m_tempo->setAccessibleDescription(
-        QStringLiteral("Долей в минуту, от 40 до 240; меняется и во время игры, со следующей доли"));
-    m_beatsPerChord = spin(QStringLiteral("beatsPerChord"), QStringLiteral("Долей на аккорд"),
+        QCoreApplication::translate("PracticeWindow", "Долей в минуту, от 40 до 240; меняется и во время игры, со следующей доли"));
+    m_beatsPerChord = spin(QStringLiteral("beatsPerChord"), QCoreApplication::translate("PracticeWindow", "Долей на аккорд"),
                            PracticeOptions::MinBeatsPerChord, PracticeOptions::MaxBeatsPerChord);
-    m_beatsPerChord->setAccessibleDescription(QStringLiteral("Сколько долей звучит каждый аккорд, от 1 до 8"));
+    m_beatsPerChord->setAccessibleDescription(QCoreApplication::translate("PracticeWindow", "Сколько долей звучит каждый аккорд, от 1 до 8"));
 
     m_pattern = new QComboBox(this);
     m_pattern->setObjectName(QStringLiteral("pattern"));
-    m_pattern->addItems({QStringLiteral("Вниз"), QStringLiteral("Вниз-вверх"), QStringLiteral("Бас-аккорд")});
-    m_pattern->setAccessibleName(QStringLiteral("Рисунок"));
+    m_pattern->addItems({QCoreApplication::translate("PracticeWindow", "Вниз"), QCoreApplication::translate("PracticeWindow", "Вниз-вверх"), QCoreApplication::translate("PracticeWindow", "Бас-аккорд")});
+    m_pattern->setAccessibleName(QCoreApplication::translate("PracticeWindow", "Рисунок"));
     m_pattern->setAccessibleDescription(
         QStringLiteral("Вниз: удар вниз на каждую долю; Вниз-вверх: вниз на долю и вверх между долями; "
                        "Бас-аккорд: нижняя нота на первую долю, аккорд на остальные"));
@@ -183,37 +184,37 @@ void PracticeWindow::createControls()
         box->setAccessibleName(text);
         return box;
     };
-    m_countIn = check(QStringLiteral("countIn"), QStringLiteral("Счёт перед началом"));
-    m_countIn->setAccessibleDescription(QStringLiteral("Такт щелчков перед первым аккордом"));
-    m_loop = check(QStringLiteral("loop"), QStringLiteral("По кругу"));
-    m_loop->setAccessibleDescription(QStringLiteral("После последнего аккорда начать снова"));
-    m_metronome = check(QStringLiteral("metronome"), QStringLiteral("Метроном"));
-    m_metronome->setAccessibleDescription(QStringLiteral("Щелчок на каждую долю"));
+    m_countIn = check(QStringLiteral("countIn"), QCoreApplication::translate("PracticeWindow", "Счёт перед началом"));
+    m_countIn->setAccessibleDescription(QCoreApplication::translate("PracticeWindow", "Такт щелчков перед первым аккордом"));
+    m_loop = check(QStringLiteral("loop"), QCoreApplication::translate("PracticeWindow", "По кругу"));
+    m_loop->setAccessibleDescription(QCoreApplication::translate("PracticeWindow", "После последнего аккорда начать снова"));
+    m_metronome = check(QStringLiteral("metronome"), QCoreApplication::translate("PracticeWindow", "Метроном"));
+    m_metronome->setAccessibleDescription(QCoreApplication::translate("PracticeWindow", "Щелчок на каждую долю"));
 
-    m_ramp = check(QStringLiteral("ramp"), QStringLiteral("Ускорять"));
-    m_ramp->setAccessibleDescription(QStringLiteral("Поднимать темп после кругов по списку; нужен «По кругу»"));
-    m_rampStep = spin(QStringLiteral("rampStep"), QStringLiteral("Ускорять на"), PracticeOptions::MinRampStep,
+    m_ramp = check(QStringLiteral("ramp"), QCoreApplication::translate("PracticeWindow", "Ускорять"));
+    m_ramp->setAccessibleDescription(QCoreApplication::translate("PracticeWindow", "Поднимать темп после кругов по списку; нужен «По кругу»"));
+    m_rampStep = spin(QStringLiteral("rampStep"), QCoreApplication::translate("PracticeWindow", "Ускорять на"), PracticeOptions::MinRampStep,
                       PracticeOptions::MaxRampStep);
-    m_rampStep->setSuffix(QStringLiteral(" уд/мин"));
-    m_rampStep->setAccessibleDescription(QStringLiteral("На сколько долей в минуту поднять темп, от 1 до 20"));
-    m_rampEvery = spin(QStringLiteral("rampEvery"), QStringLiteral("Ускорять каждые"),
+    m_rampStep->setSuffix(QCoreApplication::translate("PracticeWindow", " уд/мин"));
+    m_rampStep->setAccessibleDescription(QCoreApplication::translate("PracticeWindow", "На сколько долей в минуту поднять темп, от 1 до 20"));
+    m_rampEvery = spin(QStringLiteral("rampEvery"), QCoreApplication::translate("PracticeWindow", "Ускорять каждые"),
                        PracticeOptions::MinRampEvery, PracticeOptions::MaxRampEvery);
-    m_rampEvery->setAccessibleDescription(QStringLiteral("Через сколько кругов поднимать темп, от 1 до 8"));
-    m_rampTop = spin(QStringLiteral("rampTop"), QStringLiteral("Ускорять до"), PracticeOptions::MinTempo,
+    m_rampEvery->setAccessibleDescription(QCoreApplication::translate("PracticeWindow", "Через сколько кругов поднимать темп, от 1 до 8"));
+    m_rampTop = spin(QStringLiteral("rampTop"), QCoreApplication::translate("PracticeWindow", "Ускорять до"), PracticeOptions::MinTempo,
                      PracticeOptions::MaxTempo);
-    m_rampTop->setSuffix(QStringLiteral(" уд/мин"));
-    m_rampTop->setAccessibleDescription(QStringLiteral("Выше этого темпа не поднимать, от 40 до 240"));
+    m_rampTop->setSuffix(QCoreApplication::translate("PracticeWindow", " уд/мин"));
+    m_rampTop->setAccessibleDescription(QCoreApplication::translate("PracticeWindow", "Выше этого темпа не поднимать, от 40 до 240"));
 
     m_play = new QPushButton(PlayText, this);
     m_play->setObjectName(QStringLiteral("play"));
     m_play->setAccessibleName(PlayText);
-    m_play->setAccessibleDescription(QStringLiteral("Пробел тоже играет и останавливает; Esc закрывает окно"));
+    m_play->setAccessibleDescription(QCoreApplication::translate("PracticeWindow", "Пробел тоже играет и останавливает; Esc закрывает окно"));
     m_play->setMinimumWidth(90);
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("practiceStatus"));
     m_status->setWordWrap(true);
-    m_status->setAccessibleName(QStringLiteral("Состояние"));
+    m_status->setAccessibleName(QCoreApplication::translate("PracticeWindow", "Состояние"));
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("practiceTimer"));
@@ -244,11 +245,11 @@ void PracticeWindow::layOut()
 
     auto *settings = new QGridLayout;
     settings->setHorizontalSpacing(8);
-    settings->addWidget(caption(QStringLiteral("&Темп"), m_tempo), 0, 0);
+    settings->addWidget(caption(QCoreApplication::translate("PracticeWindow", "&Темп"), m_tempo), 0, 0);
     settings->addWidget(m_tempo, 0, 1);
-    settings->addWidget(caption(QStringLiteral("&Долей на аккорд"), m_beatsPerChord), 0, 2);
+    settings->addWidget(caption(QCoreApplication::translate("PracticeWindow", "&Долей на аккорд"), m_beatsPerChord), 0, 2);
     settings->addWidget(m_beatsPerChord, 0, 3);
-    settings->addWidget(caption(QStringLiteral("&Рисунок"), m_pattern), 0, 4);
+    settings->addWidget(caption(QCoreApplication::translate("PracticeWindow", "&Рисунок"), m_pattern), 0, 4);
     settings->addWidget(m_pattern, 0, 5);
     settings->addWidget(m_countIn, 1, 0, 1, 2);
     settings->addWidget(m_loop, 1, 2, 1, 2);
@@ -257,13 +258,13 @@ void PracticeWindow::layOut()
     auto *ramp = new QHBoxLayout;
     ramp->setSpacing(5);
     ramp->addWidget(m_ramp);
-    ramp->addWidget(caption(QStringLiteral("на"), m_rampStep));
+    ramp->addWidget(caption(QCoreApplication::translate("PracticeWindow", "на"), m_rampStep));
     ramp->addWidget(m_rampStep);
     ramp->addSpacing(8);
-    ramp->addWidget(caption(QStringLiteral("каждые"), m_rampEvery));
+    ramp->addWidget(caption(QCoreApplication::translate("PracticeWindow", "каждые"), m_rampEvery));
     ramp->addWidget(m_rampEvery);
     ramp->addSpacing(8);
-    ramp->addWidget(caption(QStringLiteral("до"), m_rampTop));
+    ramp->addWidget(caption(QCoreApplication::translate("PracticeWindow", "до"), m_rampTop));
     ramp->addWidget(m_rampTop);
     ramp->addStretch(1);
     settings->addLayout(ramp, 2, 0, 1, 6);
@@ -410,8 +411,8 @@ void PracticeWindow::playClick()
     const strunova::PracticeSchedule schedule(m_chords, options(), checkedRows());
     if (schedule.nextSoundingChord(-1) < 0) {
         showStopped(m_chords.empty() || checkedRows().empty()
-                        ? QStringLiteral("В списке печати нет аккордов: найдите аккорд и добавьте его кнопкой «+».")
-                        : QStringLiteral("В отмеченных строках только паузы: отметьте аккорд."));
+                        ? QCoreApplication::translate("PracticeWindow", "В списке печати нет аккордов: найдите аккорд и добавьте его кнопкой «+».")
+                        : QCoreApplication::translate("PracticeWindow", "В отмеченных строках только паузы: отметьте аккорд."));
         return;
     }
     m_player.start(schedule);
@@ -419,7 +420,7 @@ void PracticeWindow::playClick()
     setPlayingControls(true);
     m_play->setText(StopText);
     m_play->setAccessibleName(StopText);
-    m_status->setText(QStringLiteral("Играет. Пробел — стоп, Esc — закрыть."));
+    m_status->setText(QCoreApplication::translate("PracticeWindow", "Играет. Пробел — стоп, Esc — закрыть."));
     m_timer->start();
     pump();
 }
@@ -481,8 +482,8 @@ void PracticeWindow::showReady()
     m_place->setMaximum(std::max(ready.stepCount(), 1));
     m_place->setValue(0);
     m_place->setAccessibleName(placeText(0, ready.stepCount()));
-    m_tempoNow->setText(QStringLiteral("%1 уд/мин").arg(ready.options().tempo));
-    m_tempoNow->setAccessibleName(QStringLiteral("Темп: %1").arg(ready.options().tempo));
+    m_tempoNow->setText(QCoreApplication::translate("PracticeWindow", "%1 уд/мин").arg(ready.options().tempo));
+    m_tempoNow->setAccessibleName(QCoreApplication::translate("PracticeWindow", "Темп: %1").arg(ready.options().tempo));
 }
 
 void PracticeWindow::pump()
@@ -491,7 +492,7 @@ void PracticeWindow::pump()
         return;
     const strunova::PracticePlayer::Position where = m_player.pump();
     if (!where.playing) {
-        showStopped(QStringLiteral("Сыграно до конца."));
+        showStopped(QCoreApplication::translate("PracticeWindow", "Сыграно до конца."));
         return;
     }
     follow(where);
@@ -507,8 +508,8 @@ void PracticeWindow::follow(const strunova::PracticePlayer::Position &where)
                               || where.next != m_shown.next || !m_shown.playing;
     m_shown = where;
     m_beats->setBeats(where.beatsInBar, where.beatInBar, where.countIn);
-    m_tempoNow->setText(QStringLiteral("%1 уд/мин").arg(where.tempo));
-    m_tempoNow->setAccessibleName(QStringLiteral("Темп: %1").arg(where.tempo));
+    m_tempoNow->setText(QCoreApplication::translate("PracticeWindow", "%1 уд/мин").arg(where.tempo));
+    m_tempoNow->setAccessibleName(QCoreApplication::translate("PracticeWindow", "Темп: %1").arg(where.tempo));
     m_place->setMaximum(std::max(where.steps, 1));
     m_place->setValue(where.step + 1);
     m_place->setAccessibleName(placeText(where.step + 1, where.steps));
@@ -550,7 +551,7 @@ void PracticeWindow::markSounding(int row)
     QFont bold = m_list->font();
     bold.setBold(true);
     item->setFont(bold);
-    item->setData(Qt::AccessibleDescriptionRole, QStringLiteral("звучит"));
+    item->setData(Qt::AccessibleDescriptionRole, QCoreApplication::translate("PracticeWindow", "звучит"));
     m_list->scrollToItem(item);
 }
 

@@ -6,6 +6,7 @@
 #include "print/printable_song.h"
 #include "print/song_layout.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -35,7 +36,7 @@ void showText(QLabel *label, const QString &text)
 
 QString joinedOrNone(const QStringList &names)
 {
-    return names.isEmpty() ? QStringLiteral("нет") : names.join(QStringLiteral(", "));
+    return names.isEmpty() ? QCoreApplication::translate("SongDialog", "нет") : names.join(QStringLiteral(", "));
 }
 
 // "1 полутон", "-2 полутона", "5 полутонов".
@@ -52,7 +53,7 @@ SongDialog::SongDialog(const strunova::ChordProSong &song, const strunova::TChor
       m_fallbackTitle(fallbackTitle)
 {
     setObjectName(QStringLiteral("songDialog"));
-    setWindowTitle(QStringLiteral("Аккорды из песни"));
+    setWindowTitle(QCoreApplication::translate("SongDialog", "Аккорды из песни"));
     createControls(fallbackTitle);
     wireHandlers();
     refresh();
@@ -74,20 +75,20 @@ void SongDialog::createControls(const QString &fallbackTitle)
 
     QStringList about;
     if (!m_song.artist().isEmpty())
-        about << QStringLiteral("Исполнитель: %1").arg(m_song.artist());
+        about << QCoreApplication::translate("SongDialog", "Исполнитель: %1").arg(m_song.artist());
     if (!m_song.key().isEmpty())
-        about << QStringLiteral("Тональность: %1").arg(m_song.key());
+        about << QCoreApplication::translate("SongDialog", "Тональность: %1").arg(m_song.key());
     if (m_song.capo() > 0)
-        about << QStringLiteral("В песне: каподастр на %1-м ладу").arg(m_song.capo());
+        about << QCoreApplication::translate("SongDialog", "В песне: каподастр на %1-м ладу").arg(m_song.capo());
     if (m_song.transpose() != 0)
-        about << QStringLiteral("В песне: транспонировать на %1").arg(
+        about << QCoreApplication::translate("SongDialog", "В песне: транспонировать на %1").arg(
             QString::number(m_song.transpose()) + u' ' + strunova::pluralForm(m_song.transpose(), strunova::nouns::Semitone));
     auto *aboutLabel = wrappingLabel(this, QStringLiteral("songAbout"));
     showText(aboutLabel, about.join(u'\n'));
     layout->addWidget(aboutLabel);
 
     auto *written = wrappingLabel(this, QStringLiteral("songChords"));
-    showText(written, QStringLiteral("Аккорды в песне: %1").arg(joinedOrNone(m_song.chordNames())));
+    showText(written, QCoreApplication::translate("SongDialog", "Аккорды в песне: %1").arg(joinedOrNone(m_song.chordNames())));
     layout->addWidget(written);
 
     // What the song's B was taken for, and the way to take the other reading.
@@ -106,9 +107,9 @@ void SongDialog::createControls(const QString &fallbackTitle)
     m_transpose->setRange(-strunova::MaxTranspose, strunova::MaxTranspose);
     m_transpose->setValue(m_options.transpose);
     showSemitones(m_transpose);
-    m_transpose->setAccessibleName(QStringLiteral("Транспонировать на полутоны"));
-    m_transpose->setAccessibleDescription(QStringLiteral("От минус 11 до 11; 0 — как в песне"));
-    auto *transposeLabel = new QLabel(QStringLiteral("&Транспонировать:"), this);
+    m_transpose->setAccessibleName(QCoreApplication::translate("SongDialog", "Транспонировать на полутоны"));
+    m_transpose->setAccessibleDescription(QCoreApplication::translate("SongDialog", "От минус 11 до 11; 0 — как в песне"));
+    auto *transposeLabel = new QLabel(QCoreApplication::translate("SongDialog", "&Транспонировать:"), this);
     transposeLabel->setBuddy(m_transpose);
     form->addRow(transposeLabel, m_transpose);
 
@@ -116,20 +117,20 @@ void SongDialog::createControls(const QString &fallbackTitle)
     m_capo->setObjectName(QStringLiteral("capo"));
     m_capo->setRange(0, strunova::MaxCapo);
     m_capo->setValue(m_options.capo);
-    m_capo->setSpecialValueText(QStringLiteral("без каподастра"));
-    m_capo->setSuffix(QStringLiteral("-й лад"));
-    m_capo->setAccessibleName(QStringLiteral("Каподастр на ладу"));
-    m_capo->setAccessibleDescription(QStringLiteral("0 — без каподастра; аппликатуры даются ниже на столько ладов"));
-    m_advise = new QPushButton(QStringLiteral("&Подобрать"), this);
+    m_capo->setSpecialValueText(QCoreApplication::translate("SongDialog", "без каподастра"));
+    m_capo->setSuffix(QCoreApplication::translate("SongDialog", "-й лад"));
+    m_capo->setAccessibleName(QCoreApplication::translate("SongDialog", "Каподастр на ладу"));
+    m_capo->setAccessibleDescription(QCoreApplication::translate("SongDialog", "0 — без каподастра; аппликатуры даются ниже на столько ладов"));
+    m_advise = new QPushButton(QCoreApplication::translate("SongDialog", "&Подобрать"), this);
     m_advise->setObjectName(QStringLiteral("adviseCapo"));
     m_advise->setAutoDefault(false);
-    m_advise->setAccessibleName(QStringLiteral("Подобрать лад каподастра"));
+    m_advise->setAccessibleName(QCoreApplication::translate("SongDialog", "Подобрать лад каподастра"));
     m_advise->setToolTip(QStringLiteral("Лад от 0 до 7, с которым заметно больше аккордов песни играется открытыми; "
                                   "0, если каподастр не нужен"));
     auto *capoRow = new QHBoxLayout;
     capoRow->addWidget(m_capo, 1);
     capoRow->addWidget(m_advise);
-    auto *capoLabel = new QLabel(QStringLiteral("&Каподастр:"), this);
+    auto *capoLabel = new QLabel(QCoreApplication::translate("SongDialog", "&Каподастр:"), this);
     capoLabel->setBuddy(m_capo);
     form->addRow(capoLabel, capoRow);
     layout->addLayout(form);
@@ -144,15 +145,15 @@ void SongDialog::createControls(const QString &fallbackTitle)
     showText(m_advice, QString());
 
     auto *buttons = new QDialogButtonBox(this);
-    m_ok = buttons->addButton(QStringLiteral("Добавить в список печати"), QDialogButtonBox::AcceptRole);
+    m_ok = buttons->addButton(QCoreApplication::translate("SongDialog", "Добавить в список печати"), QDialogButtonBox::AcceptRole);
     m_ok->setObjectName(QStringLiteral("addSong"));
     m_ok->setDefault(true);
-    m_printSong = buttons->addButton(QStringLiteral("Печать песни…"), QDialogButtonBox::ActionRole);
+    m_printSong = buttons->addButton(QCoreApplication::translate("SongDialog", "Печать песни…"), QDialogButtonBox::ActionRole);
     m_printSong->setObjectName(QStringLiteral("printSongButton"));
     m_printSong->setAutoDefault(false);
     m_printSong->setToolTip(QStringLiteral("Песня со словами и аккордами над слогами, рисунки аккордов — "
                                            "просмотр, печать и PDF"));
-    QPushButton *cancel = buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    QPushButton *cancel = buttons->addButton(QCoreApplication::translate("SongDialog", "Отмена"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancelSong"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -196,10 +197,10 @@ void SongDialog::refresh()
     const strunova::LetterBChoice bChoice = strunova::songLetterB(m_song, m_options);
     showText(m_bReading, strunova::letterBText(bChoice));
     const bool flat = bChoice.reading == strunova::LetterB::BFlat;
-    m_otherBReading->setText(flat ? QStringLiteral("&Читать B как H") : QStringLiteral("&Читать B как B\u266D"));
-    m_otherBReading->setAccessibleName(flat ? QStringLiteral("Читать B как си") : QStringLiteral("Читать B как си-бемоль"));
+    m_otherBReading->setText(flat ? QCoreApplication::translate("SongDialog", "&Читать B как H") : QCoreApplication::translate("SongDialog", "&Читать B как B\u266D"));
+    m_otherBReading->setAccessibleName(flat ? QCoreApplication::translate("SongDialog", "Читать B как си") : QCoreApplication::translate("SongDialog", "Читать B как си-бемоль"));
     m_otherBReading->setVisible(bChoice.reason != strunova::LetterBChoice::Reason::NoPlainB);
-    showText(m_result, QStringLiteral("Аккорды для игры: %1").arg(joinedOrNone(m_sheet.names)));
+    showText(m_result, QCoreApplication::translate("SongDialog", "Аккорды для игры: %1").arg(joinedOrNone(m_sheet.names)));
     showText(m_missing, m_sheet.leftOut.isEmpty() ? QString() : strunova::leftOutMessage(m_sheet.leftOut));
     QStringList notes;
     if (!m_sheet.notChords.isEmpty())
@@ -209,7 +210,7 @@ void SongDialog::refresh()
     notes << m_sheet.directiveNotes;
     showText(m_ownShapes, m_sheet.ownShapes.isEmpty()
                               ? QString()
-                              : QStringLiteral("Аппликатуры песни: ") + m_sheet.ownShapes.join(QStringLiteral("; ")));
+                              : QCoreApplication::translate("SongDialog", "Аппликатуры песни: ") + m_sheet.ownShapes.join(QStringLiteral("; ")));
     showText(m_notes, notes.join(u'\n'));
     m_ok->setEnabled(!m_sheet.entries.empty());
 }

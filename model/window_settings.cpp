@@ -1,0 +1,32 @@
+#include "model/window_settings.h"
+
+#include "model/main_window_model.h"
+
+namespace strunova {
+
+void takeSettings(MainWindowModel &model, const SettingsValues &values, int instrumentCount)
+{
+    model.setProgram(values.inst >= 0 && values.inst < instrumentCount ? values.inst : -1);
+    model.setStrumsSixToOne(values.play);
+    model.setTabBoxShown(values.tab);
+    model.setSettingsBoxShown(values.nastr);
+    model.setTurnFlag(values.turn);
+    // Speed and volume keep a position within their own range.
+    model.setSpeed(values.speed);
+    model.setVolume(values.volume);
+}
+
+SettingsValues settingsOf(const MainWindowModel &model, SettingsValues stored)
+{
+    stored.lang = model.notationIndex();
+    stored.inst = model.program();
+    stored.play = model.strumsSixToOne();
+    stored.turn = !model.turnFlag();
+    stored.tab = model.tabBoxShown();
+    stored.nastr = model.settingsBoxShown();
+    stored.speed = model.speed();
+    stored.volume = model.volume();
+    return stored;
+}
+
+} // namespace strunova

@@ -1,0 +1,76 @@
+#pragma once
+
+// Qt first: moc reads <compare>, which the chord headers include, only
+// after Qt's own headers have set it up.
+#include <QObject>
+#include <functional>
+#include <optional>
+
+#include "chords/lookup.h"
+
+
+class FretboardBand;
+class VariantPane;
+
+namespace strunova {
+class Clock;
+class Fingering;
+class MainWindowModel;
+class TChordBase;
+class TMidiPlayer;
+}
+
+// The lookup's view of the main window: the chord found goes to the model,
+// its variants to the variant pane, its strum to the board and the player.
+// Lookups and practice show chords through it.
+class ChordLookup : public QObject, private strunova::LookupView {
+    Q_OBJECT
+public:
+    ChordLookup(strunova::MainWindowModel &model, strunova::TChordBase &base, VariantPane &variants,
+                FretboardBand &board, strunova::Clock &clock, QObject *parent);
+
+    void setPlayer(strunova::TMidiPlayer *player) { m_player = player; }
+    // Called with false while a lookup runs, with true after it.
+    void setControlsEnabler(std::function<void(bool)> enable) { m_enableControls = std::move(enable); }
+
+    // The lookup: variant 1..8 by name, 0 by the model's tablature key. A
+    // new lookup (keepSelection false) looks for chosen.
+    void penie(quint8 variant, bool keepSelection, const strunova::TChordSelection &chosen);
+
+    // A chord shown without sound, its name and tablature in the labels and
+    // its fingering marked on the board.
+    void showChordRecord(const strunova::TChordRecord &record, const QString &name);
+    // A base line shown without sound as the lookup would show it, named
+    // and written as given (practice).
+    void showLine(const strunova::TChordRecord &line, const QString &name, const QString &shownTab);
+    // A chord shown without a base line: no variants, the model has no record.
+    void showWithoutLine(const QString &name, const QString &shownTab,
+                         const std::optional<strunova::Fingering> &shape = std::nullopt);
+    // Hides the variant buttons: a chord with no line has no variants.
+    void clearVariants() { hideVariantButtons(); }
+
+Q_SIGNALS:
+    // A lookup (Find, a variant button, a tablature search) begins.
+    void lookupStarted();
+    // The strum of a found line begins.
+    void strumStarted(const strunova::TChordRecord &record);
+
+private:
+    friend class BoardStrumPort;
+    QString rootItemText(int index) const override;
+    QString bassItemText(int index) const override;
+    void hideVariantButtons() override;
+    void showFailure(const QString &text) override;
+    void showChord(const QString &name, const QString &shownTab, const strunova::TChordRecord &record) override;
+    void showVariantButton(int k, const QString &pictureName) override;
+    void strumChord(const strunova::TChordRecord &record) override;
+
+    strunova::MainWindowModel &m_model;
+    strunova::TChordBase &m_base;
+    VariantPane &m_variants;
+    FretboardBand &m_board;
+    strunova::Clock &m_clock;
+    strunova::TMidiPlayer *m_player = nullptr;
+    std::function<void(bool)> m_enableControls;
+    bool m_lookupRunning = false;
+};
