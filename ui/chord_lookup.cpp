@@ -123,9 +123,11 @@ void ChordLookup::lookUpOnInstrument(quint8 variant)
         asked.bass = chord.bass;
         return strunova::chordIdOf(asked);
     }();
-    // The tablature search on other instruments is not offered yet: the
-    // field reads the standard guitar's six strings.
-    if (variant == 0 || !id) {
+    if (variant == 0) {
+        lookUpTablatureOnInstrument();
+        return;
+    }
+    if (!id) {
         showFailure(strunova::NoChordText);
         return;
     }
@@ -144,6 +146,50 @@ void ChordLookup::lookUpOnInstrument(quint8 variant)
         m_variants.showPicture(k, QString(), &line);
         m_variants.describe(k, strunova::variantDescription(strunova::chordName(line, *this), line));
     }
+    strumOnInstrument(shown);
+}
+
+void ChordLookup::lookUpTablatureOnInstrument()
+{
+    const strunova::Instrument &instrument = m_model.instrument();
+    const std::optional<strunova::Fingering> &typed = m_model.tabKey();
+    if (!typed || typed->stringCount() != instrument.stringCount()) {
+        showFailure(strunova::NoChordText);
+        return;
+    }
+    // The most usual reading of the typed shape names the chord; its
+    // variants fill the buttons, and the typed shape is the one shown.
+    const std::vector<strunova::ChordId> readings =
+        strunova::theory::instrumentChordReadings(instrument, strunova::theory::wideShape(*typed));
+    if (readings.empty()) {
+        showFailure(strunova::NoChordText);
+        return;
+    }
+    const strunova::ChordId chord = readings.front();
+    const strunova::TChordSelection selection{QString::number(chord.root), strunova::chordKinds().at(chord.kind),
+                                              QString::number(chord.bass)};
+    m_model.setSelection(selection);
+    const std::vector<strunova::theory::InstrumentVoicing> variants =
+        strunova::InstrumentChords::session().variants(instrument, chord);
+    const int count = std::min<int>(int(variants.size()), VariantPane::ButtonCount);
+    int number = 0;
+    for (int k = 1; k <= count; ++k) {
+        const strunova::TChordRecord line = instrumentLine(instrument, selection, variants[size_t(k - 1)], k, count);
+        if (line.fingering.sameFrets(*typed))
+            number = k;
+        m_variants.showPicture(k, QString(), &line);
+        m_variants.describe(k, strunova::variantDescription(strunova::chordName(line, *this), line));
+    }
+    strunova::TChordRecord shown;
+    shown.root = selection.root;
+    shown.kind = selection.kind;
+    shown.bass = selection.bass;
+    shown.fingering = *typed;
+    shown.tab = typed->baseTab();
+    shown.fingers = typed->fingerDigits();
+    shown.variantNumber = quint8(number);
+    shown.variantCount = quint8(count);
+    m_model.showFound(strunova::chordName(shown, *this), typed->tablature(), shown);
     strumOnInstrument(shown);
 }
 

@@ -67,6 +67,7 @@ private:
     // The lookup by name on an instrument other than the standard guitar:
     // its variants come from the chord generator, not the base.
     void lookUpOnInstrument(quint8 variant);
+    void lookUpTablatureOnInstrument();
     void strumOnInstrument(const strunova::TChordRecord &record);
 
     strunova::MainWindowModel &m_model;

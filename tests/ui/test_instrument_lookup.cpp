@@ -8,6 +8,7 @@
 #include "sound/midi_player.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -122,6 +123,44 @@ TEST_F(InstrumentLookup, KeysPluckEveryStringTheInstrumentHas)
     control<QPushButton>(*form, "sButton1")->click();
     EXPECT_TRUE(form->model().shownChord().record.has_value());
     EXPECT_EQ(form->model().shownChord().shownTab.split(u' ').size(), 6);
+}
+
+TEST_F(InstrumentLookup, TheTablatureFieldTakesOneTokenAStringOfTheInstrument)
+{
+    auto *field = control<QLineEdit>(*form, "sEdit1");
+    auto *find = control<QPushButton>(*form, "sButtonTAB");
+    EXPECT_EQ(field->maxLength(), 17);
+    const struct {
+        const char *alias;
+        const char *typed;
+        const char *name; // nullptr: nothing found
+        int maxLength;
+    } cases[]{
+        {"ukulele", "0 0 0 3", "C", 11},
+        {"ukulele", "2 0 0 0", "Am", 11},
+        {"ukulele", "2 0 1 0", "F", 11},
+        {"ukulele", "0 0 3", nullptr, 11},              // a token short
+        {"seven-string", "0 0 0 0 0 0 0", "G", 20},
+        {"seven-string", "X 12 12 12 12 12 12", "G", 20}, // two-digit frets
+        {"seven-string", "0 2 2 1 0 0", nullptr, 20},   // the guitar's six tokens
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.alias) + " " + c.typed);
+        form->model().setInstrument(row(c.alias));
+        EXPECT_EQ(field->maxLength(), c.maxLength);
+        field->setText(QString::fromLatin1(c.typed));
+        find->click();
+        const ShownChord &shown = form->model().shownChord();
+        if (!c.name) {
+            EXPECT_TRUE(shown.failed());
+            continue;
+        }
+        ASSERT_FALSE(shown.failed()) << shown.failureText.toStdString();
+        EXPECT_EQ(shown.name, QString::fromLatin1(c.name));
+        EXPECT_EQ(shown.shownTab, QString::fromLatin1(c.typed));
+    }
+    form->model().setInstrument(standardGuitar());
+    EXPECT_EQ(field->maxLength(), 17);
 }
 
 } // namespace
