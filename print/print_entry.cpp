@@ -3,7 +3,9 @@
 #include "chords/chord_base.h"
 #include "chords/instrument.h"
 #include "chords/text_split.h"
+#include "chordgen/instrument_chords.h"
 #include "chordgen/instrument_voicings.h"
+#include "chords/chordpro.h"
 
 namespace strunova {
 
@@ -16,9 +18,19 @@ QString instrumentTag(const Instrument &instrument)
     return instrument.alias.isEmpty() ? tuningNotesText(instrument) : instrument.alias;
 }
 
-// The fingers a hand takes for the frets; none where no hand holds them.
-Fingering withFingers(const Instrument &instrument, const Fingering &frets)
+// The fingers of the frets: those the instrument's book or generator gives
+// the chord the caption names when one of its variants has these frets,
+// else those a hand takes for them; none where no hand holds them.
+Fingering withFingers(const QString &caption, const Instrument &instrument, const Fingering &frets)
 {
+    if (const std::optional<SongChord> chord = parseSongChord(caption); chord && kindIndex(chord->kind) >= 0) {
+        const ChordId id{chord->root, kindIndex(chord->kind), chord->bass};
+        for (const theory::InstrumentVoicing &voicing : InstrumentChords::session().variants(instrument, id)) {
+            const Fingering variant = theory::toFingering(instrument, voicing);
+            if (variant.sameFrets(frets))
+                return variant;
+        }
+    }
     Fingering fingering = frets;
     const theory::WideShape shape = theory::wideShape(frets);
     if (const auto best = theory::bestFingering(shape)) {
@@ -88,7 +100,7 @@ PrintEntry PrintEntry::parse(const QString &text)
         const std::optional<Instrument> instrument = parseTuning(rest.mid(2, rest.size() - 3));
         if (instrument && !tunedAsStandardGuitar(*instrument)) {
             if (const std::optional<Fingering> frets = Fingering::fromTablature(tab, *instrument)) {
-                PrintEntry entry = onInstrument(caption, *instrument, withFingers(*instrument, *frets));
+                PrintEntry entry = onInstrument(caption, *instrument, withFingers(caption, *instrument, *frets));
                 entry.shownTab = tab;
                 return entry;
             }
