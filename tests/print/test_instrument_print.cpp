@@ -2,12 +2,14 @@
 // entries that remember their instrument, the sheet's instrument names and
 // a song's chords voiced for the instrument.
 #include "app/resource_library.h"
+#include "chords/chord_base.h"
 #include "chords/chord_record.h"
 #include "chords/chordpro.h"
 #include "chords/fingering.h"
 #include "chords/instrument.h"
 #include "diagram/chord_diagram.h"
 #include "diagram/diagram_picture.h"
+#include "print/instrument_entries.h"
 #include "print/print_list.h"
 #include "print/printable_song.h"
 #include "print/sheet_composer.h"
@@ -368,6 +370,37 @@ TEST(InstrumentSong, ChordsAreVoicedForTheInstrument)
     SongOptions seven;
     seven.instrument = tuning("seven-string");
     EXPECT_EQ(songSheet(song, base, seven).entries[3].shape->tablature(), QStringLiteral("0 0 0 0 0 0 0"));
+}
+
+TEST(InstrumentPrintEntry, TheWindowsHookGivesEntriesForAnyInstrument)
+{
+    TChordBase base;
+    base.setLines({testing::baseLine(0, MajorKind, 0, QStringLiteral("0 1 0 2 3 X"), 2, 1, QStringLiteral("010230")),
+                   testing::baseLine(0, MajorKind, 0, QStringLiteral("3 5 5 5 3 X"), 2, 2, QStringLiteral("143210"))});
+    const ChordId cMajor{0, 0, 0};
+
+    const std::vector<PrintEntry> guitar = chordPrintEntries(standardGuitar(), cMajor, QStringLiteral("C"), base);
+    ASSERT_EQ(guitar.size(), 2u);
+    EXPECT_EQ(guitar[0].text(), QStringLiteral("C (X 3 2 0 1 0)"));
+    EXPECT_TRUE(guitar[1].line.has_value());
+
+    const Instrument ukulele = tuning("ukulele");
+    const std::vector<PrintEntry> uke = chordPrintEntries(ukulele, cMajor, QStringLiteral("C"), base);
+    ASSERT_FALSE(uke.empty());
+    EXPECT_EQ(uke[0].text(), QStringLiteral("C (0 0 0 3) [ukulele]"));
+    EXPECT_EQ(uke[0].shape->finger(1), 3);
+    for (const PrintEntry &entry : uke)
+        EXPECT_EQ(entry.instrument, ukulele);
+
+    // The shown fingering: the base line with its frets on the guitar, the
+    // fingering itself elsewhere.
+    const PrintEntry shown =
+        printEntryFor(standardGuitar(), QStringLiteral("C"), guitar[1].line->fingering, base, cMajor);
+    ASSERT_TRUE(shown.line.has_value());
+    EXPECT_EQ(shown.line->variantNumber, 2);
+    const PrintEntry onUke = printEntryFor(ukulele, QStringLiteral("C"), *uke[0].shape, base);
+    EXPECT_EQ(onUke.shape, uke[0].shape);
+    EXPECT_FALSE(onUke.line.has_value());
 }
 
 } // namespace

@@ -72,7 +72,7 @@ bool readSongEntries(const SheetArguments &args, const strunova::TChordBase &bas
 
 // "Am (X 0 2 2 1 0)": a name, a blank, a token a string in parentheses
 // (strings of them, the sheet's instrument's count); or with its own
-// instrument after it, "C (0 0 0 3) [ukulele]", 4 to 7 tokens.
+// instrument after it, "C (0 0 0 3) [ukulele]", a token for each of its strings.
 bool isPrintItem(const QString &line, int strings)
 {
     static const QRegularExpression item(QStringLiteral("^[^()]+ \\(((?:[^ ()]+ )*[^ ()]+)\\)( \\[[^\\[\\]]+\\])?$"));
@@ -82,8 +82,10 @@ bool isPrintItem(const QString &line, int strings)
     if (!match.hasMatch())
         return false;
     const qsizetype tokens = match.captured(1).count(u' ') + 1;
-    return match.capturedLength(2) > 0 ? tokens >= strunova::MinStrings && tokens <= strunova::MaxStrings
-                                       : tokens == strings;
+    if (match.capturedLength(2) == 0)
+        return tokens == strings;
+    const std::optional<strunova::Instrument> own = strunova::parseTuning(match.captured(2).mid(2).chopped(1));
+    return own && tokens == own->stringCount();
 }
 
 // Reads the list file: one item per line, blank lines skipped. Prints what
