@@ -61,7 +61,7 @@ struct CellLayout {
     QPoint fingersPlace; // x0 + 33, y0 + 117
     QPoint tabPlace;     // x0 + 31, y0 + 127
     // The bottom-left of an instrument's alias reading upwards in the free
-    // strip left of the diagram: x0 + 12, y0 + 116.
+    // strip left of the diagram, against the diagram: x0 + 14, y0 + 116.
     QPoint aliasPlace;
     // The caption is centred on x0 + 59: left at x0 + 32 + Trunc(27 - w / 2).
     QPoint captionPlace(int captionWidth) const;

@@ -297,6 +297,16 @@ TEST(InstrumentSheet, HeadingAndCellsNameTheInstruments)
                 if (!entry.onStandardGuitar())
                     aliases << entry.instrument.alias;
         EXPECT_EQ(upright, aliases);
+        // Each alias stands in the strip left of its own diagram, nearer to
+        // it than to the diagram of the cell before.
+        for (const SheetMark &mark : composer.drawing().marks()) {
+            if (!mark.upright)
+                continue;
+            const QRect own = cellLayout((mark.box.left() + Sheet::ColumnPitch / 2) / Sheet::ColumnPitch).diagram;
+            EXPECT_LT(mark.box.right(), own.left());
+            EXPECT_LE(own.left() - mark.box.right(), 4);
+            EXPECT_GE(mark.box.left() - (own.left() - Sheet::ColumnPitch + Sheet::DiagramSize), 4);
+        }
     }
 }
 
