@@ -2,6 +2,8 @@
 
 #include "app/resource_library.h"
 #include "chords/chord_record.h"
+#include "chords/fingering.h"
+#include "chords/instrument.h"
 #include "diagram/chord_diagram.h"
 
 #include <QSet>
@@ -88,6 +90,11 @@ QImage diagramPicture(const TChordRecord &record)
     return reduceToPalette(drawChordDiagram(record));
 }
 
+QImage diagramPicture(const Instrument &instrument, const Fingering &fingering)
+{
+    return reduceToPalette(drawChordDiagram(instrument, fingering));
+}
+
 namespace {
 
 // What the painter draws from: the instrument, the frets (as the fret mask
@@ -97,11 +104,29 @@ QString cacheKey(const TChordRecord &record)
     return standardGuitar().name + u'|' + record.fretMask + u'|' + record.fingers;
 }
 
+// Other instruments by their tuning and frets, which is what the painter
+// draws from; the fingering as tablature and finger digits.
+QString cacheKey(const Instrument &instrument, const Fingering &fingering)
+{
+    return tuningNotesText(instrument) + u'/' + QString::number(instrument.highestFret) + u'|' +
+           fingering.tablature() + u'|' + fingering.fingerDigits();
+}
+
 } // namespace
 
 QImage DiagramCache::picture(const TChordRecord &record)
 {
-    const QString key = cacheKey(record);
+    return cached(cacheKey(record), [&record] { return diagramPicture(record); });
+}
+
+QImage DiagramCache::picture(const Instrument &instrument, const Fingering &fingering)
+{
+    return cached(cacheKey(instrument, fingering), [&] { return diagramPicture(instrument, fingering); });
+}
+
+template <typename Paint>
+QImage DiagramCache::cached(const QString &key, Paint paint)
+{
     {
         const std::lock_guard lock(m_mutex);
         const auto known = m_pictures.constFind(key);
@@ -110,7 +135,7 @@ QImage DiagramCache::picture(const TChordRecord &record)
     }
     // Painted outside the lock, so threads paint different diagrams at once;
     // two that paint the same one get the same pixels.
-    const QImage painted = diagramPicture(record);
+    const QImage painted = paint();
     const std::lock_guard lock(m_mutex);
     return *m_pictures.insert(key, painted);
 }

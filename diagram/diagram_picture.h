@@ -14,7 +14,9 @@
 
 namespace strunova {
 
+class Fingering;
 class ResourceLibrary;
+struct Instrument;
 struct TChordRecord;
 
 namespace pictures {
@@ -27,6 +29,8 @@ QImage reduceToPalette(const QImage &image);
 
 // The 135 x 130 diagram of a record after the palette step.
 QImage diagramPicture(const TChordRecord &record);
+// The diagram of a fingering on an instrument after the palette step.
+QImage diagramPicture(const Instrument &instrument, const Fingering &fingering);
 
 // Diagrams painted so far, keyed by instrument and fingering (frets and
 // fingers): two chords that share a grip and its fingers share a picture.
@@ -34,6 +38,8 @@ QImage diagramPicture(const TChordRecord &record);
 class DiagramCache {
 public:
     QImage picture(const TChordRecord &record);
+    // A fingering on any instrument of 4 to 7 strings.
+    QImage picture(const Instrument &instrument, const Fingering &fingering);
     // Paints the diagrams of records not painted yet on a few threads at
     // once, so that a page of them shows sooner than one by one.
     void paintAll(const std::vector<TChordRecord> &records);
@@ -43,6 +49,9 @@ public:
     static DiagramCache &session();
 
 private:
+    template <typename Paint>
+    QImage cached(const QString &key, Paint paint);
+
     mutable std::mutex m_mutex;
     QHash<QString, QImage> m_pictures;
 };

@@ -67,6 +67,9 @@ PrintableSong printableSong(const ChordProSong &song, const SongLyrics &lyrics, 
     printable.artist = song.artist();
     printable.key = keyLine(song, options);
     printable.capo = options.capo;
+    const bool onGuitar = tunedAsStandardGuitar(options.instrument);
+    if (!onGuitar)
+        printable.instrumentLine = QStringLiteral("Строй: %1").arg(options.instrument.name);
 
     const SongChordNaming naming(song, options);
     const SongSheet sheet = songSheet(song, base, options, fallbackTitle);
@@ -75,8 +78,12 @@ PrintableSong printableSong(const ChordProSong &song, const SongLyrics &lyrics, 
     for (const QString &written : song.chordNames()) {
         const qsizetype onSheet = sheet.writtenNames.indexOf(written);
         const ChordDefinition *own = song.definitionFor(written);
-        // A fingering written for the song's shapes no longer fits moved chords.
-        if (own && !naming.moved()) {
+        // A fingering written for the song's shapes no longer fits moved
+        // chords, nor another instrument than the guitar it was written for.
+        if (!onGuitar && onSheet >= 0 && sheet.entries[size_t(onSheet)].shape) {
+            const PrintEntry &entry = sheet.entries[size_t(onSheet)];
+            printable.diagrams.push_back({sheet.names[onSheet], TChordRecord{}, entry.shape, entry.instrument});
+        } else if (own && !naming.moved() && onGuitar) {
             printable.diagrams.push_back({naming.name(written).value_or(written),
                                           definitionRecord(*own, naming.chord(written))});
         } else if (onSheet >= 0 && sheet.entries[size_t(onSheet)].line) {

@@ -24,10 +24,17 @@ struct PrintableSong {
     QString artist;
     QString key;   // "Тональность: Am"; empty when the song names none
     int capo = 0;  // the fret the shapes are fingered at; 0 for none
+    // "Строй: Укулеле" for a song fingered on another instrument than the
+    // standard guitar; empty for the guitar.
+    QString instrumentLine;
 
     struct Diagram {
         QString name;        // as printed
         TChordRecord record; // the base's variant 1, or the song's own fingering
+        // On another instrument: the instrument's variant 1, drawn instead
+        // of the record.
+        std::optional<Fingering> fingering = std::nullopt;
+        Instrument instrument = standardGuitar();
     };
     std::vector<Diagram> diagrams;
     // The lyrics, each chord's text already as printed.

@@ -1,6 +1,7 @@
 #include "print/sheet_composer.h"
 
 #include "app/resource_library.h"
+#include "diagram/chord_diagram.h"
 #include "diagram/diagram_picture.h"
 #include "print/print_list.h"
 #include "print/sheet_layout.h"
@@ -62,6 +63,16 @@ QFont SheetComposer::tabFont()
     return sheetFont(sansFamilies(), Sheet::TabPoints);
 }
 
+QFont SheetComposer::instrumentNameFont()
+{
+    return sheetFont(sansFamilies(), Sheet::InstrumentNamePoints);
+}
+
+QFont SheetComposer::instrumentAliasFont()
+{
+    return sheetFont(sansFamilies(), Sheet::InstrumentAliasPoints);
+}
+
 void drawSheetText(QPainter &painter, const QPoint &topLeft, const QString &text, const QFont &font)
 {
     painter.setFont(font);
@@ -71,7 +82,8 @@ void drawSheetText(QPainter &painter, const QPoint &topLeft, const QString &text
 SheetComposer::SheetComposer(const ResourceLibrary &resources)
     : m_resources(resources), m_headingFont(headingFont()), m_songNameFont(songNameFont()),
       m_captionFont(captionFont()),
-      m_fingersFont(fingersFont()), m_tabFont(tabFont())
+      m_fingersFont(fingersFont()), m_tabFont(tabFont()), m_instrumentNameFont(instrumentNameFont()),
+      m_instrumentAliasFont(instrumentAliasFont())
 {
 }
 
@@ -117,7 +129,8 @@ void SheetComposer::ComposeSheet(const PrintListModel &list, SheetProgress *gaug
     if (m_paintsPage)
         paintMissingDiagrams(list);
     placeText(Sheet::HeadingPlace, Sheet::HeadingText, m_headingFont);
-    placeSongName(sheetSongName(list.entries()));
+    placeSongName(sheetSongName(list.entries()), sheetInstrumentName(list.entries()));
+    m_instrumentsMixed = sheetInstrumentsMixed(list.entries());
 
     int n = 0;
     for (int row = 0; row < Sheet::Rows; ++row) {
@@ -160,24 +173,37 @@ void SheetComposer::paintMissingDiagrams(const PrintListModel &list) const
     pictures::DiagramCache::session().paintAll(records);
 }
 
-void SheetComposer::placeSongName(const QString &name)
+void SheetComposer::placeSongName(const QString &name, const QString &instrument)
 {
+    const QFontMetrics heading = sheetMetrics(m_headingFont);
+    int right = Sheet::SongNameRight;
+    // The instrument at the very end, whole; the song's name before it.
+    if (!instrument.isEmpty()) {
+        const QFontMetrics metrics = sheetMetrics(m_instrumentNameFont);
+        const int left = right - metrics.horizontalAdvance(instrument);
+        const int top = Sheet::HeadingPlace.y() + heading.ascent() - metrics.ascent();
+        placeText({left, top}, instrument, m_instrumentNameFont);
+        right = left - Sheet::InstrumentNameGap;
+    }
     if (name.isEmpty())
         return;
-    const QFontMetrics heading = sheetMetrics(m_headingFont);
     const QFontMetrics metrics = sheetMetrics(m_songNameFont);
     // Between the heading's end and the right margin; a longer name is cut short.
     const int left = Sheet::HeadingPlace.x() + heading.horizontalAdvance(Sheet::HeadingText) + Sheet::SongNameGap;
-    const QString shown = metrics.elidedText(name, Qt::ElideRight, Sheet::SongNameRight - left);
+    const QString shown = metrics.elidedText(name, Qt::ElideRight, right - left);
     if (shown.isEmpty())
         return;
     const int top = Sheet::HeadingPlace.y() + heading.ascent() - metrics.ascent();
-    placeText({Sheet::SongNameRight - metrics.horizontalAdvance(shown), top}, shown, m_songNameFont);
+    placeText({right - metrics.horizontalAdvance(shown), top}, shown, m_songNameFont);
 }
 
 void SheetComposer::chacha(quint8 row, quint8 column, const PrintEntry &entry)
 {
     const CellLayout cell = cellLayout(row, column);
+    if (!entry.onStandardGuitar()) {
+        chachaOnInstrument(cell, entry);
+        return;
+    }
 
     // The entry's own base line decides the cell. A picture of the
     // diagram's name in the bundle is used as it is; a diagram the bundle
@@ -199,6 +225,60 @@ void SheetComposer::chacha(quint8 row, quint8 column, const PrintEntry &entry)
     }
     // A list file's text that is no tablature is printed as it stands.
     placeText(cell.tabPlace, entry.shape ? tabLineText(*entry.shape) : entry.shownTab, m_tabFont);
+}
+
+void SheetComposer::chachaOnInstrument(const CellLayout &cell, const PrintEntry &entry)
+{
+    // A chord on another instrument is painted from its own fingering:
+    // no base line and no bundled picture holds it.
+    placeText(cell.captionPlace(sheetMetrics(m_captionFont).horizontalAdvance(entry.caption)), entry.caption,
+              m_captionFont);
+    if (entry.shape) {
+        const QImage picture =
+            m_paintsPage ? pictures::DiagramCache::session().picture(entry.instrument, *entry.shape) : QImage();
+        place(sheetDiagram(cell.diagram, picture, entry.instrument, *entry.shape));
+        // The lines under the diagram start where its box does.
+        const int boxShift = (pictures::diagramGeometry(entry.instrument.stringCount()).leftX -
+                              pictures::diagramGeometry().leftX) * Sheet::DiagramSize / Sheet::DiagramSource.width();
+        const QPoint shift(boxShift, 0);
+        placeText(cell.fingersPlace + shift, fingersLineText(entry.shape->fingerDigits()), m_fingersFont);
+        placeText(cell.tabPlace + shift, tabLineText(*entry.shape), m_tabFont);
+    } else {
+        place(sheetBlank(cell.diagram));
+        placeText(cell.tabPlace, entry.shownTab, m_tabFont);
+    }
+    if (m_instrumentsMixed) {
+        const QString alias = entry.instrument.alias.isEmpty() ? entry.instrument.name : entry.instrument.alias;
+        const QFontMetrics metrics = sheetMetrics(m_instrumentAliasFont);
+        const QString shown = metrics.elidedText(alias, Qt::ElideRight, Sheet::DiagramSize);
+        place(sheetUprightText(cell.aliasPlace, shown, m_instrumentAliasFont, metrics));
+    }
+}
+
+QString sheetInstrumentName(const std::vector<PrintEntry> &entries)
+{
+    const PrintEntry *first = nullptr;
+    for (const PrintEntry &entry : entries) {
+        if (entry.gap)
+            continue;
+        if (first && !(entry.instrument == first->instrument))
+            return QString();
+        first = &entry;
+    }
+    return first && !first->onStandardGuitar() ? first->instrument.name : QString();
+}
+
+bool sheetInstrumentsMixed(const std::vector<PrintEntry> &entries)
+{
+    const PrintEntry *first = nullptr;
+    for (const PrintEntry &entry : entries) {
+        if (entry.gap)
+            continue;
+        if (first && !(entry.instrument == first->instrument))
+            return true;
+        first = &entry;
+    }
+    return false;
 }
 
 QString sheetSongName(const std::vector<PrintEntry> &entries)

@@ -18,6 +18,7 @@ namespace strunova {
 
 class PrintListModel;
 class ResourceLibrary;
+struct CellLayout;
 
 // The progress of a composition, shown by the caller's gauge.
 class SheetProgress {
@@ -63,6 +64,8 @@ public:
     static QFont captionFont();
     static QFont fingersFont();
     static QFont tabFont();
+    static QFont instrumentNameFont();
+    static QFont instrumentAliasFont();
 
 private:
     // Paints the diagrams of the list's cells that the bundle lacks, on a
@@ -70,11 +73,14 @@ private:
     void paintMissingDiagrams(const PrintListModel &list) const;
     // Draws one cell: caption, diagram, fingers line, tablature line.
     void chacha(quint8 row, quint8 column, const PrintEntry &entry);
+    // The same for a chord on another instrument than the standard guitar.
+    void chachaOnInstrument(const CellLayout &cell, const PrintEntry &entry);
     // Paints mark on the page, when there is one, and keeps it in the drawing.
     void place(SheetMark mark);
     void placeText(const QPoint &topLeft, const QString &text, const QFont &font);
-    // The song's name at the right end of the heading line, on its baseline.
-    void placeSongName(const QString &name);
+    // The song's name and the instrument's at the right end of the heading
+    // line, on its baseline; either may be empty.
+    void placeSongName(const QString &name, const QString &instrument);
     QFontMetrics sheetMetrics(const QFont &font) const;
 
     const ResourceLibrary &m_resources;
@@ -83,6 +89,11 @@ private:
     const QFont m_captionFont;
     const QFont m_fingersFont;
     const QFont m_tabFont;
+    const QFont m_instrumentNameFont;
+    const QFont m_instrumentAliasFont;
+    // Whether the entries are fingered on more than one instrument: the
+    // cells of the others than the standard guitar then name theirs.
+    bool m_instrumentsMixed = false;
     QImage m_page;
     bool m_paintsPage = true;
     // Texts are measured on a picture of the page's kind.
@@ -100,6 +111,13 @@ private:
 // or only its title without a capo; empty when the entries come from no
 // song or from more than one.
 QString sheetSongName(const std::vector<PrintEntry> &entries);
+
+// What a sheet of these entries names at the right end of its heading line:
+// the instrument every chord is fingered on when that is one other than the
+// standard guitar ("Укулеле"); empty otherwise.
+QString sheetInstrumentName(const std::vector<PrintEntry> &entries);
+// Whether the chords are fingered on more than one instrument.
+bool sheetInstrumentsMixed(const std::vector<PrintEntry> &entries);
 
 // What the page says to assistive technology: its chords by name, in cell
 // order, a gap as "пробел": "Аккорды на листе по порядку (3): Am, пробел, C."

@@ -29,6 +29,32 @@ SheetMark sheetDiagram(const QRect &box, const QImage &picture, const TChordReco
     return mark;
 }
 
+SheetMark sheetUprightText(const QPoint &bottomLeft, const QString &text, const QFont &font,
+                           const QFontMetrics &metrics)
+{
+    SheetMark mark;
+    mark.kind = SheetMark::Kind::Text;
+    mark.upright = true;
+    const int length = metrics.horizontalAdvance(text);
+    mark.box = QRect(bottomLeft.x(), bottomLeft.y() - length + 1, metrics.height(), length);
+    mark.text = text;
+    mark.font = font;
+    mark.baseline = bottomLeft.x() + metrics.ascent();
+    return mark;
+}
+
+SheetMark sheetDiagram(const QRect &box, const QImage &picture, const Instrument &instrument,
+                       const Fingering &fingering)
+{
+    SheetMark mark;
+    mark.kind = SheetMark::Kind::Diagram;
+    mark.box = box;
+    mark.picture = picture;
+    mark.fingering = fingering;
+    mark.instrument = instrument;
+    return mark;
+}
+
 SheetMark sheetBlank(const QRect &box)
 {
     SheetMark mark;
@@ -62,7 +88,10 @@ void paintDrawing(QPainter &painter, const SheetMark &mark)
     painter.scale(qreal(mark.box.width()) / Sheet::DiagramSource.width(),
                   qreal(mark.box.height()) / Sheet::DiagramSource.height());
     painter.setClipRect(QRect(QPoint(0, 0), Sheet::DiagramSource.size()), Qt::IntersectClip);
-    pictures::paintChordDiagram(painter, mark.record);
+    if (mark.fingering)
+        pictures::paintChordDiagram(painter, mark.instrument, *mark.fingering);
+    else
+        pictures::paintChordDiagram(painter, mark.record);
     painter.restore();
 }
 
@@ -75,7 +104,15 @@ void paintSheetMark(QPainter &painter, const SheetMark &mark, DiagramArt art)
         painter.setFont(mark.font);
         painter.fillRect(mark.box, Qt::white);
         painter.setPen(Qt::black);
-        painter.drawText(QPoint(mark.box.left(), mark.baseline), mark.text);
+        if (mark.upright) {
+            painter.save();
+            painter.translate(mark.baseline, mark.box.bottom() + 1);
+            painter.rotate(-90);
+            painter.drawText(QPoint(0, 0), mark.text);
+            painter.restore();
+        } else {
+            painter.drawText(QPoint(mark.box.left(), mark.baseline), mark.text);
+        }
         break;
     case SheetMark::Kind::Diagram:
         if (art == DiagramArt::Pictures)

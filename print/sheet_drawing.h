@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chords/chord_record.h"
+#include "chords/instrument.h"
 
 #include <QFont>
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QFontMetrics;
@@ -35,16 +37,30 @@ struct SheetMark {
     QString text;
     QFont font;
     int baseline = 0;
-    // A diagram: the picture the page shows, and the base line it draws.
+    // A text that reads upwards, turned a quarter to the left: its box is as
+    // wide as the font is high, and the baseline is the box's left edge plus
+    // the font's ascent.
+    bool upright = false;
+    // A diagram: the picture the page shows, and the base line it draws, or
+    // the fingering on another instrument.
     QImage picture;
     TChordRecord record;
+    std::optional<Fingering> fingering;
+    Instrument instrument = standardGuitar();
 };
 
 // Text with the top-left corner of its character cell at topLeft, measured
 // with metrics of font at the sheet's resolution.
 SheetMark sheetText(const QPoint &topLeft, const QString &text, const QFont &font, const QFontMetrics &metrics);
+// Text reading upwards with the bottom-left corner of its turned character
+// cell at bottomLeft.
+SheetMark sheetUprightText(const QPoint &bottomLeft, const QString &text, const QFont &font,
+                           const QFontMetrics &metrics);
 // A chord diagram in box: picture for the page, record for printers.
 SheetMark sheetDiagram(const QRect &box, const QImage &picture, const TChordRecord &record);
+// The same for a fingering on any instrument.
+SheetMark sheetDiagram(const QRect &box, const QImage &picture, const Instrument &instrument,
+                       const Fingering &fingering);
 // A square painted white.
 SheetMark sheetBlank(const QRect &box);
 

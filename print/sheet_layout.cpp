@@ -23,6 +23,7 @@ CellLayout cellLayout(int row, int column)
     cell.diagram = QRect(x0 + 25, y0 + 63, Sheet::DiagramSize, Sheet::DiagramSize);
     cell.fingersPlace = {x0 + 33, y0 + 117};
     cell.tabPlace = {x0 + 31, y0 + 127};
+    cell.aliasPlace = {x0 + 14, y0 + 116};
     return cell;
 }
 

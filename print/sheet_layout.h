@@ -42,6 +42,13 @@ inline constexpr int SongNamePoints = 10;
 inline constexpr int CaptionPoints = 9;
 inline constexpr int FingersPoints = 7;
 inline constexpr int TabPoints = 6;
+// A sheet of one instrument other than the standard guitar names it at the
+// right end of the heading line; on a sheet of several, the cells of the
+// other instruments carry their alias upright beside the diagram.
+inline constexpr int InstrumentNamePoints = 8;
+inline constexpr int InstrumentAliasPoints = 6;
+// Between the heading and the instrument (or the song and the instrument).
+inline constexpr int InstrumentNameGap = 12;
 constexpr int pointsToPixels(int points) { return (points * 96 + 36) / 72; }
 } // namespace Sheet
 
@@ -53,6 +60,9 @@ struct CellLayout {
     QRect diagram;       // 54 x 54 at x0 + 25, y0 + 63
     QPoint fingersPlace; // x0 + 33, y0 + 117
     QPoint tabPlace;     // x0 + 31, y0 + 127
+    // The bottom-left of an instrument's alias reading upwards in the free
+    // strip left of the diagram, against the diagram: x0 + 14, y0 + 116.
+    QPoint aliasPlace;
     // The caption is centred on x0 + 59: left at x0 + 32 + Trunc(27 - w / 2).
     QPoint captionPlace(int captionWidth) const;
 };

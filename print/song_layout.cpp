@@ -291,13 +291,15 @@ public:
         m_pages.back().items.push_back(std::move(item));
     }
 
-    void diagram(const QRectF &box, const TChordRecord &record)
+    void diagram(const QRectF &box, const PrintableSong::Diagram &diagram)
     {
         SongPageItem item;
         item.kind = SongPageItem::Kind::Diagram;
         item.at = box.topLeft();
         item.size = box.size();
-        item.record = record;
+        item.record = diagram.record;
+        item.fingering = diagram.fingering;
+        item.instrument = diagram.instrument;
         m_pages.back().items.push_back(std::move(item));
     }
 
@@ -349,6 +351,8 @@ void placeHeading(PageFiller &filler, const PrintableSong &song, const QRectF &c
         info << song.key;
     if (song.capo > 0)
         info << capoLine(song.capo);
+    if (!song.instrumentLine.isEmpty())
+        info << song.instrumentLine;
     lines(info.join(QStringLiteral("    ")), SongFont::Info);
     filler.advance(3 * PerMillimetre);
 }
@@ -363,17 +367,21 @@ void placeDiagrams(PageFiller &filler, const PrintableSong &song, const QRectF &
     const int columns = std::max(1, int((content.width() + DiagramGapMin) / (width + DiagramGapMin)));
     const qreal gap = columns > 1 ? std::min(DiagramGapMax, (content.width() - columns * width) / (columns - 1)) : 0;
     // The name is centred over the strings, not over the picture's margin.
-    const pictures::DiagramGeometry &g = pictures::diagramGeometry();
-    const qreal gridCentre = (g.stringX(6) + g.stringX(1)) / 2.0 * width / pictures::DiagramWidth;
+    const auto gridCentre = [&](const PrintableSong::Diagram &diagram) {
+        const pictures::DiagramGeometry g = diagram.fingering
+                                                ? pictures::diagramGeometry(diagram.instrument.stringCount())
+                                                : pictures::diagramGeometry();
+        return (g.stringX(g.strings) + g.stringX(1)) / 2.0 * width / pictures::DiagramWidth;
+    };
     const qreal nameHeight = m.lineHeight(SongFont::DiagramName);
     for (size_t first = 0; first < song.diagrams.size(); first += size_t(columns)) {
         filler.ensure(nameHeight + height);
         for (size_t i = first; i < std::min(song.diagrams.size(), first + size_t(columns)); ++i) {
             const qreal left = content.left() + qreal(i - first) * (width + gap);
             const QString &name = song.diagrams[i].name;
-            const qreal nameX = std::max(left, left + gridCentre - m.width(SongFont::DiagramName, name) / 2);
+            const qreal nameX = std::max(left, left + gridCentre(song.diagrams[i]) - m.width(SongFont::DiagramName, name) / 2);
             filler.text(nameX, filler.y(), name, SongFont::DiagramName);
-            filler.diagram(QRectF(left, filler.y() + nameHeight, width, height), song.diagrams[i].record);
+            filler.diagram(QRectF(left, filler.y() + nameHeight, width, height), song.diagrams[i]);
         }
         filler.advance(nameHeight + height + 2 * PerMillimetre);
     }

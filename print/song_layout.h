@@ -64,6 +64,9 @@ struct SongPageItem {
     SongFont font = SongFont::Lyrics;
     QSizeF size;         // a diagram's or a bar's size
     TChordRecord record; // a diagram's fingering
+    // A diagram on another instrument: drawn from this instead of record.
+    std::optional<Fingering> fingering;
+    Instrument instrument = standardGuitar();
 };
 
 struct SongPage {

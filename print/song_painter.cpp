@@ -27,7 +27,10 @@ void paintItem(QPainter &painter, const SongPageItem &item)
         painter.save();
         painter.translate(item.at);
         painter.scale(item.size.width() / pictures::DiagramWidth, item.size.height() / pictures::DiagramHeight);
-        pictures::paintChordDiagram(painter, item.record);
+        if (item.fingering)
+            pictures::paintChordDiagram(painter, item.instrument, *item.fingering);
+        else
+            pictures::paintChordDiagram(painter, item.record);
         painter.restore();
         break;
     case SongPageItem::Kind::Bar:

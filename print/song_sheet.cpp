@@ -2,6 +2,7 @@
 
 #include "chordgen/chord_theory.h"
 #include "chordgen/generated_chords.h"
+#include "chordgen/instrument_chords.h"
 #include "chords/chord_base.h"
 #include "chords/lookup.h"
 #include "chords/plural.h"
@@ -142,9 +143,65 @@ QString SongChordNaming::bracketText(const QString &written) const
     return shown;
 }
 
+namespace {
+
+// The song's chords on an instrument other than the standard guitar: each
+// the instrument's variant 1. The song's own fingerings are guitar shapes
+// and stay off this sheet.
+SongSheet songSheetOnInstrument(const ChordProSong &song, const SongOptions &options, const QString &fallbackTitle)
+{
+    const LetterB letterB = songLetterB(song, options).reading;
+    const SongChordNaming naming(song, options);
+    SongSheet sheet;
+    sheet.title = song.title();
+    sheet.subtitle = song.subtitle();
+    sheet.notChords = song.notChords();
+    sheet.unclosed = song.unclosedSections();
+    QStringList chordsTaken;
+    for (const QString &name : song.chordNames()) {
+        const std::optional<SongChord> written = parseSongChord(name, letterB);
+        std::optional<Fingering> fingering;
+        if (written) {
+            const SongChord chord = shiftedChord(*written, options.shift());
+            const int kind = kindIndex(chord.kind);
+            if (kind >= 0) {
+                const auto variants =
+                    InstrumentChords::session().variants(options.instrument, ChordId{chord.root, kind, chord.bass});
+                if (!variants.empty())
+                    fingering = theory::toFingering(options.instrument, variants.front());
+            }
+            const QString key = chordKey(chord);
+            if (fingering && chordsTaken.contains(key))
+                continue;
+            chordsTaken.append(key);
+        }
+        if (!fingering) {
+            sheet.leftOut.append(name);
+            continue;
+        }
+        const QString shownName = naming.name(name).value_or(name);
+        sheet.names.append(shownName);
+        sheet.writtenNames.append(name);
+        PrintEntry entry = PrintEntry::onInstrument(shownName, options.instrument, *fingering);
+        entry.songTitle = song.title().isEmpty() ? fallbackTitle : song.title();
+        entry.songCapo = options.capo;
+        sheet.entries.push_back(std::move(entry));
+    }
+    sheet.directiveNotes = song.directiveProblems();
+    for (const ChordDefinition &own : song.definitions())
+        sheet.ownShapes << fingeringText(own) + QStringLiteral(" (на листе — аппликатура инструмента «%1»)")
+                                                    .arg(options.instrument.name);
+    return sheet;
+}
+
+} // namespace
+
 SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const SongOptions &options,
                     const QString &fallbackTitle)
 {
+    if (!tunedAsStandardGuitar(options.instrument))
+        return songSheetOnInstrument(song, options, fallbackTitle);
+
     const FirstVariants variants(base);
     const LetterB letterB = songLetterB(song, options).reading;
     const bool moved = options.shift() % 12 != 0;

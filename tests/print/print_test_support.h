@@ -6,7 +6,10 @@
 #include <QImage>
 #include <QMap>
 #include <QRect>
+#include <QRectF>
 #include <QString>
+
+#include <vector>
 
 class QTemporaryDir;
 
@@ -65,5 +68,15 @@ QImage renderPdfRegion(const QString &pdf, int dpi, const QRect &region);
 // What a command-line tool (poppler's pdftotext, pdffonts, …) prints, UTF-8;
 // a tool that fails is a test failure and gives an empty text.
 QString toolOutput(const QString &program, const QStringList &arguments);
+
+// One word of a PDF page as poppler finds it, in points from the page's
+// top-left corner.
+struct PdfWord {
+    int page = 0; // from 1
+    QRectF box;
+    QString text;
+};
+// Every word of a PDF, read with pdftotext -bbox.
+std::vector<PdfWord> pdfWords(const QString &pdf);
 
 } // namespace strunova::testing

@@ -24,42 +24,11 @@
 namespace strunova {
 namespace {
 
+using testing::PdfWord;
+using testing::pdfWords;
 using testing::toolOutput;
 
 using namespace SongPageUnits;
-
-// One word of a PDF page as poppler finds it, in points from the page's
-// top-left corner.
-struct PdfWord {
-    int page = 0; // from 1
-    QRectF box;
-    QString text;
-};
-
-std::vector<PdfWord> pdfWords(const QString &pdf)
-{
-    const QString html = toolOutput(QStringLiteral("pdftotext"),
-                                    {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                     QStringLiteral("-")});
-    static const QRegularExpression tag(QStringLiteral(
-        "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    std::vector<PdfWord> words;
-    int page = 0;
-    for (const QRegularExpressionMatch &m : tag.globalMatch(html)) {
-        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
-            ++page;
-            continue;
-        }
-        QString text = m.captured(5);
-        text.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-            .replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-        words.push_back({page,
-                         QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
-                         text});
-    }
-    return words;
-}
 
 // The words of one page joined into lines, top to bottom, words on a line
 // left to right.

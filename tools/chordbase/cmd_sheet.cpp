@@ -70,16 +70,27 @@ bool readSongEntries(const SheetArguments &args, const strunova::TChordBase &bas
     return addition.added;
 }
 
-// "Am (X 0 2 2 1 0)": a name, a blank, six tokens in parentheses.
-bool isPrintItem(const QString &line)
+// "Am (X 0 2 2 1 0)": a name, a blank, a token a string in parentheses
+// (strings of them, the sheet's instrument's count); or with its own
+// instrument after it, "C (0 0 0 3) [ukulele]", a token for each of its strings.
+bool isPrintItem(const QString &line, int strings)
 {
-    static const QRegularExpression item(QStringLiteral("^[^()]+ \\((?:[^ ()]+ ){5}[^ ()]+\\)$"));
-    return line == strunova::GapItem || item.match(line).hasMatch();
+    static const QRegularExpression item(QStringLiteral("^[^()]+ \\(((?:[^ ()]+ )*[^ ()]+)\\)( \\[[^\\[\\]]+\\])?$"));
+    if (line == strunova::GapItem)
+        return true;
+    const QRegularExpressionMatch match = item.match(line);
+    if (!match.hasMatch())
+        return false;
+    const qsizetype tokens = match.captured(1).count(u' ') + 1;
+    if (match.capturedLength(2) == 0)
+        return tokens == strings;
+    const std::optional<strunova::Instrument> own = strunova::parseTuning(match.captured(2).mid(2).chopped(1));
+    return own && tokens == own->stringCount();
 }
 
 // Reads the list file: one item per line, blank lines skipped. Prints what
 // is wrong and returns false when the file cannot serve as a sheet.
-bool readItems(const QString &path, QStringList &items)
+bool readItems(const QString &path, int strings, QStringList &items)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -98,7 +109,7 @@ bool readItems(const QString &path, QStringList &items)
         const QString &line = lines[i];
         if (line.trimmed().isEmpty())
             continue;
-        if (!isPrintItem(line)) {
+        if (!isPrintItem(line, strings)) {
             printError(QStringLiteral("%1:%2: не элемент списка печати: «%3» (нужно, например, «Am (X 0 2 2 1 0)» или «%4»)\n")
                            .arg(path)
                            .arg(i + 1)
@@ -168,6 +179,24 @@ void writePng(const QImage &page, const QString &path)
         throw strunova::Error(QStringLiteral("не удалось записать %1: %2").arg(path, file.errorString()));
 }
 
+// A list's items read on another instrument: those that name none take it,
+// "C (0 0 0 3)" becoming "C (0 0 0 3) [ukulele]"; items that name theirs
+// keep it.
+QStringList itemsOnInstrument(const QStringList &items, const strunova::Instrument &instrument)
+{
+    QStringList read;
+    for (const QString &item : items) {
+        strunova::PrintEntry entry = strunova::PrintEntry::parse(item);
+        if (entry.gap || !entry.onStandardGuitar() || item.endsWith(u']')) {
+            read << item;
+        } else {
+            entry.instrument = instrument;
+            read << entry.text();
+        }
+    }
+    return read;
+}
+
 // Every refusal after the arguments were understood ends with this line.
 int noSheet(int exitCode)
 {
@@ -183,15 +212,10 @@ int runSheet(const QStringList &given)
     const TuningChoice tuning = takeTuning(arguments, "sheet");
     if (!tuning.understood)
         return ExitUsage;
-    // The sheet draws six-string diagrams in standard tuning; a tuning that
-    // sounds as that (named by its notes, say) makes the same sheet.
-    if (tuning.other) {
-        printError(QStringLiteral("chordbase sheet: диаграммы листа рисуются для гитары в строе E2 A2 D3 G3 B3 E4; "
-                                  "для строя «%1» аккорды показывают rank, chord, find, tab и name.\n")
-                       .arg(tuning.other->name));
-        return noSheet(ExitUsage);
-    }
+    // A tuning that sounds as the standard guitar (named by its notes, say)
+    // makes the same sheet as none.
     SheetArguments args;
+    args.reading.instrument = tuning.other;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         const bool takesValue = argument == QStringLiteral("-o") || argument == QStringLiteral("--output")
@@ -227,8 +251,11 @@ int runSheet(const QStringList &given)
         return usageError("sheet", QStringLiteral("--transpose, --capo и --b только для песни ChordPro (.cho, .crd, "
                                                   ".chopro, .chordpro, .pro)"));
     QStringList items;
-    if (!song && !readItems(args.list, items))
+    const int strings = tuning.other ? tuning.other->stringCount() : strunova::StringCount;
+    if (!song && !readItems(args.list, strings, items))
         return noSheet(ExitUsage);
+    if (tuning.other)
+        items = itemsOnInstrument(items, *tuning.other);
 
     // A list names its tablatures, so only the base lines with one of them
     // are parsed and checked; a song needs every chord of the base.
@@ -266,7 +293,7 @@ int runSheet(const QStringList &given)
     }
 
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (!entries[i].gap && !entries[i].line)
+        if (!entries[i].gap && entries[i].onStandardGuitar() && !entries[i].line)
             printError(QStringLiteral("%1: элемент %2 «%3»: такой табулатуры в базе нет, клетка останется без рисунка\n")
                            .arg(args.list)
                            .arg(i + 1)

@@ -1,5 +1,6 @@
 #include "tools/chordbase/commands.h"
 #include "tools/chordbase/song_arguments.h"
+#include "tools/chordbase/tuning_option.h"
 
 #include "chords/chord_base.h"
 #include "chords/chordpro.h"
@@ -56,9 +57,14 @@ bool readSong(const QString &path, const SongArguments &args, const strunova::TC
 
 } // namespace
 
-int runSong(const QStringList &arguments)
+int runSong(const QStringList &given)
 {
+    QStringList arguments = given;
+    const TuningChoice tuning = takeTuning(arguments, "song");
+    if (!tuning.understood)
+        return ExitUsage;
     SongArguments args;
+    args.reading.instrument = tuning.other;
     QString resources; // taken as "sheet" takes it; song diagrams are drawn, not pictures
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];

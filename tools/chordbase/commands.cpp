@@ -22,14 +22,15 @@ const std::vector<Command> &commands()
         {"name", "\"3 0 2 2 1 0\" [--base FILE]",
          "назвать аппликатуру (струны 6..1): все прочтения аккордом с басом, обычные первыми, и где они в базе", runName},
         {"sheet", "LIST|SONG.cho -o FILE.png|FILE.pdf [--base FILE] [--res FILE] [--names США|Европа|Рус] [--flats] "
-         "[--transpose N] [--capo K|auto] [--b natural|flat|auto]",
+         "[--transpose N] [--capo K|auto] [--b natural|flat|auto] [--tuning СТРОЙ]",
          "составить лист аккордов из списка (по элементу в строке), как кнопка «печать», или из песни ChordPro "
          "(.cho, .crd, .chopro, .chordpro, .pro): её аккорды в [скобках], по первому появлению; --transpose сдвигает "
          "их на N полутонов, --capo даёт аппликатуры с каподастром на ладу K, --capo auto подбирает лад; --b говорит, "
-         "что значит B без H: natural — си, flat — си-бемоль, auto (по умолчанию) — как ложатся аккорды песни",
+         "что значит B без H: natural — си, flat — си-бемоль, auto (по умолчанию) — как ложатся аккорды песни; "
+         "--tuning рисует аккорды для другого инструмента или строя",
          runSheet, true},
         {"song", "SONG.cho... -o FILE.pdf [--base FILE] [--res FILE] [--names США|Европа|Рус] [--flats] "
-         "[--transpose N] [--capo K|auto] [--b natural|flat|auto]",
+         "[--transpose N] [--capo K|auto] [--b natural|flat|auto] [--tuning СТРОЙ]",
          "напечатать песню ChordPro со словами: название, исполнитель, тональность и каподастр, рисунки её аккордов и "
          "текст с аккордами над слогами; несколько песен — песенник с содержанием, каждая с новой страницы; "
          "аккорды читаются и называются, как в «sheet»",

@@ -89,6 +89,8 @@ strunova::SongOptions songReadingOptions(const strunova::ChordProSong &song, con
     if (reading.capoGiven)
         options.capo = reading.capo;
     options.letterB = reading.letterB;
+    if (reading.instrument)
+        options.instrument = *reading.instrument;
     const QString bReading = strunova::letterBText(strunova::songLetterB(song, options));
     if (!bReading.isEmpty())
         printOut(QStringLiteral("%1: %2\n").arg(label, bReading));

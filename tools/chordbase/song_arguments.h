@@ -26,6 +26,9 @@ struct SongReading {
     bool capoGiven = false;
     bool capoAuto = false; // the capo fret the advisor picks
     std::optional<strunova::LetterB> letterB; // what a plain B means; none: the song decides
+    // --tuning: the instrument the chords are fingered on, when it is not
+    // the standard guitar.
+    std::optional<strunova::Instrument> instrument;
 
     // Whether anything but the naming was asked for.
     bool movesChords() const { return transpose != 0 || capo != 0 || capoAuto || letterB; }

@@ -1,0 +1,176 @@
+// "chordbase sheet --tuning" and "chordbase song --tuning": a ChordPro song
+// printed for the ukulele, read back from its PDF, words and diagrams.
+#include "diagram/chord_diagram.h"
+#include "preview/sheet_printer.h"
+#include "print/sheet_layout.h"
+#include "print_test_support.h"
+#include "qstring_printer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace strunova {
+namespace {
+
+using testing::PdfWord;
+
+const QByteArray Song = "{title: Дорога домой}\n"
+                        "[C]Идём по [Am]дороге, [F]светит [G]луна,\n"
+                        "[C]дом за [Am]рекой, и [F]ночь [G]тиха.\n";
+
+class InstrumentCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing::ensureApplication();
+        QFile song(file(QStringLiteral("song.cho")));
+        ASSERT_TRUE(song.open(QIODevice::WriteOnly));
+        song.write(Song);
+    }
+
+    QString file(const QString &name) const { return QDir(dir.path()).filePath(name); }
+
+    struct Run {
+        int exitCode = -1;
+        QString err;
+    };
+    Run run(const QStringList &arguments)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral(CHORDBASE_TOOL), arguments);
+        Run result;
+        if (!tool.waitForFinished(60000)) {
+            ADD_FAILURE() << "chordbase did not finish";
+            return result;
+        }
+        result.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+        result.err = QString::fromUtf8(tool.readAllStandardError());
+        return result;
+    }
+
+    static const PdfWord *find(const std::vector<PdfWord> &words, const QString &text)
+    {
+        for (const PdfWord &word : words)
+            if (word.text == text)
+                return &word;
+        return nullptr;
+    }
+
+    QTemporaryDir dir;
+};
+
+// Dark runs across a row of a picture: the string lines of a diagram.
+int darkRuns(const QImage &image, int y)
+{
+    int runs = 0;
+    bool inRun = false;
+    for (int x = 0; x < image.width(); ++x) {
+        const bool dark = qGray(image.pixel(x, y)) < 110;
+        runs += dark && !inRun ? 1 : 0;
+        inRun = dark;
+    }
+    return runs;
+}
+
+TEST_F(InstrumentCommands, SheetOfASongForTheUkuleleNamesItAndDrawsFourStrings)
+{
+    const QString output = file(QStringLiteral("uke.pdf"));
+    const Run result = run({QStringLiteral("sheet"), QStringLiteral("--tuning"), QStringLiteral("ukulele"),
+                            file(QStringLiteral("song.cho")), QStringLiteral("-o"), output});
+    ASSERT_EQ(result.exitCode, 0) << qPrintable(result.err);
+
+    // The heading line ends with the song and the instrument; the captions
+    // are the song's chords in order.
+    const std::vector<PdfWord> words = testing::pdfWords(output);
+    const PdfWord *heading = find(words, QStringLiteral("5.5"));
+    const PdfWord *instrument = find(words, QStringLiteral("Укулеле"));
+    const PdfWord *song = find(words, QStringLiteral("домой"));
+    ASSERT_TRUE(heading && instrument && song);
+    EXPECT_GT(instrument->box.left(), song->box.right());
+    EXPECT_GT(song->box.left(), heading->box.right());
+    EXPECT_NEAR(instrument->box.bottom(), heading->box.bottom(), 4.0);
+    EXPECT_LT(instrument->box.height(), heading->box.height());
+    QStringList captions;
+    for (const PdfWord &word : words)
+        if (word.box.top() > heading->box.bottom() && word.box.bottom() < heading->box.bottom() + 20)
+            captions << word.text;
+    EXPECT_EQ(captions, (QStringList{"C", "Am", "F", "G"}));
+
+    // Each cell's diagram, printed at six dots a page pixel, has four
+    // string lines.
+    QPrinter printer(QPrinter::HighResolution);
+    usePdfOutput(printer, file(QStringLiteral("unused.pdf")));
+    const QPoint corner = printer.pageLayout().paintRectPixels(600).topLeft();
+    const pictures::DiagramGeometry g = pictures::diagramGeometry(4);
+    const int clearRow = (g.rowCentreY(pictures::DiagramRows) + 6) * Sheet::DiagramSize / pictures::DiagramHeight * 6;
+    for (int cell = 0; cell < 4; ++cell) {
+        SCOPED_TRACE(cell);
+        const QRect box = cellLayout(cell).diagram;
+        const QImage dots = testing::renderPdfRegion(output, 600, QRect(corner + box.topLeft() * 6, box.size() * 6));
+        ASSERT_EQ(dots.size(), box.size() * 6);
+        if (cell == 0)
+            dots.save(file(QStringLiteral("cell0.png")));
+        EXPECT_EQ(darkRuns(dots, clearRow), 4);
+    }
+}
+
+TEST_F(InstrumentCommands, SongPageForTheSevenStringGuitarAndBadTuningsRefused)
+{
+    const QString output = file(QStringLiteral("song.pdf"));
+    const Run result = run({QStringLiteral("song"), QStringLiteral("--tuning"), QStringLiteral("seven-string"),
+                            file(QStringLiteral("song.cho")), QStringLiteral("-o"), output});
+    ASSERT_EQ(result.exitCode, 0) << qPrintable(result.err);
+    const std::vector<PdfWord> words = testing::pdfWords(output);
+    EXPECT_TRUE(find(words, QStringLiteral("Строй:")));
+    EXPECT_TRUE(find(words, QStringLiteral("Семиструнная")));
+
+    for (const char *verb : {"sheet", "song"}) {
+        SCOPED_TRACE(verb);
+        const QString refused = file(QStringLiteral("refused.pdf"));
+        const Run bad = run({QString::fromLatin1(verb), QStringLiteral("--tuning"), QStringLiteral("H9 Q2 C4"),
+                             file(QStringLiteral("song.cho")), QStringLiteral("-o"), refused});
+        EXPECT_EQ(bad.exitCode, 2);
+        EXPECT_TRUE(bad.err.contains(QStringLiteral("Строй не понят"))) << qPrintable(bad.err);
+        EXPECT_FALSE(QFile::exists(refused));
+    }
+}
+
+TEST_F(InstrumentCommands, ListItemsTakeTheTuningOrNameTheirOwn)
+{
+    QFile list(file(QStringLiteral("list.txt")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("C (0 0 0 3)\nG (0 0 0 0 0 0 0) [seven-string]\n");
+    list.close();
+    const QString output = file(QStringLiteral("list.pdf"));
+    const Run result = run({QStringLiteral("sheet"), QStringLiteral("--tuning"), QStringLiteral("ukulele"),
+                            list.fileName(), QStringLiteral("-o"), output});
+    ASSERT_EQ(result.exitCode, 0) << qPrintable(result.err);
+    const std::vector<PdfWord> words = testing::pdfWords(output);
+    // Two instruments: no name on the heading line, each cell its alias.
+    EXPECT_FALSE(find(words, QStringLiteral("Укулеле")));
+    EXPECT_TRUE(find(words, QStringLiteral("ukulele")));
+    EXPECT_TRUE(find(words, QStringLiteral("seven-string")));
+
+    // Six tokens read on the ukulele are no item; nor is an unknown instrument.
+    for (const char *item : {"Am (X 0 2 2 1 0)", "C (0 0 0 3) [banjo]"}) {
+        SCOPED_TRACE(item);
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        list.write(item);
+        list.close();
+        const QString refused = file(QStringLiteral("refused.pdf"));
+        const Run bad = run({QStringLiteral("sheet"), QStringLiteral("--tuning"), QStringLiteral("ukulele"),
+                             list.fileName(), QStringLiteral("-o"), refused});
+        EXPECT_NE(bad.exitCode, 0);
+        EXPECT_TRUE(bad.err.contains(QStringLiteral("list.txt:1:"))) << qPrintable(bad.err);
+        EXPECT_FALSE(QFile::exists(refused));
+    }
+}
+
+} // namespace
+} // namespace strunova
