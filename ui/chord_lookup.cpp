@@ -142,8 +142,7 @@ void ChordLookup::lookUpOnInstrument(quint8 variant)
     m_model.showFound(strunova::chordName(shown, *this), shown.fingering.tablature(), shown);
     for (int k = 1; k <= count; ++k) {
         const strunova::TChordRecord line = instrumentLine(instrument, chord, variants[size_t(k - 1)], k, count);
-        // No bundle picture is drawn for other instruments: the diagram is painted.
-        m_variants.showPicture(k, QString(), &line);
+        m_variants.showDiagram(k, instrument, line.fingering);
         m_variants.describe(k, strunova::variantDescription(strunova::chordName(line, *this), line));
     }
     strumOnInstrument(shown);
@@ -177,7 +176,7 @@ void ChordLookup::lookUpTablatureOnInstrument()
         const strunova::TChordRecord line = instrumentLine(instrument, selection, variants[size_t(k - 1)], k, count);
         if (line.fingering.sameFrets(*typed))
             number = k;
-        m_variants.showPicture(k, QString(), &line);
+        m_variants.showDiagram(k, instrument, line.fingering);
         m_variants.describe(k, strunova::variantDescription(strunova::chordName(line, *this), line));
     }
     strunova::TChordRecord shown;
