@@ -6,6 +6,7 @@
 #include "chords/chord_base.h"
 #include "chords/clock.h"
 #include "chords/codepage.h"
+#include "chords/instrument.h"
 #include "chords/lookup.h"
 #include "diagram/diagram_picture.h"
 #include "sound/midi_output.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QSet>
@@ -174,6 +176,42 @@ void BM_LookupPaintingItsDiagrams(benchmark::State &state)
     state.counters["diagrams painted"] = strunova::pictures::DiagramCache::session().size();
 }
 BENCHMARK(BM_LookupPaintingItsDiagrams)->Unit(benchmark::kMillisecond)->Iterations(156);
+
+// Switching the instrument and showing the first chord on it, as "Вид →
+// Строй" and "Найти" do: each iteration moves to the next instrument of
+// the table and looks up a chord not asked for on it before, so its
+// variants are generated (the session keeps them afterwards), their
+// diagrams painted and the chord strummed on an instant clock.
+void BM_SwitchInstrumentAndFind(benchmark::State &state)
+{
+    Program program(QStringLiteral(STRUNOVA_PROGRAM_DIR));
+    TForm1 &form = *program.form;
+    auto *root = strunova::testing::control<QComboBox>(form, "sComboBoxEx1");
+    auto *kind = strunova::testing::control<QComboBox>(form, "Dopolnenye");
+    auto *bass = strunova::testing::control<QComboBox>(form, "sComboBox1");
+    auto *find = strunova::testing::control<QPushButton>(form, "sButton1");
+    const std::vector<strunova::Instrument> &table = strunova::instrumentTable();
+    int step = 0;
+    double slowest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const strunova::Instrument &next = table[size_t(step) % table.size()];
+        const int chord = step / int(table.size());
+        root->setCurrentIndex(chord % 12);
+        kind->setCurrentIndex(chord / 12 % 13);
+        bass->setCurrentIndex(chord % 12);
+        ++step;
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        form.model().setInstrument(next);
+        find->click();
+        slowest = std::max(slowest, double(timer.nsecsElapsed()) / 1e6);
+    }
+    state.counters["instruments"] = double(table.size());
+    state.counters["slowest ms"] = slowest;
+}
+BENCHMARK(BM_SwitchInstrumentAndFind)->Unit(benchmark::kMillisecond)->Iterations(48);
 
 void BM_StartUp(benchmark::State &state)
 {

@@ -152,4 +152,30 @@ void MainWindowModel::setSettingsBoxShown(bool shown)
         Q_EMIT settingsBoxShownChanged(shown);
 }
 
+void MainWindowModel::setInstrument(const Instrument &instrument)
+{
+    if (change(m_instrument, instrument))
+        Q_EMIT instrumentChanged();
+}
+
+void MainWindowModel::setOwnTunings(const std::vector<Instrument> &own)
+{
+    if (change(m_ownTunings, own))
+        Q_EMIT ownTuningsChanged();
+}
+
+void MainWindowModel::addOwnTuning(const Instrument &own)
+{
+    std::vector<Instrument> tunings = m_ownTunings;
+    const auto same = std::find_if(tunings.begin(), tunings.end(), [&own](const Instrument &kept) {
+        return kept.name.compare(own.name, Qt::CaseInsensitive) == 0;
+    });
+    if (same != tunings.end())
+        *same = own;
+    else
+        tunings.push_back(own);
+    setOwnTunings(tunings);
+    setInstrument(own);
+}
+
 } // namespace strunova

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "chords/chord_record.h"
+#include "chords/instrument.h"
 #include "chords/lookup.h"
 #include "chords/spelling.h"
 #include "print/print_list.h"
@@ -101,6 +102,18 @@ public:
     bool settingsBoxShown() const { return m_settingsBoxShown; }
     void setSettingsBoxShown(bool shown);
 
+    // The fretted instrument the chords are looked up, shown and sounded
+    // for: the standard guitar, a row of the instrument table or one of the
+    // player's own tunings. Not the General MIDI program above.
+    const Instrument &instrument() const { return m_instrument; }
+    void setInstrument(const Instrument &instrument);
+    // The player's own tunings, in the order they were made.
+    const std::vector<Instrument> &ownTunings() const { return m_ownTunings; }
+    void setOwnTunings(const std::vector<Instrument> &own);
+    // A tuning made by the player joins the own tunings (replacing one of
+    // the same name) and becomes the instrument.
+    void addOwnTuning(const Instrument &own);
+
     // The chords collected for the sheet, in list order, with the selection
     // the list box shows. The preview edits a copy of its entries, never this.
     PrintListModel &printList() { return *m_printList; }
@@ -119,6 +132,8 @@ Q_SIGNALS:
     void speedChanged(int speed);
     void tabBoxShownChanged(bool shown);
     void settingsBoxShownChanged(bool shown);
+    void instrumentChanged();
+    void ownTuningsChanged();
 
 private:
     TChordSelection m_selection;
@@ -135,6 +150,8 @@ private:
     int m_speed;
     bool m_tabBoxShown;
     bool m_settingsBoxShown;
+    Instrument m_instrument = standardGuitar();
+    std::vector<Instrument> m_ownTunings;
     PrintListModel *m_printList; // a child object
 };
 

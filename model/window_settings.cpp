@@ -1,5 +1,7 @@
 #include "model/window_settings.h"
 
+#include "app/ini_file.h"
+#include "app/instrument_settings.h"
 #include "model/main_window_model.h"
 
 namespace strunova {
@@ -27,6 +29,22 @@ SettingsValues settingsOf(const MainWindowModel &model, SettingsValues stored)
     stored.speed = model.speed();
     stored.volume = model.volume();
     return stored;
+}
+
+QStringList takeInstrumentSettings(MainWindowModel &model, const IniFile &file)
+{
+    const InstrumentSettings settings = readInstrumentSettings(file);
+    model.setOwnTunings(settings.own);
+    model.setInstrument(settings.chosen);
+    return settings.problems;
+}
+
+void writeInstrumentSettings(IniFile &file, const MainWindowModel &model)
+{
+    const bool keptBefore = file.value(InstrumentKeys::Section, InstrumentKeys::Tuning).has_value();
+    if (!keptBefore && model.instrument() == standardGuitar() && model.ownTunings().empty())
+        return;
+    writeInstrumentSettings(file, model.instrument(), model.ownTunings());
 }
 
 } // namespace strunova

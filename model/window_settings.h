@@ -2,6 +2,8 @@
 
 #include "app/settings.h"
 
+#include <QStringList>
+
 namespace strunova {
 
 class MainWindowModel;
@@ -14,5 +16,14 @@ void takeSettings(MainWindowModel &model, const SettingsValues &values, int inst
 // The settings to write: the model's values over those read at start-up
 // (the skin name, which the model does not hold).
 SettingsValues settingsOf(const MainWindowModel &model, SettingsValues stored);
+
+// The [Instrument] section into the model: the own tunings and the chosen
+// instrument (the standard guitar for a bad entry). Returns what was wrong
+// in the section, one sentence each, for the user to read.
+QStringList takeInstrumentSettings(MainWindowModel &model, const IniFile &file);
+// The model's instrument and own tunings into the [Instrument] section. A
+// file without the section keeps none while the standard guitar plays and
+// no tuning of one's own exists, so such a file stays as it was.
+void writeInstrumentSettings(IniFile &file, const MainWindowModel &model);
 
 } // namespace strunova

@@ -8,7 +8,7 @@
 namespace strunova {
 namespace {
 
-// The digit keys 1 to 6 as physical keys. What a key types, and so Qt's key
+// The digit keys 1 to 7 (the seven-string guitar's strings) as physical keys. What a key types, and so Qt's key
 // code, changes with Shift and the layout ("1" becomes "!" with Shift, "&"
 // on a French keyboard), so a digit pressed before Shift would come back
 // released as another key. The platform's native codes name the key itself.
@@ -21,17 +21,17 @@ std::optional<int> physicalDigit(const QKeyEvent *event)
         const quint32 code = event->nativeVirtualKey();
         if (code == 0)
             return std::nullopt;
-        const bool digit = code >= quint32(VirtualKey::Digit1) && code <= quint32(VirtualKey::Digit6);
+        const bool digit = code >= quint32(VirtualKey::Digit1) && code <= quint32(VirtualKey::Digit7);
         const bool pad = code >= quint32(VirtualKey::NumPad1) && code < quint32(VirtualKey::NumPad1 + 6);
         return digit || pad ? int(code) : 0;
     }
     // X11 and Wayland give XKB keycodes: the Linux input code plus 8. The main
-    // keyboard's 1 to 6 are codes 10 to 15; the numeric pad's 1 to 6 sit in
+    // keyboard's 1 to 7 are codes 10 to 16; the numeric pad's 1 to 6 sit in
     // its bottom, middle rows: 87 88 89 and 83 84 85.
     const quint32 code = event->nativeScanCode();
     if (code == 0)
         return std::nullopt;
-    if (code >= 10 && code <= 15)
+    if (code >= 10 && code <= 16)
         return VirtualKey::Digit1 + int(code - 10);
     if (code >= 87 && code <= 89)
         return VirtualKey::NumPad1 + int(code - 87);
@@ -71,6 +71,8 @@ int virtualKey(const QKeyEvent *event)
         return 0; // a native code that names no digit key
     if (key >= Qt::Key_1 && key <= Qt::Key_6)
         return keypad ? VirtualKey::NumPad1 + (key - Qt::Key_1) : VirtualKey::Digit1 + (key - Qt::Key_1);
+    if (key == Qt::Key_7 && !keypad)
+        return VirtualKey::Digit7;
     return 0;
 }
 

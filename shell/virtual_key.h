@@ -13,6 +13,7 @@ inline constexpr int Space = 32;
 inline constexpr int Delete = 46;
 inline constexpr int Digit1 = 49; // .. Digit6 = 54, main keyboard
 inline constexpr int Digit6 = 54;
+inline constexpr int Digit7 = 55; // the seventh string's key
 inline constexpr int NumPad1 = 97; // .. 102
 inline constexpr int NumPadPlus = 107;
 inline constexpr int NumPadMinus = 109;

@@ -67,4 +67,13 @@ void TMidiPlayer::SetOpenStringNotes()
     openStringNotes = openStringWords(m_instrument);
 }
 
+void TMidiPlayer::setInstrument(const Instrument &instrument)
+{
+    if (instrument == m_instrument)
+        return;
+    m_instrument = instrument;
+    openStringNotes = openStringWords(m_instrument);
+    currentNotes.assign(static_cast<size_t>(instrument.stringCount()), 0);
+}
+
 } // namespace strunova

@@ -41,6 +41,10 @@ public:
 
     std::vector<quint16> openStringNotes; // index 0 = string 1; zero until SetOpenStringNotes()
     void SetOpenStringNotes();            // openStringWords(the instrument)
+    // Plays another instrument from now on: its open strings, and a word
+    // last sounded for each of its strings (none yet).
+    void setInstrument(const Instrument &instrument);
+    const Instrument &instrument() const { return m_instrument; }
     std::vector<quint32> currentNotes;    // index 0 = string 1
     quint32 programWord = 0;
     bool muted = false;

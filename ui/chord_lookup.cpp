@@ -1,6 +1,8 @@
 #include "ui/chord_lookup.h"
 
+#include "chordgen/instrument_chords.h"
 #include "chords/chord_base.h"
+#include "chords/clock.h"
 #include "chords/instrument.h"
 #include "chords/strum.h"
 #include "fretboard/fret_grid.h"
@@ -79,8 +81,152 @@ void ChordLookup::penie(quint8 variant, bool keepSelection, const strunova::TCho
     }
     // The model takes each shown line's chord as it is shown (showChord), so
     // an error in the middle leaves it on the chord on screen.
+    // The base holds the standard guitar's chords alone.
+    if (!strunova::tunedAsStandardGuitar(m_model.instrument())) {
+        lookUpOnInstrument(variant);
+        return;
+    }
     strunova::TChordSelection scanned = m_model.selection();
     strunova::lookUp(m_base, scanned, variant, m_model.tabKey(), *this);
+}
+
+namespace {
+
+// A variant on the instrument as a line: the chord's fields as the base
+// writes them and the instrument's fingering, with no fret mask (the
+// instrument's strum walks the fingering).
+strunova::TChordRecord instrumentLine(const strunova::Instrument &instrument, const strunova::TChordSelection &chord,
+                                      const strunova::theory::InstrumentVoicing &voicing, int number, int count)
+{
+    strunova::TChordRecord line;
+    line.root = chord.root;
+    line.kind = chord.kind;
+    line.bass = chord.bass;
+    line.fingering = strunova::theory::toFingering(instrument, voicing);
+    line.tab = line.fingering.baseTab();
+    line.fingers = line.fingering.fingerDigits();
+    line.variantNumber = quint8(number);
+    line.variantCount = quint8(count);
+    return line;
+}
+
+} // namespace
+
+void ChordLookup::lookUpOnInstrument(quint8 variant)
+{
+    const strunova::Instrument &instrument = m_model.instrument();
+    const strunova::TChordSelection chord = m_model.selection();
+    const std::optional<strunova::ChordId> id = [&chord] {
+        strunova::TChordRecord asked;
+        asked.root = chord.root;
+        asked.kind = chord.kind;
+        asked.bass = chord.bass;
+        return strunova::chordIdOf(asked);
+    }();
+    if (variant == 0) {
+        lookUpTablatureOnInstrument();
+        return;
+    }
+    if (!id) {
+        showFailure(strunova::NoChordText);
+        return;
+    }
+    const std::vector<strunova::theory::InstrumentVoicing> variants =
+        strunova::InstrumentChords::session().variants(instrument, *id);
+    const int count = std::min<int>(int(variants.size()), VariantPane::ButtonCount);
+    if (variant > count) {
+        showFailure(strunova::NoChordText);
+        return;
+    }
+    const strunova::TChordRecord shown = instrumentLine(instrument, chord, variants[size_t(variant - 1)], variant, count);
+    m_model.showFound(strunova::chordName(shown, *this), shown.fingering.tablature(), shown);
+    for (int k = 1; k <= count; ++k) {
+        const strunova::TChordRecord line = instrumentLine(instrument, chord, variants[size_t(k - 1)], k, count);
+        m_variants.showDiagram(k, instrument, line.fingering);
+        m_variants.describe(k, strunova::variantDescription(strunova::chordName(line, *this), line));
+    }
+    strumOnInstrument(shown);
+}
+
+void ChordLookup::lookUpTablatureOnInstrument()
+{
+    const strunova::Instrument &instrument = m_model.instrument();
+    const std::optional<strunova::Fingering> &typed = m_model.tabKey();
+    if (!typed || typed->stringCount() != instrument.stringCount()) {
+        showFailure(strunova::NoChordText);
+        return;
+    }
+    // The most usual reading of the typed shape names the chord; its
+    // variants fill the buttons, and the typed shape is the one shown.
+    const std::vector<strunova::ChordId> readings =
+        strunova::theory::instrumentChordReadings(instrument, strunova::theory::wideShape(*typed));
+    if (readings.empty()) {
+        showFailure(strunova::NoChordText);
+        return;
+    }
+    const strunova::ChordId chord = readings.front();
+    const strunova::TChordSelection selection{QString::number(chord.root), strunova::chordKinds().at(chord.kind),
+                                              QString::number(chord.bass)};
+    m_model.setSelection(selection);
+    const std::vector<strunova::theory::InstrumentVoicing> variants =
+        strunova::InstrumentChords::session().variants(instrument, chord);
+    const int count = std::min<int>(int(variants.size()), VariantPane::ButtonCount);
+    int number = 0;
+    for (int k = 1; k <= count; ++k) {
+        const strunova::TChordRecord line = instrumentLine(instrument, selection, variants[size_t(k - 1)], k, count);
+        if (line.fingering.sameFrets(*typed))
+            number = k;
+        m_variants.showDiagram(k, instrument, line.fingering);
+        m_variants.describe(k, strunova::variantDescription(strunova::chordName(line, *this), line));
+    }
+    strunova::TChordRecord shown;
+    shown.root = selection.root;
+    shown.kind = selection.kind;
+    shown.bass = selection.bass;
+    shown.fingering = *typed;
+    shown.tab = typed->baseTab();
+    shown.fingers = typed->fingerDigits();
+    shown.variantNumber = quint8(number);
+    shown.variantCount = quint8(count);
+    m_model.showFound(strunova::chordName(shown, *this), typed->tablature(), shown);
+    strumOnInstrument(shown);
+}
+
+void ChordLookup::strumOnInstrument(const strunova::TChordRecord &record)
+{
+    Q_EMIT strumStarted(record);
+    // The grid is drawn for the six-string guitar: its marks would name the
+    // wrong notes, so it stays dark while another instrument plays.
+    m_board.grid()->HideAllCells();
+    m_board.grid()->setShownChord(tr("Аккорд %1 (%2), вариант %3 из %4")
+                                      .arg(strunova::chordName(record, *this), record.fingering.tablature())
+                                      .arg(record.variantNumber)
+                                      .arg(record.variantCount));
+    const strunova::Fingering &shape = record.fingering;
+    const strunova::OpenStringWords open = strunova::openStringWords(m_model.instrument());
+    strunova::StringWords scratch(open.size(), 0);
+    strunova::StringWords &current =
+        m_player && m_player->currentNotes.size() == open.size() ? m_player->currentNotes : scratch;
+    const int strings = shape.stringCount();
+    std::vector<quint32> started;
+    for (int i = 0; i < strings; ++i) {
+        const int string = m_model.strumsSixToOne() ? strings - i : i + 1;
+        const int fret = shape.fret(string);
+        if (fret < 0)
+            continue;
+        const quint32 word = strunova::noteWord(open, string, fret);
+        current[size_t(string - 1)] = word;
+        if (m_player)
+            m_player->NoteOn(word);
+        started.push_back(word);
+        m_clock.processEvents();
+        m_clock.sleepMs(m_model.speed());
+    }
+    // As the guitar's strum: the chord rings for two steps, then every note stops.
+    m_clock.sleepMs(2 * m_model.speed());
+    for (quint32 word : started)
+        if (m_player)
+            m_player->NoteOff(word);
 }
 
 // The root and bass lists hold the model's note names, item k for note k.

@@ -64,6 +64,11 @@ private:
     void showChord(const QString &name, const QString &shownTab, const strunova::TChordRecord &record) override;
     void showVariantButton(int k, const QString &pictureName) override;
     void strumChord(const strunova::TChordRecord &record) override;
+    // The lookup by name on an instrument other than the standard guitar:
+    // its variants come from the chord generator, not the base.
+    void lookUpOnInstrument(quint8 variant);
+    void lookUpTablatureOnInstrument();
+    void strumOnInstrument(const strunova::TChordRecord &record);
 
     strunova::MainWindowModel &m_model;
     strunova::TChordBase &m_base;

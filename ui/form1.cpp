@@ -114,6 +114,11 @@ void TForm1::wireGroups()
         if (m_midiPlayer)
             m_midiPlayer->SelectInstrument(program);
     });
+    // The strum and the plucks sound the instrument's strings.
+    connect(m_model.get(), &MainWindowModel::instrumentChanged, this, [this] {
+        if (m_midiPlayer)
+            m_midiPlayer->setInstrument(m_model->instrument());
+    });
     connect(m_model.get(), &MainWindowModel::mutedChanged, this, [this](bool muted) {
         if (m_midiPlayer)
             m_midiPlayer->muted = muted;
@@ -165,6 +170,7 @@ void TForm1::OpenOutput()
     m_midiPlayer->muted = m_model->muted();
     m_midiPlayer->SelectInstrument(m_model->program());
     m_midiPlayer->SetOpenStringNotes();
+    m_midiPlayer->setInstrument(m_model->instrument());
     board->setPlayer(m_midiPlayer.get());
     lookup->setPlayer(m_midiPlayer.get());
 }

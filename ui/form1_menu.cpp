@@ -16,6 +16,7 @@
 #include "ui/practice_link.h"
 #include "ui/print_group.h"
 #include "ui/settings_group.h"
+#include "ui/tuning_menu.h"
 #include "ui/variant_pane.h"
 
 #include <QAction>
@@ -61,6 +62,9 @@ void TForm1::createMenu()
     item(N1, QStringLiteral("N7"), tr("Подсказки"), ctrl(Qt::Key_H), QStringLiteral("MENU_HINTS"), [this] { N7Click(); });
     item(N1, QStringLiteral("N9"), tr("Тубулатура"), ctrl(Qt::Key_T), QStringLiteral("MENU_TAB"), [this] { N9Click(); });
     item(N1, QStringLiteral("N8"), tr("Настройки"), ctrl(Qt::Key_S), QStringLiteral("MENU_SETTINGS"), [this] { N8Click(); });
+    // The instruments are radio items; the items above keep having no marks.
+    N1->addSeparator();
+    N1->addMenu(new TuningMenu(*m_model, N1));
 
     QMenu *N3 = MainMenu1->addMenu(tr("Помощь"));
     N3->setObjectName(QStringLiteral("N3"));
@@ -120,6 +124,11 @@ void TForm1::LoadSettings()
     storedSettings = strunova::loadSettingsFile(m_environment.settingsLocation());
     chordGroup->takeStoredNaming(storedSettings.lang);
     strunova::takeSettings(*m_model, storedSettings, settingsGroup->instrumentCount());
+    // A bad [Instrument] entry leaves the standard guitar playing and says why.
+    const QStringList problems =
+        strunova::takeInstrumentSettings(*m_model, strunova::loadSettingsIni(m_environment.settingsLocation()));
+    if (!problems.isEmpty())
+        strunova::reportError(problems.join(u'\n'));
     // An unknown or unsafe skin name gives the plain look and is kept as it is.
     strunova::applySkin(m_environment.programDir, storedSettings.skin);
 }
@@ -127,5 +136,8 @@ void TForm1::LoadSettings()
 void TForm1::SaveSettings()
 {
     strunova::saveSettingsFile(m_environment.settingsLocation(), strunova::settingsOf(*m_model, storedSettings),
-                               [this](strunova::IniFile &file) { practice->writeSettings(file); });
+                               [this](strunova::IniFile &file) {
+                                   practice->writeSettings(file);
+                                   strunova::writeInstrumentSettings(file, *m_model);
+                               });
 }

@@ -70,7 +70,7 @@ strunova::GlowLabel *makeCaption(QWidget *parent, const QString &name, const QRe
 FretboardBand::FretboardBand(strunova::MainWindowModel &model, strunova::ResourceLibrary &resources, QWidget *client,
                              QWidget *window)
     : QObject(window), m_model(model), m_resources(resources), m_strings(strunova::StringCount), m_client(client),
-      m_grid(std::make_unique<strunova::TFretGrid>()), keyHeld(size_t(m_strings))
+      m_grid(std::make_unique<strunova::TFretGrid>()), keyHeld(size_t(strunova::MaxStrings))
 {
     using namespace strunova;
     Image1 = new QLabel(client);
@@ -222,10 +222,16 @@ void FretboardBand::Timer1Timer()
     Timer1->stop();
 }
 
+int FretboardBand::pluckedStrings() const
+{
+    // The keys pluck the strings the instrument played has.
+    return m_player ? int(m_player->currentNotes.size()) : m_strings;
+}
+
 bool FretboardBand::stringKeyDown(int key)
 {
     const int string = key - strunova::VirtualKey::Digit1 + 1;
-    if (string < 1 || string > m_strings)
+    if (string < 1 || string > pluckedStrings())
         return false;
     const size_t s = size_t(string - 1);
     // The keyboard's auto-repeat finds the flag set: a held key sounds once.
@@ -241,7 +247,7 @@ bool FretboardBand::stringKeyDown(int key)
 bool FretboardBand::stringKeyUp(int key, bool autoRepeat)
 {
     const int string = key - strunova::VirtualKey::Digit1 + 1;
-    if (string < 1 || string > m_strings)
+    if (string < 1 || string > pluckedStrings())
         return false;
     // Auto-repeat sends a release before every repeated press; only the
     // real release ends the note.

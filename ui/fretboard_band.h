@@ -57,6 +57,7 @@ Q_SIGNALS:
 
 private:
     void StringMouseMove(int string);
+    int pluckedStrings() const;
     void showBoardOrientation();
     void showNaming();
 

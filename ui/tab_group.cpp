@@ -35,6 +35,7 @@ TabGroup::TabGroup(strunova::MainWindowModel &model, QWidget *parent)
     connect(sButtonTAB, &QPushButton::clicked, this, [this] { strunova::runHandler([this] { sButtonTABClick(); }); });
 
     connect(&m_model, &strunova::MainWindowModel::tabBoxShownChanged, this, [this](bool shown) { setHidden(!shown); });
+    connect(&m_model, &strunova::MainWindowModel::instrumentChanged, this, &TabGroup::followInstrument);
 
     // Enter in the field presses "Найти"; "Найти" passes the print list's keys on.
     strunova::KeyRoute::install(sEdit1, [this](int key) {
@@ -55,6 +56,22 @@ void TabGroup::sButtonTABClick()
 {
     // Typed as players write it, string 6 first; a text that is no
     // tablature finds nothing.
-    m_model.setTabKey(strunova::Fingering::fromTablature(sEdit1->text(), strunova::standardGuitar()));
+    m_model.setTabKey(strunova::Fingering::fromTablature(sEdit1->text(), m_model.instrument()));
     Q_EMIT searchRequested();
+}
+
+void TabGroup::followInstrument()
+{
+    const strunova::Instrument &instrument = m_model.instrument();
+    if (strunova::tunedAsStandardGuitar(instrument)) {
+        sLabelFX6->setText(tr("6 --> 1 (ч/з пробел)"));
+        sLabelFX6->setAccessibleName(tr("Струны с 6-й по 1-ю, через пробел"));
+        sEdit1->setMaxLength(17);
+        return;
+    }
+    // One token a string, up to two digits each, from the first string written.
+    const int strings = instrument.stringCount();
+    sLabelFX6->setText(tr("%1 --> 1 (ч/з пробел)").arg(strings));
+    sLabelFX6->setAccessibleName(tr("Струны с %1-й по 1-ю, через пробел").arg(strings));
+    sEdit1->setMaxLength(3 * strings - 1);
 }

@@ -26,6 +26,8 @@ Q_SIGNALS:
     void searchRequested();
 
 private:
+    // The field takes one token a string of the instrument played.
+    void followInstrument();
     void sButtonTABClick();
 
     strunova::MainWindowModel &m_model;

@@ -54,6 +54,14 @@ void VariantPane::showPicture(int k, const QString &pictureName, const strunova:
     shown->setVisible(true);
 }
 
+void VariantPane::showDiagram(int k, const strunova::Instrument &instrument, const strunova::Fingering &fingering)
+{
+    QToolButton *shown = button(k);
+    shown->setIcon(QIcon(QPixmap::fromImage(strunova::pictures::DiagramCache::session().picture(instrument, fingering))));
+    shown->setProperty("pictureName", QString());
+    shown->setVisible(true);
+}
+
 void VariantPane::describe(int k, const QString &description)
 {
     button(k)->setAccessibleDescription(description);

@@ -8,6 +8,8 @@ class QToolButton;
 namespace strunova {
 class ResourceLibrary;
 struct TChordRecord;
+class Fingering;
+struct Instrument;
 }
 
 // Group "ВАРИАНТЫ": eight buttons with a chord's diagrams after a lookup,
@@ -23,6 +25,9 @@ public:
     // Button k (1..8) shows the picture of that name; a chord's diagram is
     // painted from its line when the bundle has no picture of its name.
     void showPicture(int k, const QString &pictureName, const strunova::TChordRecord *line = nullptr);
+    // Button k shows the diagram of a fingering on an instrument other than
+    // the standard guitar, painted (the bundle holds the guitar's alone).
+    void showDiagram(int k, const strunova::Instrument &instrument, const strunova::Fingering &fingering);
     void describe(int k, const QString &description);
     void showHintPictures();
     // Enables or disables all eight buttons (a lookup runs).
