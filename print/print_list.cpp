@@ -151,6 +151,15 @@ bool AddCurrentChord(PrintListModel &list, const QString &chordName, const QStri
     return append;
 }
 
+bool AddShownEntry(PrintListModel &list, const PrintEntry &entry)
+{
+    const bool append = list.count() < MaxPrintItems;
+    if (append)
+        list.append(entry);
+    list.select(list.count() - 1);
+    return append;
+}
+
 void DeleteSelectedItem(PrintListModel &list)
 {
     const int index = list.selected();

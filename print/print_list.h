@@ -84,6 +84,9 @@ QString printCountText(int count);
 // on, unless the list is full or the labels hold no chord (empty, or one of
 // the two failed-lookup texts). In every case the last entry ends up
 // selected. Returns whether it appended.
+// An entry made for the chord shown (on another instrument it carries its
+// instrument) appended as AddCurrentChord appends one, within the same limit.
+bool AddShownEntry(PrintListModel &list, const PrintEntry &entry);
 bool AddCurrentChord(PrintListModel &list, const QString &chordName, const QString &shownTab,
                      const std::optional<TChordRecord> &line);
 

@@ -7,6 +7,7 @@
 #include "preview/preview_window.h"
 #include "preview/print_list_view.h"
 #include "preview/progress_bar_gauge.h"
+#include "print/instrument_entries.h"
 #include "print/print_list.h"
 #include "print/song_sheet.h"
 #include "shell/key_route.h"
@@ -108,6 +109,15 @@ void PrintGroup::composeSheet()
 void PrintGroup::AddCurrentChord()
 {
     const strunova::ShownChord &shown = m_model.shownChord();
+    // A chord shown on another instrument is kept with its instrument, its
+    // frets and fingers; the guitar's base has no line for it.
+    const strunova::Instrument &instrument = m_model.instrument();
+    if (!strunova::tunedAsStandardGuitar(instrument)) {
+        if (!shown.failed() && shown.shape && shown.shape->stringCount() == instrument.stringCount())
+            strunova::AddShownEntry(m_model.printList(),
+                                    strunova::printEntryFor(instrument, shown.name, *shown.shape, m_base));
+        return;
+    }
     // The line the lookup showed the chord from; a chord shown without one
     // (practice shows its chords too) names its line by tablature, as a list
     // file does.

@@ -100,6 +100,31 @@ TEST_F(InstrumentLookup, TheInstrumentsFirstShapeIsShownAndSounded)
     }
 }
 
+TEST_F(InstrumentLookup, PlusKeepsTheShownChordWithItsInstrument)
+{
+    form->model().setInstrument(row("ukulele"));
+    chooseChord(0, KindMajor, 0);
+    control<QPushButton>(*form, "sButton1")->click();
+    control<QPushButton>(*form, "sButton3")->click();
+
+    form->model().setInstrument(standardGuitar());
+    chooseChord(9, KindMinor, 9);
+    control<QPushButton>(*form, "sButton1")->click();
+    control<QPushButton>(*form, "sButton3")->click();
+
+    const auto &entries = form->model().printList().entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].instrument.alias, QStringLiteral("ukulele"));
+    EXPECT_EQ(entries[0].text(), QStringLiteral("C (0 0 0 3) [ukulele]"));
+    ASSERT_TRUE(entries[0].shape);
+    EXPECT_EQ(entries[0].shape->stringCount(), 4);
+    // The guitar's entry is as it always was: its base line, no tag.
+    EXPECT_TRUE(tunedAsStandardGuitar(entries[1].instrument));
+    EXPECT_TRUE(entries[1].line.has_value());
+    EXPECT_EQ(entries[1].text(), QStringLiteral("Am (X 0 2 2 1 0)"));
+    EXPECT_EQ(form->model().printList().selected(), 1);
+}
+
 TEST_F(InstrumentLookup, KeysPluckEveryStringTheInstrumentHas)
 {
     form->model().setInstrument(row("seven-string"));
