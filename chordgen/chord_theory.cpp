@@ -242,6 +242,16 @@ std::string voicingProblem(const ChordId &chord, const Shape &shape)
 
 std::vector<ChordId> chordReadings(const Shape &shape)
 {
+    const int bass = lowestNote(shape);
+    if (bass < 0 || soundingCount(shape) < 2)
+        return {};
+    std::array<int, NoteCount> bassOfRoot;
+    bassOfRoot.fill(bass);
+    return readingsOf(soundingNotes(shape), soundingCount(shape), bassOfRoot);
+}
+
+std::vector<ChordId> readingsOf(NoteSet sounding, int soundingCount, const std::array<int, NoteCount> &bassOfRoot)
+{
     constexpr int InversionRarity = 2;
     constexpr int ForeignBassRarity = 3;
     constexpr int BassOnKindWithoutBass = 4;
@@ -252,19 +262,17 @@ std::vector<ChordId> chordReadings(const Shape &shape)
         int rarity;
     };
     std::vector<Reading> readings;
-    const int bass = lowestNote(shape);
-    if (bass < 0 || soundingCount(shape) < 2)
-        return {};
-    const NoteSet sounding = soundingNotes(shape);
     for (int root = 0; root < NoteCount; ++root)
         for (int kind = 0; kind < kindCount(); ++kind) {
+            const int bass = bassOfRoot[size_t(root)];
             const NoteSet tones = chordTones(root, kind);
-            if ((sounding & ~(tones | noteBit(bass))) || (requiredTones(root, kind) & ~sounding))
+            if ((sounding & ~(tones | noteBit(bass))) || (requiredTones(root, kind) & ~sounding)
+                || !(sounding & noteBit(bass)))
                 continue;
             // Two strings make a power chord at most; a power chord over a
             // foreign bass is a triad with its third in the bass.
             const bool powerChord = kinds()[kind].intervals.size() == 2;
-            if ((soundingCount(shape) < 3 && !powerChord) || (powerChord && bass != root))
+            if ((soundingCount < 3 && !powerChord) || (powerChord && bass != root))
                 continue;
             int rarity = kinds()[kind].rarity;
             if (bass != root) {

@@ -107,6 +107,12 @@ std::string voicingProblem(const ChordId &chord, const Shape &shape);
 // Empty when fewer than two strings sound.
 std::vector<ChordId> chordReadings(const Shape &shape);
 
+// The readings of sounding notes (soundingCount strings) by the rules of
+// chordReadings(), where bassOfRoot[root] is the bass a reading over that
+// root has: the lowest note on a guitar, the root itself where an
+// instrument lets the root sound above another tone. The bass must sound.
+std::vector<ChordId> readingsOf(NoteSet sounding, int soundingCount, const std::array<int, NoteCount> &bassOfRoot);
+
 // "C", "C#", ... for messages.
 const char *sharpName(int note);
 

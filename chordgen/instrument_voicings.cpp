@@ -548,51 +548,17 @@ std::vector<InstrumentVoicing> instrumentVariants(const Instrument &instrument, 
 
 std::vector<ChordId> instrumentChordReadings(const Instrument &instrument, const WideShape &shape)
 {
-    constexpr int InversionRarity = 2;
-    constexpr int ForeignBassRarity = 3;
-    constexpr int BassOnKindWithoutBass = 4;
-    struct Reading {
-        ChordId chord;
-        bool exact;
-        int rarity;
-    };
     const int lowest = lowestMidi(instrument, shape);
     const int count = soundingCount(instrument, shape);
     if (lowest < 0 || count < 2)
         return {};
-    const NoteSet sounding = soundingNotes(instrument, shape);
+    // On a re-entrant tuning no string holds the bass: the chord is read
+    // over its root, as it is over a seven-string fifth under the root.
     const bool reentrant = instrument.reentrant();
-    std::vector<Reading> readings;
+    std::array<int, NoteCount> bassOfRoot;
     for (int root = 0; root < NoteCount; ++root)
-        for (int kind = 0; kind < kindCount(); ++kind) {
-            const NoteSet tones = chordTones(root, kind);
-            // On a re-entrant tuning no string holds the bass: the chord is
-            // read over its root.
-            const int bass = reentrant || fifthUnderRoot(instrument, shape, root) ? root : pitchClass(lowest);
-            if ((sounding & ~(tones | noteBit(bass))) || (requiredTones(root, kind) & ~sounding) || !(sounding & noteBit(bass)))
-                continue;
-            const bool powerChord = kinds()[kind].intervals.size() == 2;
-            if ((count < 3 && !powerChord) || (powerChord && bass != root))
-                continue;
-            int rarity = kinds()[kind].rarity;
-            if (bass != root) {
-                rarity += (tones & noteBit(bass)) ? InversionRarity : ForeignBassRarity;
-                if (!kinds()[kind].takesBass)
-                    rarity += BassOnKindWithoutBass;
-            }
-            readings.push_back({{root, kind, bass}, bass == root && sounding == tones, rarity});
-        }
-    std::stable_sort(readings.begin(), readings.end(), [](const Reading &a, const Reading &b) {
-        if (a.exact != b.exact)
-            return a.exact;
-        if (a.rarity != b.rarity)
-            return a.rarity < b.rarity;
-        return (a.chord.bass == a.chord.root) > (b.chord.bass == b.chord.root);
-    });
-    std::vector<ChordId> chords;
-    for (const Reading &reading : readings)
-        chords.push_back(reading.chord);
-    return chords;
+        bassOfRoot[size_t(root)] = reentrant || fifthUnderRoot(instrument, shape, root) ? root : pitchClass(lowest);
+    return readingsOf(soundingNotes(instrument, shape), count, bassOfRoot);
 }
 
 } // namespace strunova::theory
