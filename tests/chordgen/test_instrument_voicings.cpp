@@ -187,7 +187,13 @@ TEST(ChordTablePreparer, FillsTheInstrumentsTableAndEndsWhenAskedOrReplaced)
         const int stoppedAt = preparer.prepared();
         EXPECT_LE(size_t(stoppedAt), total);
         EXPECT_EQ(preparer.prepared(), stoppedAt);
-        preparer.prepare(instrument("drop-d"));
+        // Another walk after the stop runs to its end: the ukulele a tone up.
+        Instrument dTuned = instrument("ukulele");
+        for (int &note : dTuned.openNotes)
+            note += 2;
+        preparer.prepare(dTuned);
+        preparer.wait();
+        EXPECT_EQ(size_t(preparer.prepared()), total);
     }
-    EXPECT_GT(cache.size(), total);
+    EXPECT_GE(cache.size(), 2 * total);
 }

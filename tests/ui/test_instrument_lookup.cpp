@@ -213,8 +213,9 @@ TEST_F(InstrumentLookup, SwitchingTheInstrumentShowsTheChordOnItWithoutSound)
         EXPECT_EQ(shown.name, QStringLiteral("Am"));
         ASSERT_TRUE(shown.shape);
         EXPECT_EQ(shown.shape->stringCount(), instrument.stringCount());
-        if (step.tab)
+        if (step.tab) {
             EXPECT_EQ(shown.shownTab, QString::fromLatin1(step.tab));
+        }
         EXPECT_EQ(control<QLabel>(*form, "Tabulatura")->text(), shown.shownTab);
         ASSERT_TRUE(shown.record);
         EXPECT_EQ(shown.record->variantNumber, 1);
