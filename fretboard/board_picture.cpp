@@ -107,14 +107,17 @@ void drawInlay(QPainter &painter, QPointF centre)
     painter.drawEllipse(centre, 5.5, 5.5);
 }
 
-void drawInlays(QPainter &painter, const std::array<int, LastFret + 1> &wires, int height)
+void drawInlays(QPainter &painter, const std::array<int, LastFret + 1> &wires, int strings, int height)
 {
     const qreal middle = height / 2.0;
     auto spaceCentre = [&](int fret) { return (wires[fret - 1] + wires[fret]) / 2.0; };
     for (int fret : {3, 5, 7, 9, 15})
         drawInlay(painter, {spaceCentre(fret), middle});
-    drawInlay(painter, {spaceCentre(12), middle - 21});
-    drawInlay(painter, {spaceCentre(12), middle + 21});
+    // The twelfth fret's pair lies between strings: with an odd count the
+    // middle is a string, so the pair stands half a row further out.
+    const qreal pairOffset = strings % 2 == 0 ? 21 : 31;
+    drawInlay(painter, {spaceCentre(12), middle - pairOffset});
+    drawInlay(painter, {spaceCentre(12), middle + pairOffset});
 }
 
 void drawFretWire(QPainter &painter, int x, int height)
@@ -189,7 +192,7 @@ QImage drawBoardPicture(int strings, BoardOrientation orientation)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const auto wires = fretWires();
     drawWood(painter, wires[0] - NutWidth / 2, height);
-    drawInlays(painter, wires, height);
+    drawInlays(painter, wires, strings, height);
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (std::size_t fret = 1; fret <= LastFret; ++fret) {
         if (wires[fret] < BoardWidth - 2)
