@@ -127,7 +127,9 @@ void TFretGrid::SetStrings(const Instrument &instrument)
     if (strings != m_strings)
         createCells(strings);
     m_fingers.assign(m_cells.size(), -1);
-    for (int string = 1; string <= strings; ++string) {
+    // The table and the tuning reader give 4 to 7 strings; rows beyond an
+    // instrument's own strings would have no note to name.
+    for (int string = 1; string <= std::min(strings, instrument.stringCount()); ++string) {
         for (int fret = 0; fret < FretCount; ++fret) {
             const auto name = *noteName(Spelling::Sharps, 0, cellNote(instrument, string, fret));
             SetCellText(string, fret, QString::fromLatin1(name.data(), qsizetype(name.size())));

@@ -248,7 +248,7 @@ void FretboardBand::showNaming()
 {
     using namespace strunova;
     const Instrument &instrument = m_model.instrument();
-    for (int string = 1; string <= m_grid->stringCount(); ++string) {
+    for (int string = 1; string <= std::min(m_grid->stringCount(), instrument.stringCount()); ++string) {
         for (int fret = 0; fret < FretCount; ++fret) {
             // A note whose name depends on an unnamed system keeps its text.
             const QString name = m_model.noteName(cellNote(instrument, string, fret));

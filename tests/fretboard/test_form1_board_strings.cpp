@@ -299,3 +299,16 @@ TEST_F(BoardStringsTest, EachStripPlucksItsOwnStringOnSevenAndFourStrings)
             form->Timer1Timer();
     }
 }
+
+TEST_F(BoardStringsTest, ARunStartingOnTheSevenStringGuitarHasTheBandAChoiceWouldGiveIt)
+{
+    restart(strunova::testing::smallBase());
+    choose(row("seven-string"));
+    const BandState chosen = stateOf(*form);
+    ASSERT_EQ(chosen.cellPlaces.size(), size_t(7 * FretCount));
+
+    restart(strunova::testing::smallBase(), "[Instrument]\ntuning=seven-string\n");
+    ASSERT_EQ(form->model().instrument(), row("seven-string"));
+    EXPECT_EQ(stateOf(*form), chosen);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
