@@ -6,6 +6,7 @@
 #include "chords/chord_base.h"
 #include "chords/clock.h"
 #include "chords/codepage.h"
+#include "chordgen/instrument_chords.h"
 #include "chords/instrument.h"
 #include "chords/lookup.h"
 #include "diagram/diagram_picture.h"
@@ -21,9 +22,12 @@
 #include <QSet>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -212,6 +216,63 @@ void BM_SwitchInstrumentAndFind(benchmark::State &state)
     state.counters["slowest ms"] = slowest;
 }
 BENCHMARK(BM_SwitchInstrumentAndFind)->Unit(benchmark::kMillisecond)->Iterations(48);
+
+// The switch of instrument starts generating the instrument's whole table
+// on a thread of its own. While it runs the window keeps answering: each
+// iteration switches to the next instrument (the standard guitar left out,
+// its chords are the base's) and then, until the table is complete, asks
+// "Найти" for chord after chord and lets the event loop turn. Reported: the
+// switch itself, the slowest "Найти" and the longest turn of the event loop
+// while the table was being made, and how long the table took.
+void BM_TableMadeInTheBackground(benchmark::State &state)
+{
+    Program program(QStringLiteral(STRUNOVA_PROGRAM_DIR));
+    TForm1 &form = *program.form;
+    auto *root = strunova::testing::control<QComboBox>(form, "sComboBoxEx1");
+    auto *kind = strunova::testing::control<QComboBox>(form, "Dopolnenye");
+    auto *bass = strunova::testing::control<QComboBox>(form, "sComboBox1");
+    auto *find = strunova::testing::control<QPushButton>(form, "sButton1");
+    std::vector<strunova::Instrument> instruments;
+    for (const strunova::Instrument &instrument : strunova::instrumentTable())
+        if (!strunova::tunedAsStandardGuitar(instrument))
+            instruments.push_back(instrument);
+    const std::vector<strunova::ChordId> table = strunova::ChordTablePreparer::walkOrder();
+    size_t step = 0;
+    double slowestSwitch = 0, slowestFind = 0, longestTurn = 0, slowestTable = 0;
+    for (auto _ : state) {
+        const strunova::Instrument &next = instruments[step++ % instruments.size()];
+        QElapsedTimer whole;
+        whole.start();
+        form.model().setInstrument(next);
+        slowestSwitch = std::max(slowestSwitch, double(whole.nsecsElapsed()) / 1e6);
+        int chord = 0;
+        const auto complete = [&] {
+            return std::all_of(table.begin(), table.end(), [&](const strunova::ChordId &id) {
+                return strunova::InstrumentChords::session().holds(next, id);
+            });
+        };
+        while (!complete()) {
+            root->setCurrentIndex(chord % 12);
+            kind->setCurrentIndex(chord / 12 % 13);
+            bass->setCurrentIndex(chord % 12);
+            ++chord;
+            QElapsedTimer timer;
+            timer.start();
+            find->click();
+            slowestFind = std::max(slowestFind, double(timer.nsecsElapsed()) / 1e6);
+            timer.restart();
+            QCoreApplication::processEvents();
+            longestTurn = std::max(longestTurn, double(timer.nsecsElapsed()) / 1e6);
+            QThread::msleep(20);
+        }
+        slowestTable = std::max(slowestTable, double(whole.nsecsElapsed()) / 1e9);
+    }
+    state.counters["slowest switch ms"] = slowestSwitch;
+    state.counters["slowest find ms"] = slowestFind;
+    state.counters["longest event turn ms"] = longestTurn;
+    state.counters["slowest table s"] = slowestTable;
+}
+BENCHMARK(BM_TableMadeInTheBackground)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 void BM_StartUp(benchmark::State &state)
 {

@@ -95,6 +95,7 @@ std::optional<QString> TChordBase::checkLine(const QString &line, TChordRecord &
 void TChordBase::clear()
 {
     m_lines.clear();
+    m_lineCount = 0;
     m_entries.clear();
     m_problems.clear();
     m_byChord.clear();
@@ -171,6 +172,7 @@ void TChordBase::setLines(const QStringList &lines, const LineFilter &wanted)
 {
     clear();
     m_lines = lines;
+    m_lineCount = static_cast<int>(m_lines.size());
     m_entries.reserve(static_cast<size_t>(m_lines.size()));
     for (int i = 0; i < m_lines.size(); ++i) {
         if (wanted && !wanted(m_lines.at(i)))
@@ -182,6 +184,11 @@ void TChordBase::setLines(const QStringList &lines, const LineFilter &wanted)
             m_entries.push_back({i, std::move(record)});
     }
     buildIndexes();
+}
+
+void TChordBase::forgetLineTexts()
+{
+    m_lines = QStringList();
 }
 
 void TChordBase::setBytes(const QByteArray &windows1251)

@@ -43,9 +43,15 @@ public:
     void load(const QString &path, const LineFilter &wanted);
     void clear();
 
-    int lineCount() const { return static_cast<int>(m_lines.size()); }
+    int lineCount() const { return m_lineCount; }
+    // A line's text; not to be asked after forgetLineTexts().
     const QString &line(int index) const { return m_lines.at(index); }
     const QStringList &lines() const { return m_lines; }
+    // Lets the lines' texts go and keeps what was parsed from them: the
+    // entries, the indexes, the problems and the line count. The window
+    // reads nothing else, and the texts of the shipped base take some
+    // 2.6 MiB. lines() is empty afterwards.
+    void forgetLineTexts();
 
     const std::vector<Entry> &entries() const { return m_entries; }
 
@@ -77,6 +83,7 @@ private:
     using EntryIndexes = std::vector<int>;
 
     QStringList m_lines;
+    int m_lineCount = 0;
     std::vector<Entry> m_entries;
     std::vector<BaseProblem> m_problems;
     std::map<ChordId, EntryIndexes> m_byChord;

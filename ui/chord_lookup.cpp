@@ -52,8 +52,57 @@ private:
 
 ChordLookup::ChordLookup(strunova::MainWindowModel &model, strunova::TChordBase &base, VariantPane &variants,
                          FretboardBand &board, strunova::Clock &clock, QObject *parent)
-    : QObject(parent), m_model(model), m_base(base), m_variants(variants), m_board(board), m_clock(clock)
+    : QObject(parent), m_model(model), m_base(base), m_variants(variants), m_board(board), m_clock(clock),
+      m_preparer(std::make_unique<strunova::ChordTablePreparer>())
 {
+    connect(&m_model, &strunova::MainWindowModel::instrumentChanged, this, &ChordLookup::followInstrument);
+}
+
+// The walk ends before the window's objects go.
+ChordLookup::~ChordLookup() = default;
+
+void ChordLookup::followInstrument()
+{
+    const strunova::Instrument &instrument = m_model.instrument();
+    if (strunova::tunedAsStandardGuitar(instrument))
+        m_preparer->stop();
+    else
+        m_preparer->prepare(instrument);
+    showAgainOnInstrument();
+}
+
+void ChordLookup::showAgainOnInstrument()
+{
+    // A strum under way lets events run; the chord it plays stays.
+    if (m_lookupRunning)
+        return;
+    const strunova::ShownChord &shown = m_model.shownChord();
+    if (shown.failed() || !shown.record)
+        return;
+    strunova::TChordSelection chord{shown.record->root, shown.record->kind, shown.record->bass};
+    m_model.setSelection(chord);
+    // The new instrument may have fewer variants than the buttons showing.
+    hideVariantButtons();
+    std::optional<strunova::TChordRecord> line;
+    if (strunova::tunedAsStandardGuitar(m_model.instrument())) {
+        if (const strunova::TChordRecord *found = strunova::findVariantLine(m_base, chord, 1)) {
+            strunova::showLineWithoutSound(*found, chord, *this);
+            line = *found;
+        }
+    } else {
+        line = showOnInstrument(1);
+    }
+    if (!line) {
+        hideVariantButtons();
+        showFailure(strunova::NoChordText);
+        m_board.grid()->HideAllCells();
+        return;
+    }
+    m_board.lightChord(line->fingering);
+    m_board.grid()->setShownChord(tr("Аккорд %1 (%2), вариант %3 из %4")
+                                      .arg(strunova::chordName(*line, *this), line->fingering.tablature())
+                                      .arg(line->variantNumber)
+                                      .arg(line->variantCount));
 }
 
 void ChordLookup::penie(quint8 variant, bool keepSelection, const strunova::TChordSelection &chosen)
@@ -114,6 +163,16 @@ strunova::TChordRecord instrumentLine(const strunova::Instrument &instrument, co
 
 void ChordLookup::lookUpOnInstrument(quint8 variant)
 {
+    if (variant == 0) {
+        lookUpTablatureOnInstrument();
+        return;
+    }
+    if (const std::optional<strunova::TChordRecord> shown = showOnInstrument(variant))
+        strumOnInstrument(*shown);
+}
+
+std::optional<strunova::TChordRecord> ChordLookup::showOnInstrument(quint8 variant)
+{
     const strunova::Instrument &instrument = m_model.instrument();
     const strunova::TChordSelection chord = m_model.selection();
     const std::optional<strunova::ChordId> id = [&chord] {
@@ -123,20 +182,16 @@ void ChordLookup::lookUpOnInstrument(quint8 variant)
         asked.bass = chord.bass;
         return strunova::chordIdOf(asked);
     }();
-    if (variant == 0) {
-        lookUpTablatureOnInstrument();
-        return;
-    }
     if (!id) {
         showFailure(strunova::NoChordText);
-        return;
+        return std::nullopt;
     }
     const std::vector<strunova::theory::InstrumentVoicing> variants =
         strunova::InstrumentChords::session().variants(instrument, *id);
     const int count = std::min<int>(int(variants.size()), VariantPane::ButtonCount);
     if (variant > count) {
         showFailure(strunova::NoChordText);
-        return;
+        return std::nullopt;
     }
     const strunova::TChordRecord shown = instrumentLine(instrument, chord, variants[size_t(variant - 1)], variant, count);
     m_model.showFound(strunova::chordName(shown, *this), shown.fingering.tablature(), shown);
@@ -145,7 +200,7 @@ void ChordLookup::lookUpOnInstrument(quint8 variant)
         m_variants.showDiagram(k, instrument, line.fingering);
         m_variants.describe(k, strunova::variantDescription(strunova::chordName(line, *this), line));
     }
-    strumOnInstrument(shown);
+    return shown;
 }
 
 void ChordLookup::lookUpTablatureOnInstrument()

@@ -4,6 +4,7 @@
 // after Qt's own headers have set it up.
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "chords/lookup.h"
@@ -13,6 +14,7 @@ class FretboardBand;
 class VariantPane;
 
 namespace strunova {
+class ChordTablePreparer;
 class Clock;
 class Fingering;
 class MainWindowModel;
@@ -28,6 +30,7 @@ class ChordLookup : public QObject, private strunova::LookupView {
 public:
     ChordLookup(strunova::MainWindowModel &model, strunova::TChordBase &base, VariantPane &variants,
                 FretboardBand &board, strunova::Clock &clock, QObject *parent);
+    ~ChordLookup() override;
 
     void setPlayer(strunova::TMidiPlayer *player) { m_player = player; }
     // Called with false while a lookup runs, with true after it.
@@ -49,6 +52,14 @@ public:
     // Hides the variant buttons: a chord with no line has no variants.
     void clearVariants() { hideVariantButtons(); }
 
+    // The chord on screen shown again on the model's instrument, variant 1,
+    // without sound: what a switch of instrument does. Nothing happens when
+    // no chord is shown or a lookup is under way.
+    void showAgainOnInstrument();
+    // The walk that generates the current instrument's chords ahead of the
+    // lookups (none on the standard guitar, whose chords are the base's).
+    strunova::ChordTablePreparer &tablePreparer() { return *m_preparer; }
+
 Q_SIGNALS:
     // A lookup (Find, a variant button, a tablature search) begins.
     void lookupStarted();
@@ -67,6 +78,10 @@ private:
     // The lookup by name on an instrument other than the standard guitar:
     // its variants come from the chord generator, not the base.
     void lookUpOnInstrument(quint8 variant);
+    // Variant 1..8 of the selection on the instrument shown without sound,
+    // its buttons filled; the line shown, or nothing on a failure.
+    std::optional<strunova::TChordRecord> showOnInstrument(quint8 variant);
+    void followInstrument();
     void lookUpTablatureOnInstrument();
     void strumOnInstrument(const strunova::TChordRecord &record);
 
@@ -78,4 +93,5 @@ private:
     strunova::TMidiPlayer *m_player = nullptr;
     std::function<void(bool)> m_enableControls;
     bool m_lookupRunning = false;
+    std::unique_ptr<strunova::ChordTablePreparer> m_preparer;
 };

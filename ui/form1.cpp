@@ -27,6 +27,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 using strunova::runHandler;
 
 namespace {
@@ -146,6 +150,12 @@ void TForm1::FormCreate()
             m_environment.basePreload->takeInto(m_base);
         else
             m_base.load(basePath);
+        m_base.forgetLineTexts();
+#ifdef __GLIBC__
+        // The texts lay among the entries parsed from them; the allocator
+        // hands their pages back only when asked.
+        malloc_trim(0);
+#endif
         const QString problems = m_base.problemsReport(baseFile);
         if (!problems.isEmpty())
             strunova::reportError(problems);

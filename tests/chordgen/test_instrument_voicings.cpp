@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QStringList>
 
 namespace {
@@ -140,4 +142,52 @@ TEST(InstrumentChords, KeepsEachInstrumentsChordsApart)
     EXPECT_EQ(tablatureOf(instrument("ukulele"), ukulele.front().shape), QStringLiteral("0 0 0 3"));
     EXPECT_EQ(tablatureOf(instrument("seven-string"), seven.front().shape), QStringLiteral("X X 1 2 0 1 2"));
     EXPECT_EQ(cache.variants(instrument("ukulele"), c).front().shape, ukulele.front().shape);
+}
+
+TEST(ChordTablePreparer, WalksEverySelectableChordOnceTheCommonChordsOverTheirRootFirst)
+{
+    std::vector<ChordId> walk = strunova::ChordTablePreparer::walkOrder();
+    std::vector<ChordId> selectable = strunova::theory::selectableChords();
+    ASSERT_EQ(walk.size(), selectable.size());
+    // The twelve majors over their own root lead, then the minors.
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(walk[size_t(i)], chordOf(i, "\u041C"));
+        EXPECT_EQ(walk[size_t(12 + i)], chordOf(i, "m"));
+    }
+    // No slash chord comes before a chord over its own root.
+    const auto firstSlash = std::find_if(walk.begin(), walk.end(), [](const ChordId &c) { return c.bass != c.root; });
+    EXPECT_TRUE(std::all_of(firstSlash, walk.end(), [](const ChordId &c) { return c.bass != c.root; }));
+    std::sort(walk.begin(), walk.end());
+    std::sort(selectable.begin(), selectable.end());
+    EXPECT_EQ(walk, selectable);
+}
+
+TEST(ChordTablePreparer, FillsTheInstrumentsTableAndEndsWhenAskedOrReplaced)
+{
+    strunova::InstrumentChords cache;
+    const size_t total = strunova::ChordTablePreparer::walkOrder().size();
+    {
+        strunova::ChordTablePreparer preparer(cache);
+        // A walk replaced at once by another ends; the second one finishes.
+        preparer.prepare(instrument("seven-string"));
+        preparer.prepare(instrument("ukulele"));
+        // A lookup while the walk runs gets the same answer as the generator.
+        const ChordId am = chordOf(A, "m");
+        EXPECT_EQ(cache.variants(instrument("ukulele"), am).front().shape,
+                  instrumentVariants(instrument("ukulele"), am).front().shape);
+        preparer.wait();
+        EXPECT_EQ(size_t(preparer.prepared()), total);
+        for (const ChordId &chord : strunova::ChordTablePreparer::walkOrder())
+            ASSERT_TRUE(cache.holds(instrument("ukulele"), chord));
+
+        // Stopped, the seven-string walk counts no further and the
+        // preparer is free for the next one; the destructor waits.
+        preparer.prepare(instrument("seven-string"));
+        preparer.stop();
+        const int stoppedAt = preparer.prepared();
+        EXPECT_LE(size_t(stoppedAt), total);
+        EXPECT_EQ(preparer.prepared(), stoppedAt);
+        preparer.prepare(instrument("drop-d"));
+    }
+    EXPECT_GT(cache.size(), total);
 }

@@ -211,6 +211,31 @@ TEST(ChordBase, LoadsTheSmallTestBase)
     EXPECT_EQ(base.line(0), amLine());
 }
 
+TEST(ChordBase, ForgettingTheTextsKeepsEverythingParsedFromThem)
+{
+    TChordBase base;
+    base.setLines({amLine(), QStringLiteral("not a chord line"), amLine()});
+    const std::vector<TChordBase::Entry> entries = base.entries();
+    const QString report = base.problemsReport(QStringLiteral("base.zarnik"));
+    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_FALSE(report.isEmpty());
+    const TChordRecord &am = entries.front().record;
+    const ChordId chord = *chordIdOf(am);
+
+    base.forgetLineTexts();
+    EXPECT_TRUE(base.lines().isEmpty());
+    EXPECT_EQ(base.lineCount(), 3);
+    ASSERT_EQ(base.entries().size(), 2u);
+    EXPECT_EQ(base.entries()[1].lineIndex, 2);
+    EXPECT_EQ(base.problemsReport(QStringLiteral("base.zarnik")), report);
+    EXPECT_EQ(base.variantLine(chord, am.variantNumber, TChordBase::Occurrence::Last), &base.entries()[1].record);
+    EXPECT_EQ(base.lineWithTab(am.fingering, TChordBase::Occurrence::First), &base.entries()[0].record);
+
+    base.setLines({amLine()});
+    EXPECT_EQ(base.lineCount(), 1);
+    EXPECT_EQ(base.line(0), amLine());
+}
+
 TEST(ChordBase, AFilteredLoadParsesOnlyTheWantedLinesAndKeepsTheirNumbers)
 {
     TChordBase all;

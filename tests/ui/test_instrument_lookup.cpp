@@ -188,4 +188,40 @@ TEST_F(InstrumentLookup, TheTablatureFieldTakesOneTokenAStringOfTheInstrument)
     EXPECT_EQ(field->maxLength(), 17);
 }
 
+TEST_F(InstrumentLookup, SwitchingTheInstrumentShowsTheChordOnItWithoutSound)
+{
+    // Nothing looked up yet: a switch shows nothing.
+    form->model().setInstrument(row("ukulele"));
+    EXPECT_TRUE(form->model().shownChord().name.isEmpty());
+    EXPECT_FALSE(form->model().shownChord().record);
+
+    form->model().setInstrument(standardGuitar());
+    chooseChord(9, KindMinor, 9);
+    control<QPushButton>(*form, "sButton1")->click();
+    const struct {
+        const char *alias; // nullptr: the standard guitar
+        const char *tab;   // variant 1 on it
+    } steps[]{{"ukulele", "2 0 0 0"}, {"seven-string", nullptr}, {nullptr, "X 0 2 2 1 0"}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.alias ? step.alias : "guitar");
+        const Instrument &instrument = step.alias ? row(step.alias) : standardGuitar();
+        const size_t before = midi.words.size();
+        form->model().setInstrument(instrument);
+
+        const ShownChord &shown = form->model().shownChord();
+        ASSERT_FALSE(shown.failed()) << shown.failureText.toStdString();
+        EXPECT_EQ(shown.name, QStringLiteral("Am"));
+        ASSERT_TRUE(shown.shape);
+        EXPECT_EQ(shown.shape->stringCount(), instrument.stringCount());
+        if (step.tab)
+            EXPECT_EQ(shown.shownTab, QString::fromLatin1(step.tab));
+        EXPECT_EQ(control<QLabel>(*form, "Tabulatura")->text(), shown.shownTab);
+        ASSERT_TRUE(shown.record);
+        EXPECT_EQ(shown.record->variantNumber, 1);
+        EXPECT_EQ(buttonsShown(), std::min(8, int(shown.record->variantCount)));
+        // Shown, not played.
+        EXPECT_TRUE(notesStarted(before).empty());
+    }
+}
+
 } // namespace
