@@ -1,8 +1,12 @@
 // Figures for the note grid: repainting the fretboard band after every cell
 // has been shown in a new glow colour, with the glow pictures drawn from
 // scratch (cold cache) and taken from the cache (warm), and one strum's worth
-// of single-cell repaints.
+// of single-cell repaints; and a change of instrument: the grid given the
+// seven-string guitar's rows and back, and a board picture drawn for seven
+// strings.
+#include "chords/instrument.h"
 #include "fretboard/board_layout.h"
+#include "fretboard/board_picture.h"
 #include "fretboard/fret_grid.h"
 #include "fretboard/glow_label.h"
 
@@ -76,6 +80,34 @@ void BM_StrumSixCellsWarm(benchmark::State &state)
     }
 }
 BENCHMARK(BM_StrumSixCellsWarm)->Unit(benchmark::kMillisecond);
+
+// The grid's half of a change of instrument: seven rows of new cells named
+// and placed, then the guitar's six again, repainted after each.
+void BM_RestringGridSevenAndBack(benchmark::State &state)
+{
+    Board board;
+    const strunova::Instrument *sevenString = nullptr;
+    for (const strunova::Instrument &instrument : strunova::instrumentTable())
+        if (instrument.stringCount() == 7)
+            sevenString = &instrument;
+    board.repaint();
+    for (auto _ : state) {
+        for (const strunova::Instrument *instrument : {sevenString, &strunova::standardGuitar()}) {
+            board.grid.SetStrings(*instrument);
+            board.grid.PlaceCells(strunova::BoardOrientation::Normal);
+            board.repaint();
+        }
+    }
+}
+BENCHMARK(BM_RestringGridSevenAndBack)->Unit(benchmark::kMillisecond);
+
+// The board picture an instrument of seven strings needs, drawn once per change.
+void BM_DrawSevenStringBoard(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(strunova::drawBoardPicture(7, strunova::BoardOrientation::Normal));
+}
+BENCHMARK(BM_DrawSevenStringBoard)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

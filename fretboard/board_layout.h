@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chords/chord_record.h"
+#include "chords/instrument.h"
 
 #include <array>
 #include <string>
@@ -75,6 +76,42 @@ constexpr std::string_view stringNumberCaption(BoardOrientation orientation)
 {
     return orientation == BoardOrientation::Normal ? "1 2 3 4 5 6" : "6 5 4 3 2 1";
 }
+
+// ---- The board for any number of strings ----------------------------------
+// The six-string guitar's board above is the model: an instrument with fewer
+// strings drops rows from the bottom, one with more adds rows below at the
+// guitar's own spacing, and everything under the board moves by the same
+// amount. Six strings give exactly the places above.
+
+// The spacing of the rows added below the sixth string, in pixels: the
+// guitar's rows lie 20 to 22 pixels apart.
+inline constexpr int AddedRowStep = 21;
+
+// Top of the cell row and of the hover strip of a string, counting rows from
+// the top: Normal puts string 1 on the top row, Turned the lowest-pitched.
+int rowTop(int strings, BoardOrientation orientation, int string);
+int stripTop(int strings, BoardOrientation orientation, int string);
+int stripLeft(int string);
+
+// How much taller the board is than the six-string one (negative: shorter).
+int boardGrowth(int strings);
+int boardHeight(int strings);
+// The centre line of a string on the board picture, picture coordinates.
+int boardStringLine(int strings, BoardOrientation orientation, int string);
+
+// The main window's client area and the captions below and beside the board.
+inline constexpr int GuitarClientHeight = 557;
+inline constexpr int GuitarLowerFretCaptionTop = 535;
+inline constexpr int GuitarStringCaptionHeight = 130;
+int clientHeight(int strings);
+int lowerFretCaptionTop(int strings);
+int stringCaptionHeight(int strings);
+
+// "1 2 3 4 5 6 7", or reversed for the Turned board.
+std::string stringNumberCaption(int strings, BoardOrientation orientation);
+
+// Note index (0 = C .. 11 = B) of a string's fret on an instrument.
+int cellNote(const Instrument &instrument, int string, int fret);
 
 // The fret numbers 0 to 17 on one line, spaced so that each stands over its
 // fret on the board picture.

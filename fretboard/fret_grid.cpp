@@ -86,14 +86,25 @@ void TFretGrid::BuildGrid(QWidget *parent)
     m_board->setGeometry(parent->rect());
     m_board->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_board->setAccessibleName(QCoreApplication::translate("TFretGrid", "Гриф"));
-    m_board->setAccessibleDescription(AllNotesDescription);
-    m_fingers.fill(-1);
+    SetStrings(standardGuitar());
+    PlaceCells(BoardOrientation::Normal);
+    m_board->show();
+}
+
+void TFretGrid::createCells(int strings)
+{
+    // Every cell is made anew, string by string, so that the cells of a
+    // count lie and paint in the same order however the grid came to it.
+    for (GlowLabel *label : m_cells)
+        delete label;
+    m_cells.assign(static_cast<size_t>(strings * FretCount), nullptr);
+    m_strings = strings;
     const QFont font = cellFont();
     // Centre the capitals on the string line, whatever face the font matcher
     // chose; the label's corner stays where the grid puts it.
     const QFontMetrics metrics(font);
     const int topMargin = std::max(0, StringLineBelowRowTop - (metrics.ascent() - metrics.capHeight() / 2));
-    for (int string = 1; string <= StringCount; ++string) {
+    for (int string = 1; string <= strings; ++string) {
         for (int fret = 0; fret < FretCount; ++fret) {
             auto *label = new GlowLabel(m_board);
             label->setObjectName(QStringLiteral("cell%1_%2").arg(string).arg(fret));
@@ -106,16 +117,25 @@ void TFretGrid::BuildGrid(QWidget *parent)
             m_cells[static_cast<size_t>(CellIndex(string, fret))] = label;
         }
     }
-    for (int string = 1; string <= StringCount; ++string) {
+}
+
+void TFretGrid::SetStrings(const Instrument &instrument)
+{
+    if (!m_board)
+        return;
+    const int strings = std::clamp(instrument.stringCount(), MinStrings, MaxStrings);
+    if (strings != m_strings)
+        createCells(strings);
+    m_fingers.assign(m_cells.size(), -1);
+    // The table and the tuning reader give 4 to 7 strings; rows beyond an
+    // instrument's own strings would have no note to name.
+    for (int string = 1; string <= std::min(strings, instrument.stringCount()); ++string) {
         for (int fret = 0; fret < FretCount; ++fret) {
-            const auto name = *noteName(Spelling::Sharps, 0, CellNote(string, fret));
+            const auto name = *noteName(Spelling::Sharps, 0, cellNote(instrument, string, fret));
             SetCellText(string, fret, QString::fromLatin1(name.data(), qsizetype(name.size())));
         }
     }
-    PlaceCells(BoardOrientation::Normal);
-    for (GlowLabel *label : m_cells)
-        label->show();
-    m_board->show();
+    ShowAllCells(RedWord);
 }
 
 QString TFretGrid::cellDescription(int string, int fret, const QString &note, int finger)
@@ -143,6 +163,8 @@ void TFretGrid::setShownChord(const QString &description)
 
 GlowLabel *TFretGrid::cell(int string, int fret) const
 {
+    if (string < 1 || string > m_strings || fret < 0 || fret >= FretCount)
+        return nullptr;
     return m_cells[static_cast<size_t>(CellIndex(string, fret))];
 }
 
@@ -152,7 +174,7 @@ void TFretGrid::HideAllCells()
         return;
     for (GlowLabel *label : m_cells)
         label->hide();
-    for (int index = 0; index < CellCount; ++index) {
+    for (int index = 0; index < int(m_cells.size()); ++index) {
         if (m_fingers[static_cast<size_t>(index)] >= 0) {
             m_fingers[static_cast<size_t>(index)] = -1;
             nameCell(index);
@@ -167,9 +189,9 @@ void TFretGrid::ShowCell(int string, int fret, quint32 colourWord)
 
 void TFretGrid::ShowCell(int string, int fret, quint32 colourWord, int finger)
 {
-    if (!isBuilt())
-        return;
     GlowLabel *label = cell(string, fret);
+    if (!label)
+        return;
     label->setGlowColour(colourFromWord(colourWord));
     const int index = CellIndex(string, fret);
     m_fingers[static_cast<size_t>(index)] = finger;
@@ -187,17 +209,18 @@ void TFretGrid::ShowAllCells(quint32 colourWord)
         label->setGlowColour(colour);
     }
     // Every note in one colour: no fingering is marked any more.
-    m_fingers.fill(-1);
-    for (int index = 0; index < CellCount; ++index)
+    std::fill(m_fingers.begin(), m_fingers.end(), -1);
+    for (int index = 0; index < int(m_cells.size()); ++index)
         nameCell(index);
     setShownChord(AllNotesDescription);
 }
 
 void TFretGrid::SetCellText(int string, int fret, const QString &text)
 {
-    if (!isBuilt())
+    GlowLabel *label = cell(string, fret);
+    if (!label)
         return;
-    cell(string, fret)->setText(text);
+    label->setText(text);
     nameCell(CellIndex(string, fret));
 }
 
@@ -205,9 +228,9 @@ void TFretGrid::PlaceCells(BoardOrientation orientation)
 {
     if (!isBuilt())
         return;
-    for (int string = 1; string <= StringCount; ++string) {
+    for (int string = 1; string <= m_strings; ++string) {
         for (int fret = 0; fret < FretCount; ++fret)
-            cell(string, fret)->move(FretColumnLeft[static_cast<size_t>(fret)], StringRowTop(orientation, string));
+            cell(string, fret)->move(FretColumnLeft[static_cast<size_t>(fret)], rowTop(m_strings, orientation, string));
     }
 }
 

@@ -41,6 +41,9 @@ public:
 
     StringHoverBand(QWidget *board, std::vector<StringStrip *> strips, int reach = DefaultReach);
 
+    // The strips of another instrument's strings.
+    void setStrips(std::vector<StringStrip *> strips) { m_strips = std::move(strips); }
+
     // The strip a pointer at this place (in the parent's coordinates)
     // plucks, or nullptr.
     StringStrip *stripAt(const QPoint &place) const;

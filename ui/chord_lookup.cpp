@@ -250,9 +250,8 @@ void ChordLookup::lookUpTablatureOnInstrument()
 void ChordLookup::strumOnInstrument(const strunova::TChordRecord &record)
 {
     Q_EMIT strumStarted(record);
-    // The grid is drawn for the six-string guitar: its marks would name the
-    // wrong notes, so it stays dark while another instrument plays.
-    m_board.grid()->HideAllCells();
+    // The grid has the instrument's strings: the shape is lit on it at once.
+    m_board.lightChord(record.fingering);
     m_board.grid()->setShownChord(tr("Аккорд %1 (%2), вариант %3 из %4")
                                       .arg(strunova::chordName(record, *this), record.fingering.tablature())
                                       .arg(record.variantNumber)

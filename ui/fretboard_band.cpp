@@ -5,7 +5,9 @@
 #include "chords/fingering.h"
 #include "chords/note_names.h"
 #include "chords/strum.h"
+#include "chords/instrument.h"
 #include "fretboard/board_layout.h"
+#include "fretboard/board_picture.h"
 #include "fretboard/fret_grid.h"
 #include "fretboard/glow_label.h"
 #include "fretboard/string_strip.h"
@@ -17,6 +19,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QTimer>
+
+#include <algorithm>
 
 using strunova::runHandler;
 
@@ -32,7 +36,7 @@ QString latin(std::string_view text)
 }
 
 // Clicking the board gives the keyboard to the window itself, so that the
-// keys 1 to 6 pluck; the chord lists keep their own keys while they hold it.
+// keys 1 to 7 pluck; the chord lists keep their own keys while they hold it.
 class BoardFocusFilter : public QObject {
 public:
     BoardFocusFilter(QWidget *board, QWidget *window) : QObject(board), m_window(window)
@@ -65,12 +69,18 @@ strunova::GlowLabel *makeCaption(QWidget *parent, const QString &name, const QRe
     return caption;
 }
 
+// The strings the band lays out for an instrument.
+int stringsOf(const strunova::Instrument &instrument)
+{
+    return std::clamp(instrument.stringCount(), strunova::MinStrings, strunova::MaxStrings);
+}
+
 } // namespace
 
 FretboardBand::FretboardBand(strunova::MainWindowModel &model, strunova::ResourceLibrary &resources, QWidget *client,
                              QWidget *window)
-    : QObject(window), m_model(model), m_resources(resources), m_strings(strunova::StringCount), m_client(client),
-      m_grid(std::make_unique<strunova::TFretGrid>()), keyHeld(size_t(strunova::MaxStrings))
+    : QObject(window), m_model(model), m_resources(resources), m_strings(strunova::StringCount),
+      m_client(client), m_window(window), m_grid(std::make_unique<strunova::TFretGrid>()), keyHeld(size_t(strunova::MaxStrings))
 {
     using namespace strunova;
     Image1 = new QLabel(client);
@@ -81,17 +91,8 @@ FretboardBand::FretboardBand(strunova::MainWindowModel &model, strunova::Resourc
 
     // Created after the picture, so they lie above it; the grid's cells,
     // built later, lie above both.
-    for (int string = 1; string <= m_strings; ++string) {
-        auto *strip = new StringStrip(string, client);
-        strip->setObjectName(QStringLiteral("Image%1").arg(string + 1));
-        strip->setGeometry(StripLeft[size_t(string - 1)], StripTop(BoardOrientation::Normal, string), StripWidth,
-                           StripHeight);
-        strip->hide();
-        connect(strip, &StringStrip::mouseMoved, this,
-                [this](int s) { runHandler([this, s] { StringMouseMove(s); }); });
-        stringStrips.push_back(strip);
-    }
-    new StringHoverBand(Image1, stringStrips);
+    hoverBand = new StringHoverBand(Image1, {});
+    makeStrips();
 
     const QString frets = QString::fromStdString(fretNumberCaption());
     sLabelFX1 = makeCaption(client, QStringLiteral("sLabelFX1"), {38, 399, 920, 28}, 16);
@@ -117,13 +118,89 @@ FretboardBand::FretboardBand(strunova::MainWindowModel &model, strunova::Resourc
 
     connect(&m_model, &MainWindowModel::namingChanged, this, &FretboardBand::showNaming);
     connect(&m_model, &MainWindowModel::turnFlagChanged, this, &FretboardBand::showBoardOrientation);
+    // The window starts on the standard guitar; the settings may change it.
+    connect(&m_model, &MainWindowModel::instrumentChanged, this, &FretboardBand::followInstrument);
 }
 
 FretboardBand::~FretboardBand() = default;
 
 void FretboardBand::BuildGrid()
 {
+    using namespace strunova;
     m_grid->BuildGrid(m_client);
+    if (m_model.instrument() != standardGuitar()) {
+        m_grid->SetStrings(m_model.instrument());
+        m_grid->PlaceCells(m_model.turnFlag() ? BoardOrientation::Turned : BoardOrientation::Normal);
+    }
+}
+
+// One strip per string, Image2 for string 1 on; strips of strings the
+// instrument lacks go. A new strip lies just above the others, under the
+// captions and the grid, as the first ones do.
+void FretboardBand::makeStrips()
+{
+    using namespace strunova;
+    while (int(stringStrips.size()) > m_strings) {
+        delete stringStrips.back();
+        stringStrips.pop_back();
+    }
+    const BoardOrientation orientation = m_model.turnFlag() ? BoardOrientation::Turned : BoardOrientation::Normal;
+    for (int string = int(stringStrips.size()) + 1; string <= m_strings; ++string) {
+        auto *strip = new StringStrip(string, m_client);
+        strip->setObjectName(QStringLiteral("Image%1").arg(string + 1));
+        strip->setGeometry(stripLeft(string), stripTop(m_strings, orientation, string), StripWidth, StripHeight);
+        if (sLabelFX1)
+            strip->stackUnder(sLabelFX1);
+        strip->setVisible(stripsShown);
+        connect(strip, &StringStrip::mouseMoved, this,
+                [this](int s) { runHandler([this, s] { StringMouseMove(s); }); });
+        stringStrips.push_back(strip);
+    }
+    hoverBand->setStrips(stringStrips);
+}
+
+QPixmap FretboardBand::boardPicture(strunova::BoardOrientation orientation)
+{
+    using namespace strunova;
+    if (m_strings == StringCount)
+        return m_resources.pixmap(latin(boardPictureName(orientation)));
+    QPixmap &drawn = drawnBoards[{m_strings, int(orientation)}];
+    if (drawn.isNull())
+        drawn = QPixmap::fromImage(drawBoardPicture(m_strings, orientation));
+    return drawn;
+}
+
+// The band for the model's instrument: a row of cells and a strip per
+// string, the board and the window as tall as the rows need, the captions
+// below and beside the board moved and grown with it.
+void FretboardBand::followInstrument()
+{
+    using namespace strunova;
+    const int strings = stringsOf(m_model.instrument());
+    const int oldClientHeight = m_client->height();
+    m_strings = strings;
+    const int newClientHeight = clientHeight(strings);
+    m_client->setFixedHeight(newClientHeight);
+    if (newClientHeight != oldClientHeight)
+        m_window->setFixedHeight(m_window->height() + newClientHeight - oldClientHeight);
+
+    Image1->setGeometry(BoardLeft, BoardTop, BoardWidth, boardHeight(strings));
+    makeStrips();
+    sLabelFX3->move(sLabelFX3->x(), lowerFretCaptionTop(strings));
+    for (GlowLabel *side : {sLabelFX5, sLabelFX2})
+        side->resize(side->width(), stringCaptionHeight(strings));
+
+    if (m_grid->isBuilt()) {
+        m_grid->board()->setGeometry(m_client->rect());
+        m_grid->SetStrings(m_model.instrument());
+        showNaming();
+    }
+    showBoardOrientation();
+    // Before the first flip the board has no picture yet; that flip loads it.
+    if (!Image1->pixmap().isNull()) {
+        const BoardOrientation orientation = m_model.turnFlag() ? BoardOrientation::Turned : BoardOrientation::Normal;
+        Image1->setPixmap(boardPicture(orientation));
+    }
 }
 
 void FretboardBand::showAllNotes()
@@ -137,7 +214,7 @@ void FretboardBand::FlipBoard()
     const BoardOrientation next = m_model.turnFlag() ? BoardOrientation::Normal : BoardOrientation::Turned;
     // The picture comes first: without it the board stays as it is, and the
     // next flip tries the same way again.
-    QPixmap picture = m_resources.pixmap(latin(boardPictureName(next)));
+    QPixmap picture = boardPicture(next);
     if (picture.width() > Image1->width() || picture.height() > Image1->height())
         picture = picture.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     Image1->setPixmap(picture);
@@ -152,7 +229,7 @@ void FretboardBand::showBoardOrientation()
     if (!m_grid->isBuilt())
         return;
     const BoardOrientation orientation = m_model.turnFlag() ? BoardOrientation::Turned : BoardOrientation::Normal;
-    const QString numbers = latin(stringNumberCaption(orientation));
+    const QString numbers = QString::fromStdString(stringNumberCaption(m_strings, orientation));
     sLabelFX5->setText(numbers);
     sLabelFX2->setText(numbers);
     for (GlowLabel *caption : {sLabelFX5, sLabelFX2}) {
@@ -161,7 +238,7 @@ void FretboardBand::showBoardOrientation()
     }
     for (int string = 1; string <= m_strings; ++string) {
         StringStrip *strip = stringStrips[size_t(string - 1)];
-        strip->move(strip->x(), StripTop(orientation, string));
+        strip->move(strip->x(), stripTop(m_strings, orientation, string));
     }
     m_grid->PlaceCells(orientation);
 }
@@ -170,10 +247,11 @@ void FretboardBand::showBoardOrientation()
 void FretboardBand::showNaming()
 {
     using namespace strunova;
-    for (int string = 1; string <= m_strings; ++string) {
+    const Instrument &instrument = m_model.instrument();
+    for (int string = 1; string <= std::min(m_grid->stringCount(), instrument.stringCount()); ++string) {
         for (int fret = 0; fret < FretCount; ++fret) {
             // A note whose name depends on an unnamed system keeps its text.
-            const QString name = m_model.noteName(CellNote(string, fret));
+            const QString name = m_model.noteName(cellNote(instrument, string, fret));
             if (!name.isEmpty())
                 m_grid->SetCellText(string, fret, name);
         }
@@ -196,6 +274,7 @@ void FretboardBand::lightChord(const strunova::Fingering &shape)
 
 void FretboardBand::showStrips()
 {
+    stripsShown = true;
     for (strunova::StringStrip *strip : stringStrips)
         strip->setVisible(true);
 }
@@ -203,7 +282,7 @@ void FretboardBand::showStrips()
 void FretboardBand::StringMouseMove(int string)
 {
     Q_EMIT stringPlucked(string);
-    if (m_player)
+    if (m_player && size_t(string - 1) < m_player->currentNotes.size())
         m_player->NoteOn(m_player->currentNotes[size_t(string - 1)]);
     releaseTicks = 0;
     if (!Timer1->isActive())

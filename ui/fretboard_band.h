@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPixmap>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -13,8 +16,10 @@ class Fingering;
 class GlowLabel;
 class MainWindowModel;
 class ResourceLibrary;
+class StringHoverBand;
 class StringStrip;
 class TFretGrid;
+enum class BoardOrientation;
 class TMidiPlayer;
 }
 
@@ -22,8 +27,8 @@ class TMidiPlayer;
 // pluck a string when the pointer crosses it, the fret and string numbers,
 // and the note grid. Its widgets lie on the window's client area among the
 // groups, so the band is an object that places them rather than a widget of
-// its own. It follows the model's flip and naming; the number of strings is
-// the band's own, so that it can later follow an instrument.
+// its own. It follows the model's flip, naming and instrument: a row and a
+// strip per string, the board as tall as the rows need and the window with it.
 class FretboardBand : public QObject {
     Q_OBJECT
 public:
@@ -45,14 +50,14 @@ public:
     void lightChord(const strunova::Fingering &shape);
     void showStrips();
 
-    // The keys 1 to 6 (virtual-key codes): a string sounds while its key is
+    // The keys 1 to 7 (virtual-key codes): a string sounds while its key is
     // held. True when the key was one of them.
     bool stringKeyDown(int key);
     bool stringKeyUp(int key, bool autoRepeat);
     void Timer1Timer();
 
 Q_SIGNALS:
-    // A string sounds on its own, hovered or by its key (string 1..6).
+    // A string sounds on its own, hovered or by its key (string 1..7).
     void stringPlucked(int string);
 
 private:
@@ -60,6 +65,12 @@ private:
     int pluckedStrings() const;
     void showBoardOrientation();
     void showNaming();
+    void followInstrument();
+    void makeStrips();
+    // The board picture of the band's strings, either way up. The guitar's
+    // come from the resource library (a missing one raises its error); the
+    // others are drawn.
+    QPixmap boardPicture(strunova::BoardOrientation orientation);
 
     strunova::MainWindowModel &m_model;
     strunova::ResourceLibrary &m_resources;
@@ -69,9 +80,14 @@ private:
     strunova::GlowLabel *sLabelFX2 = nullptr;
     strunova::GlowLabel *sLabelFX3 = nullptr;
     strunova::GlowLabel *sLabelFX5 = nullptr;
-    std::vector<strunova::StringStrip *> stringStrips; // Image2 .. Image7, string 1 first
+    std::vector<strunova::StringStrip *> stringStrips; // Image2 .. Image8, string 1 first
+    strunova::StringHoverBand *hoverBand = nullptr;
+    bool stripsShown = false;
+    // Boards drawn for other instruments, by string count and orientation.
+    std::map<std::pair<int, int>, QPixmap> drawnBoards;
     QTimer *Timer1 = nullptr; // string release
     QWidget *m_client;
+    QWidget *m_window;
     std::unique_ptr<strunova::TFretGrid> m_grid;
     strunova::TMidiPlayer *m_player = nullptr;
     // Release-timer ticks since the last hover pluck; keys held, string 1 first.

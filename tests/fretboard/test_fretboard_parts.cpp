@@ -1,6 +1,8 @@
 // The fretboard's parts on their own: tables, the glow label, the hover band.
 #include "chords/strum.h"
+#include "chords/instrument.h"
 #include "fretboard/board_layout.h"
+#include "fretboard/board_picture.h"
 #include "fretboard/fret_grid.h"
 #include "fretboard/glow_label.h"
 #include "chords/note_names.h"
@@ -12,6 +14,7 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 
 using namespace strunova;
@@ -87,6 +90,113 @@ TEST(BoardLayout, TurnedBoardPutsEachStringOnTheMirroredRow)
     }
     EXPECT_EQ(StripTop(BoardOrientation::Turned, 6), 423);
     EXPECT_EQ(StringRowTop(BoardOrientation::Turned, 1), 494);
+}
+
+TEST(BoardLayout, RowsStripsBoardAndWindowFollowTheStringCountSixGivingTheGuitarsPlaces)
+{
+    struct Case {
+        int strings;
+        std::vector<int> rowTops, stripTops; // Normal, string 1 first
+        int boardHeight, clientHeight, lowerCaptionTop, sideCaptionHeight;
+        const char *numbers;
+    } cases[] = {
+        {4, {392, 412, 432, 453}, {423, 444, 466, 487}, 77, 517, 495, 90, "1 2 3 4"},
+        {5, {392, 412, 432, 453, 473}, {423, 444, 466, 487, 506}, 96, 536, 514, 109, "1 2 3 4 5"},
+        {6, {392, 412, 432, 453, 473, 494}, {423, 444, 466, 487, 506, 527}, 117, 557, 535, 130, "1 2 3 4 5 6"},
+        {7, {392, 412, 432, 453, 473, 494, 515}, {423, 444, 466, 487, 506, 527, 548}, 138, 578, 556, 151,
+         "1 2 3 4 5 6 7"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.strings);
+        for (int string = 1; string <= c.strings; ++string) {
+            const auto normal = size_t(string - 1), turned = size_t(c.strings - string);
+            EXPECT_EQ(rowTop(c.strings, BoardOrientation::Normal, string), c.rowTops[normal]);
+            EXPECT_EQ(rowTop(c.strings, BoardOrientation::Turned, string), c.rowTops[turned]);
+            EXPECT_EQ(stripTop(c.strings, BoardOrientation::Normal, string), c.stripTops[normal]);
+            EXPECT_EQ(stripTop(c.strings, BoardOrientation::Turned, string), c.stripTops[turned]);
+            // Each strip lies on its string's line, inside the board picture.
+            EXPECT_EQ(boardStringLine(c.strings, BoardOrientation::Normal, string), c.stripTops[normal] - BoardTop + 1);
+            EXPECT_LT(c.stripTops[normal] + StripHeight, BoardTop + c.boardHeight);
+        }
+        EXPECT_EQ(boardHeight(c.strings), c.boardHeight);
+        EXPECT_EQ(clientHeight(c.strings), c.clientHeight);
+        EXPECT_EQ(lowerFretCaptionTop(c.strings), c.lowerCaptionTop);
+        EXPECT_EQ(stringCaptionHeight(c.strings), c.sideCaptionHeight);
+        EXPECT_EQ(stringNumberCaption(c.strings, BoardOrientation::Normal), c.numbers);
+        std::string reversed(c.numbers);
+        std::reverse(reversed.begin(), reversed.end());
+        EXPECT_EQ(stringNumberCaption(c.strings, BoardOrientation::Turned), reversed);
+        // The lower fret numbers keep their distance below the board.
+        EXPECT_EQ(lowerFretCaptionTop(c.strings) - (BoardTop + boardHeight(c.strings)), 0);
+    }
+    // The guitar's six-string names and constants agree with the counted ones.
+    for (int string = 1; string <= StringCount; ++string) {
+        EXPECT_EQ(rowTop(StringCount, BoardOrientation::Turned, string), StringRowTop(BoardOrientation::Turned, string));
+        EXPECT_EQ(stripTop(StringCount, BoardOrientation::Normal, string), StripTop(BoardOrientation::Normal, string));
+        EXPECT_EQ(stripLeft(string), StripLeft[size_t(string - 1)]);
+    }
+    EXPECT_EQ(stringNumberCaption(StringCount, BoardOrientation::Turned), stringNumberCaption(BoardOrientation::Turned));
+}
+
+TEST(BoardLayout, CellNotesComeFromTheInstrumentsOpenStrings)
+{
+    const Instrument *sevenString = nullptr, *ukulele = nullptr;
+    for (const Instrument &instrument : instrumentTable()) {
+        if (instrument.alias == QLatin1String("seven-string"))
+            sevenString = &instrument;
+        if (instrument.alias == QLatin1String("ukulele"))
+            ukulele = &instrument;
+    }
+    ASSERT_TRUE(sevenString && ukulele);
+    const struct {
+        const Instrument *instrument;
+        int string, fret, note;
+    } cases[] = {
+        {&standardGuitar(), 1, 0, 4}, {&standardGuitar(), 6, 15, 7}, // E; G on the low E's 15th fret
+        {sevenString, 7, 0, 2},       {sevenString, 7, 1, 3},        // D, D#
+        {sevenString, 1, 0, 2},       {sevenString, 5, 1, 0},        // D; C on the B string
+        {ukulele, 4, 0, 7},           {ukulele, 1, 0, 9},            // the high G, A
+        {ukulele, 3, 12, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(cellNote(*c.instrument, c.string, c.fret), c.note) << c.instrument->alias.toStdString() << " " << c.string << "," << c.fret;
+    for (int string = 1; string <= StringCount; ++string)
+        for (int fret = 0; fret < FretCount; ++fret)
+            EXPECT_EQ(cellNote(standardGuitar(), string, fret), CellNote(string, fret));
+}
+
+// Wood is a warm yellow; the nickel strings are grey.
+static bool isWoodPixel(QRgb p) { return qRed(p) - qBlue(p) > 35; }
+static bool isStringPixel(QRgb p) { return std::abs(qRed(p) - qBlue(p)) <= 30 && qGray(p) > 60; }
+
+TEST(BoardPicture, EveryCountHasItsStringsUnderTheStripsAndWoodBetween)
+{
+    ensureApplication();
+    // A column in the middle of fret space 2, clear of wires and inlays.
+    const int x = (boardPictureFretWireX(1) + boardPictureFretWireX(2)) / 2;
+    for (int strings = MinStrings; strings <= MaxStrings; ++strings) {
+        for (const BoardOrientation orientation : {BoardOrientation::Normal, BoardOrientation::Turned}) {
+            SCOPED_TRACE(::testing::Message() << strings << " strings, " << (orientation == BoardOrientation::Normal ? "normal" : "turned"));
+            const QImage board = drawBoardPicture(strings, orientation);
+            ASSERT_EQ(board.size(), QSize(BoardWidth, boardHeight(strings)));
+            for (int string = 1; string <= strings; ++string) {
+                const int strip = stripTop(strings, orientation, string) - BoardTop;
+                EXPECT_TRUE(isStringPixel(board.pixel(x, strip))) << "string " << string;
+                EXPECT_TRUE(isStringPixel(board.pixel(x, strip + 1))) << "string " << string;
+            }
+            for (int row = 0; row + 1 < strings; ++row) {
+                const int y = (stripTop(strings, BoardOrientation::Normal, row + 1) + stripTop(strings, BoardOrientation::Normal, row + 2)) / 2 - BoardTop + 1;
+                EXPECT_TRUE(isWoodPixel(board.pixel(x, y))) << "below row " << row;
+            }
+        }
+    }
+    // The board turned is the same strings mirrored: its string 1 lies where
+    // the normal board's last string does.
+    const QImage normal = drawBoardPicture(7, BoardOrientation::Normal);
+    const QImage turned = drawBoardPicture(7, BoardOrientation::Turned);
+    const int lowest = boardStringLine(7, BoardOrientation::Normal, 7);
+    EXPECT_EQ(boardStringLine(7, BoardOrientation::Turned, 1), lowest);
+    EXPECT_NE(normal.pixel(x, lowest), turned.pixel(x, lowest)) << "the thick seventh string against the thin first";
 }
 
 TEST(ColourWords, RedLivesInTheLowByte)
@@ -320,4 +430,48 @@ TEST_F(GridAccessTest, TheBoardSaysWhichChordItShowsAndCoversOnlyItsShownCells)
 
     grid.ShowAllCells(BlueWord);
     EXPECT_EQ(descriptionOf(board), QStringLiteral("Все ноты грифа"));
+}
+
+TEST_F(GridAccessTest, AnotherInstrumentGivesARowPerStringAndNoCellsForStringsItLacks)
+{
+    const Instrument *sevenString = nullptr, *ukulele = nullptr;
+    for (const Instrument &instrument : instrumentTable()) {
+        if (instrument.alias == QLatin1String("seven-string"))
+            sevenString = &instrument;
+        if (instrument.alias == QLatin1String("ukulele"))
+            ukulele = &instrument;
+    }
+    ASSERT_TRUE(sevenString && ukulele);
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(grid.board());
+    ASSERT_NE(board, nullptr);
+    const struct {
+        const Instrument *instrument;
+        int strings;
+        const char *lowestOpen; // the last string's open cell as read aloud
+    } cases[] = {
+        {sevenString, 7, "струна 7, открытая, D"},
+        {ukulele, 4, "струна 4, открытая, G"},
+        {&standardGuitar(), 6, "струна 6, открытая, E"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.strings);
+        grid.HideAllCells();
+        grid.SetStrings(*c.instrument);
+        EXPECT_EQ(grid.stringCount(), c.strings);
+        EXPECT_EQ(board->childCount(), c.strings * FretCount);
+        EXPECT_EQ(nameOf(grid.cell(c.strings, 0)), QString::fromUtf8(c.lowestOpen));
+        EXPECT_EQ(grid.cell(c.strings + 1, 0), nullptr);
+        // A fresh grid: every cell shown in red, the board saying so.
+        for (int string = 1; string <= c.strings; ++string)
+            for (int fret = 0; fret < FretCount; ++fret)
+                EXPECT_FALSE(grid.cell(string, fret)->isHidden());
+        EXPECT_EQ(descriptionOf(grid.board()), QStringLiteral("Все ноты грифа"));
+        // A string the instrument lacks is passed over, not a crash.
+        grid.ShowCell(c.strings + 1, 3, RedWord, 1);
+        grid.SetCellText(c.strings + 1, 3, QStringLiteral("X"));
+    }
+    // Back on six strings the cells are the guitar's again, in order.
+    EXPECT_EQ(board->childCount(), CellCount);
+    EXPECT_EQ(board->child(0)->object(), grid.cell(1, 0));
+    EXPECT_EQ(board->child(CellCount - 1)->object(), grid.cell(6, 15));
 }

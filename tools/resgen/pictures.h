@@ -5,6 +5,7 @@
 
 #include "diagram/chord_diagram.h"
 #include "diagram/diagram_picture.h"
+#include "fretboard/board_picture.h"
 
 #include <QColor>
 #include <QImage>
@@ -31,9 +32,8 @@ enum class BoardSide { Normal, Turned };
 
 // Centre row of string 1..6 in the picture.
 int boardStringY(BoardSide side, int string);
-// The note labels leave room for their glow: their text starts this far
-// right of the label's left edge.
-inline constexpr int BoardLabelTextInset = 25;
+// The note labels' text inset, shared with the window's board.
+using strunova::BoardLabelTextInset;
 // Left edge of the note label of fret 0..15, in picture coordinates.
 int boardLabelLeft(int fret);
 // Centre of the wire that closes fret 1..16 (the nut for 0).
