@@ -87,6 +87,14 @@ void SongDialog::createControls(const QString &fallbackTitle)
     showText(aboutLabel, about.join(u'\n'));
     layout->addWidget(aboutLabel);
 
+    // On another instrument than the standard guitar the chords to play are
+    // that instrument's, and the dialog says so as the song's page does.
+    auto *instrumentLabel = wrappingLabel(this, QStringLiteral("songInstrument"));
+    showText(instrumentLabel, strunova::tunedAsStandardGuitar(m_options.instrument)
+                                  ? QString()
+                                  : QCoreApplication::translate("SongDialog", "Строй: %1").arg(m_options.instrument.name));
+    layout->addWidget(instrumentLabel);
+
     auto *written = wrappingLabel(this, QStringLiteral("songChords"));
     showText(written, QCoreApplication::translate("SongDialog", "Аккорды в песне: %1").arg(joinedOrNone(m_song.chordNames())));
     layout->addWidget(written);
