@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
@@ -130,6 +131,11 @@ TEST_F(InstrumentSongs, TheDialogAdvisesAndAddsTheChordsOfTheInstrumentPlayed)
             EXPECT_TRUE(tunedAsStandardGuitar(dialog.options().instrument) == (c.items.isEmpty()));
             QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("adviseCapo")), Qt::LeftButton);
             advice = label(dialog, "capoAdvice");
+            // The advice shown, the dialog grew to it: no row is squeezed.
+            QLayout *rows = dialog.layout();
+            const int wanted = rows->hasHeightForWidth() ? rows->totalHeightForWidth(dialog.width())
+                                                         : rows->totalSizeHint().height();
+            EXPECT_GE(dialog.height(), wanted);
             EXPECT_EQ(dialog.findChild<QSpinBox *>(QStringLiteral("capo"))->value(), c.fret);
             EXPECT_EQ(label(dialog, "chordsToPlay"), QString::fromUtf8(c.toPlay));
         };
