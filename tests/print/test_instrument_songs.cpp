@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QPageLayout>
@@ -222,6 +223,15 @@ TEST_F(InstrumentSongs, ASongPrintedForTheUkuleleFromTheWindow)
     });
     control<QPushButton>(*preview, "sButton2")->click();
     ASSERT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+
+    // Kept for a person to look at when asked.
+    if (const QByteArray keep = qgetenv("STRUNOVA_INSTRUMENT_SONG_PDFS"); !keep.isEmpty()) {
+        for (const QString &pdf : {songPdf, sheetPdf}) {
+            const QString copy = QDir(QString::fromLocal8Bit(keep)).filePath(QStringLiteral("ukulele-") + QFileInfo(pdf).fileName());
+            QFile::remove(copy);
+            QFile::copy(pdf, copy);
+        }
+    }
 
     const std::vector<PdfWord> words = strunova::testing::pdfWords(sheetPdf);
     const auto find = [&words](const char *text) -> const PdfWord * {
