@@ -8,28 +8,25 @@
 #include <algorithm>
 
 namespace strunova {
-namespace {
-
-// The highest fret of the first position.
-constexpr int FirstPositionFrets = 3;
-
-} // namespace
-
 const TChordRecord *FirstVariants::find(int root, const QString &kind, int bass) const
 {
     const int kindNumber = kindIndex(kind);
     if (kindNumber < 0)
         return nullptr;
     const ChordId id{root, kindNumber, bass};
-    if (const TChordRecord *line = m_base.variantLine(id, 1, TChordBase::Occurrence::First); line || !m_fallback)
-        return line;
+    if (m_base) {
+        if (const TChordRecord *line = m_base->variantLine(id, 1, TChordBase::Occurrence::First); line)
+            return line;
+    }
+    if (!m_fallback)
+        return nullptr;
     auto known = m_fallbackAnswers.find(id);
     if (known == m_fallbackAnswers.end())
         known = m_fallbackAnswers.emplace(id, m_fallback(id)).first;
     return known->second ? &*known->second : nullptr;
 }
 
-bool isOpenShape(const TChordRecord &record)
+bool isOpenShape(const TChordRecord &record, int firstPositionFrets)
 {
     const Fingering &shape = record.fingering;
     bool openString = false;
@@ -39,7 +36,7 @@ bool isOpenShape(const TChordRecord &record)
         const int fret = shape.fret(string);
         if (fret == Fingering::Muted)
             continue;
-        if (fret > FirstPositionFrets)
+        if (fret > firstPositionFrets)
             return false;
         openString = openString || fret == 0;
         const int finger = shape.finger(string);
@@ -84,7 +81,7 @@ CapoAdvice adviseCapo(const QList<SongChord> &occurrences, const FirstVariants &
     for (int fret = 0; fret <= HighestAdvisedCapo; ++fret) {
         for (qsizetype i = 0; i < distinct.size(); ++i) {
             const TChordRecord *shape = variants.find(shiftedChord(distinct[i], -fret));
-            if (shape && isOpenShape(*shape)) {
+            if (shape && isOpenShape(*shape, variants.firstPositionFrets())) {
                 ++advice.openChords[size_t(fret)];
                 advice.openOccurrences[size_t(fret)] += plays[i];
             }

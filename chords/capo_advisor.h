@@ -2,8 +2,9 @@
 
 // Which capo fret makes a song easy to play: the song's chords shifted
 // down by the fret, each looked up as variant 1 in the base (or generated
-// when the base lists no such chord), counted when that shape is an open one. The chordbase tool and the song dialog both
-// ask here.
+// when the base lists no such chord), or on another instrument as the
+// instrument's own variant 1, counted when that shape is an open one. The
+// chordbase tool and the song dialog both ask here.
 
 #include "chords/chord_id.h"
 #include "chords/chord_record.h"
@@ -20,30 +21,54 @@ namespace strunova {
 class TChordBase;
 struct TChordRecord;
 
+// The highest fret of the first position on the guitar: the fret a hand
+// spans from the nut (Instrument::reach; the ukulele's short neck lets the
+// hand reach the fourth, as its Em 0 4 3 2 needs).
+inline constexpr int FirstPositionFrets = 3;
+
 // Variant 1 of each chord of the base (the first such line in file order,
 // as "Найти" shows it), by root, kind and bass: the base's own query. A
 // chord the base lacks is asked of the fallback, when there is one (the
 // caller's generator of chords no base lists); its answers are kept.
+//
+// An instrument other than the standard guitar has no base: there every
+// chord is asked of the caller's source of the instrument's variant 1 (a
+// record whose fingering has the instrument's strings), answers kept too.
 class FirstVariants {
 public:
     using Fallback = std::function<std::optional<TChordRecord>(const ChordId &)>;
     explicit FirstVariants(const TChordBase &base, Fallback fallback = {})
-        : m_base(base), m_fallback(std::move(fallback))
+        : m_base(&base), m_fallback(std::move(fallback))
     {
     }
+    // Every chord from the source alone, its shapes open within the frets
+    // a hand spans from the nut on that instrument (isOpenShape).
+    static FirstVariants fromSource(Fallback source, int firstPositionFrets)
+    {
+        return FirstVariants(std::move(source), firstPositionFrets);
+    }
+
     const TChordRecord *find(int root, const QString &kind, int bass) const;
     const TChordRecord *find(const SongChord &chord) const { return find(chord.root, chord.kind, chord.bass); }
+    int firstPositionFrets() const { return m_firstPositionFrets; }
 
 private:
-    const TChordBase &m_base;
+    FirstVariants(Fallback source, int firstPositionFrets)
+        : m_fallback(std::move(source)), m_firstPositionFrets(firstPositionFrets)
+    {
+    }
+
+    const TChordBase *m_base = nullptr;
     Fallback m_fallback;
+    int m_firstPositionFrets = FirstPositionFrets;
     mutable std::map<ChordId, std::optional<TChordRecord>> m_fallbackAnswers;
 };
 
 // A shape a chord book shows in the first position: at least one open
 // string, no finger across several strings (no barre), nothing above the
-// third fret.
-bool isOpenShape(const TChordRecord &record);
+// first position's highest fret. Read from the record's fingering, so any
+// number of strings.
+bool isOpenShape(const TChordRecord &record, int firstPositionFrets = FirstPositionFrets);
 
 // The chord moved by a number of semitones (negative: down). The written
 // accidentals stay; the caller decides how a moved chord is spelled.

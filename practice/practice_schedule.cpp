@@ -26,18 +26,25 @@ quint32 noteOffWord(int channel, int note)
     return 0x80u | quint32(channel & 0x0F) | quint32(note & 0x7F) << 8;
 }
 
-PracticeChord PracticeChord::make(const QString &name, const QString &shownTab, const Fingering &shape)
+PracticeChord PracticeChord::make(const QString &name, const QString &shownTab, const Fingering &shape,
+                                  const Instrument &instrument)
 {
     PracticeChord chord;
     chord.name = name;
     chord.shownTab = shownTab;
     chord.shape = shape;
+    chord.instrument = instrument;
     return chord;
 }
 
-PracticeChord PracticeChord::fromTab(const QString &name, const QString &shownTab)
+PracticeChord PracticeChord::fromTab(const QString &name, const QString &shownTab, const Instrument &instrument)
 {
-    return make(name, shownTab, Fingering::fromTablature(shownTab, standardGuitar()).value_or(Fingering()));
+    return make(name, shownTab, Fingering::fromTablature(shownTab, instrument).value_or(Fingering()), instrument);
+}
+
+bool PracticeChord::onStandardGuitar() const
+{
+    return tunedAsStandardGuitar(instrument);
 }
 
 PracticeChord PracticeChord::makeGap()
@@ -299,7 +306,7 @@ std::vector<int> PracticeSchedule::strumNotes(const PracticeChord &chord, bool d
     std::vector<int> notes;
     if (chord.gap)
         return notes;
-    const Instrument &instrument = standardGuitar();
+    const Instrument &instrument = chord.instrument;
     const int strings = std::min(chord.shape.stringCount(), instrument.stringCount());
     for (int i = 0; i < strings; ++i) {
         const int string = down ? strings - i : i + 1;
@@ -313,7 +320,7 @@ std::vector<int> PracticeSchedule::strumNotes(const PracticeChord &chord, bool d
 int PracticeSchedule::bassNote(const PracticeChord &chord)
 {
     const std::vector<int> notes = strumNotes(chord, true);
-    return notes.empty() ? -1 : notes.front();
+    return notes.empty() ? -1 : *std::min_element(notes.begin(), notes.end());
 }
 
 void PracticeSchedule::release(std::vector<TimedWord> &words, qint64 atUs, int chordIndex) const

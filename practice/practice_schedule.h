@@ -52,7 +52,9 @@ struct PracticeOptions {
 // chord's length in silence.
 struct PracticeChord {
     QString name;        // as the list names it, "Am"
-    QString shownTab;    // string 6 first, "X 0 2 2 1 0"
+    QString shownTab;    // the first written string first, "X 0 2 2 1 0"
+    // The instrument the shape is fingered on: its strings give the notes.
+    Instrument instrument = standardGuitar();
     // The frets and fingers played; no strings when the list's text is no
     // tablature, no fingers when they are not known.
     Fingering shape;
@@ -63,16 +65,24 @@ struct PracticeChord {
 
     bool operator==(const PracticeChord &) const = default;
 
-    // A chord shown with this tablature and played with this shape.
-    static PracticeChord make(const QString &name, const QString &shownTab, const Fingering &shape);
-    // A shown tablature ("X 0 2 2 1 0", string 6 first) read on the
-    // standard guitar; a text that is no tablature plays nothing.
-    static PracticeChord fromTab(const QString &name, const QString &shownTab);
+    // A chord shown with this tablature and played with this shape on the
+    // instrument.
+    static PracticeChord make(const QString &name, const QString &shownTab, const Fingering &shape,
+                              const Instrument &instrument = standardGuitar());
+    // A shown tablature ("X 0 2 2 1 0", the first written string first) read
+    // on the instrument; a text that is no tablature plays nothing.
+    static PracticeChord fromTab(const QString &name, const QString &shownTab,
+                                 const Instrument &instrument = standardGuitar());
     static PracticeChord makeGap();
     // Whether any string sounds.
     bool sounds() const;
+    // Whether the instrument sounds as the standard guitar, whose diagrams
+    // are drawn from base lines.
+    bool onStandardGuitar() const;
     // The chord as a base line for the diagram painter: its own line when
     // known, else one made from its shape (root, kind and variants unknown).
+    // Only for a chord on the standard guitar; another instrument's diagram
+    // is drawn from the instrument and the shape.
     TChordRecord diagramRecord() const;
 };
 
@@ -170,10 +180,13 @@ public:
     // carry the velocity (1..127); clicks too.
     std::vector<TimedWord> wordsOfBeat(qint64 beat, int velocity) const;
 
-    // The MIDI notes of a chord's strum, in the order played: low string to
-    // high for a down-strum, the other way for an up-strum.
+    // The MIDI notes of a chord's strum on its instrument, in the order
+    // played: from the first written string to string 1 for a down-strum,
+    // the other way for an up-strum.
     static std::vector<int> strumNotes(const PracticeChord &chord, bool down);
-    // The note of the chord's lowest sounding string; -1 when none sounds.
+    // The lowest note the chord sounds: the guitar's lowest sounding string,
+    // on a re-entrant ukulele (high G) the C string's note and not the G's;
+    // -1 when none sounds.
     static int bassNote(const PracticeChord &chord);
 
 private:

@@ -289,6 +289,21 @@ CapoAdvice adviseSongCapo(const ChordProSong &song, const TChordBase &base, cons
     for (const QString &name : song.chordOccurrences())
         if (const std::optional<SongChord> chord = parseSongChord(name, letterB))
             chords.append(shiftedChord(*chord, options.transpose + options.songCapo));
+    if (!tunedAsStandardGuitar(options.instrument)) {
+        // Each chord as the instrument's variant 1, the shape its sheet and
+        // its lookup show; open within the frets a hand spans there.
+        const Instrument instrument = options.instrument;
+        const auto firstVariant = [instrument](const ChordId &id) -> std::optional<TChordRecord> {
+            const auto voicings = InstrumentChords::session().variants(instrument, id);
+            if (voicings.empty())
+                return std::nullopt;
+            TChordRecord shape;
+            shape.fingering = theory::toFingering(instrument, voicings.front());
+            return shape;
+        };
+        const FirstVariants onInstrument = FirstVariants::fromSource(firstVariant, instrument.reach);
+        return adviseCapo(chords, onInstrument);
+    }
     // Chords no base lists count with their generated variant 1.
     const FirstVariants variants(base, [](const ChordId &id) -> std::optional<TChordRecord> {
         return baseListsChord(id) ? std::nullopt : GeneratedChords::session().first(id);

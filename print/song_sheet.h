@@ -106,7 +106,8 @@ private:
 };
 
 // The capo fret a player would take for the song after its transposition
-// (adviseCapo), judged by its chords as played.
+// (adviseCapo), judged by its chords as played, each fingered on the
+// options' instrument as the song's sheet fingers it.
 CapoAdvice adviseSongCapo(const ChordProSong &song, const TChordBase &base, const SongOptions &options);
 
 // What adding a song to a print list came to.

@@ -48,9 +48,11 @@ std::vector<strunova::PracticeChord> PracticeLink::progression() const
             continue;
         }
         // The shape of the base line the chord was found on, with the
-        // fingers the sheet draws too; else the tablature as the list wrote it.
+        // fingers the sheet draws too; else the tablature as the list wrote
+        // it, on the instrument the entry was added for.
         const strunova::Fingering shape = entry.line ? entry.line->fingering : entry.shape.value_or(strunova::Fingering());
-        strunova::PracticeChord chord = strunova::PracticeChord::make(entry.caption, entry.shownTab, shape);
+        strunova::PracticeChord chord =
+            strunova::PracticeChord::make(entry.caption, entry.shownTab, shape, entry.instrument);
         chord.line = entry.line;
         chords.push_back(chord);
     }
@@ -78,6 +80,17 @@ void PracticeLink::showChord(const strunova::PracticeChord &chord)
         return;
     }
     const strunova::Fingering &shape = chord.shape;
+    const QString caption = QCoreApplication::translate("PracticeLink", "Аккорд %1 (%2)").arg(chord.name, chord.shownTab);
+    // The board has the strings of the instrument the window plays; a chord
+    // fingered on another one would light wrong frets there, so it is named
+    // in the labels only and the practice window's diagrams show its shape.
+    if (chord.instrument.openNotes != m_model.instrument().openNotes) {
+        grid->HideAllCells();
+        m_lookup.clearVariants();
+        m_lookup.showWithoutLine(chord.name, chord.shownTab);
+        grid->setShownChord(caption);
+        return;
+    }
     m_board.lightChord(shape);
     // As after a lookup's strum, a string plucked now plays the chord shown.
     if (strunova::TMidiPlayer *player = m_player()) {
@@ -97,7 +110,7 @@ void PracticeLink::showChord(const strunova::PracticeChord &chord)
         m_lookup.clearVariants();
         m_lookup.showWithoutLine(chord.name, chord.shownTab, chord.shape);
     }
-    grid->setShownChord(QCoreApplication::translate("PracticeLink", "Аккорд %1 (%2)").arg(chord.name, chord.shownTab));
+    grid->setShownChord(caption);
 }
 
 strunova::MidiOutput &PracticeLink::output()

@@ -71,7 +71,7 @@ void PracticeChordView::showChord(const strunova::PracticeChord &chord)
     if (m_chord == chord && m_word.isEmpty())
         return;
     m_chord = chord;
-    m_record = chord.diagramRecord();
+    m_record = chord.onStandardGuitar() ? chord.diagramRecord() : strunova::TChordRecord();
     m_word.clear();
     nameForReaders();
     update();
@@ -158,7 +158,10 @@ void PracticeChordView::paintEvent(QPaintEvent *)
     painter.save();
     painter.translate(room.left() + (room.width() - width) / 2, room.top() + (room.height() - height) / 2);
     painter.scale(scale, scale);
-    strunova::pictures::paintChordDiagram(painter, m_record);
+    if (m_chord->onStandardGuitar())
+        strunova::pictures::paintChordDiagram(painter, m_record);
+    else
+        strunova::pictures::paintChordDiagram(painter, m_chord->instrument, m_chord->shape);
     painter.restore();
 }
 

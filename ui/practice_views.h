@@ -42,7 +42,9 @@ private:
     QString m_caption;
     double m_scale;
     std::optional<strunova::PracticeChord> m_chord;
-    strunova::TChordRecord m_record; // the chord as the painter takes it
+    // The chord as the painter takes it on the standard guitar; another
+    // instrument's diagram is drawn from the chord's shape.
+    strunova::TChordRecord m_record;
     QString m_word;
 };
 

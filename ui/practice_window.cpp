@@ -50,9 +50,14 @@ const QString EndWord = QCoreApplication::translate("PracticeWindow", "Коне�
 constexpr double NowScale = 1.6;
 constexpr double NextScale = 1.0;
 
+// "Am  (X 0 2 2 1 0)"; a chord on another instrument names it, as a list
+// may mix them: "C  (0 0 0 3)  Укулеле".
 QString rowText(const PracticeChord &chord)
 {
-    return chord.gap ? GapText : QStringLiteral("%1  (%2)").arg(chord.name, chord.shownTab);
+    if (chord.gap)
+        return GapText;
+    const QString text = QStringLiteral("%1  (%2)").arg(chord.name, chord.shownTab);
+    return chord.onStandardGuitar() ? text : text + QStringLiteral("  ") + chord.instrument.name;
 }
 
 // A triangle pointing at the row sounding.

@@ -161,11 +161,13 @@ void PrintGroup::songChordsClick()
 
 void PrintGroup::importSong(const QString &path)
 {
-    // The song is read in the naming system chosen now, and the chords that
-    // transposition makes are spelled as the root list spells notes now.
+    // The song is read in the naming system chosen now, the chords that
+    // transposition makes are spelled as the root list spells notes now, and
+    // they are fingered on the instrument the window plays.
     strunova::SongOptions options;
     options.notation = m_model.notationIndex();
     options.spelling = m_model.spelling();
+    options.instrument = m_model.instrument();
     const QString text = strunova::loadSongText(path);
     const strunova::ChordProSong song = strunova::ChordProSong::fromText(text);
     strunova::SongSheet sheet;

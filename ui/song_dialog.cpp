@@ -87,6 +87,14 @@ void SongDialog::createControls(const QString &fallbackTitle)
     showText(aboutLabel, about.join(u'\n'));
     layout->addWidget(aboutLabel);
 
+    // On another instrument than the standard guitar the chords to play are
+    // that instrument's, and the dialog says so as the song's page does.
+    auto *instrumentLabel = wrappingLabel(this, QStringLiteral("songInstrument"));
+    showText(instrumentLabel, strunova::tunedAsStandardGuitar(m_options.instrument)
+                                  ? QString()
+                                  : QCoreApplication::translate("SongDialog", "Строй: %1").arg(m_options.instrument.name));
+    layout->addWidget(instrumentLabel);
+
     auto *written = wrappingLabel(this, QStringLiteral("songChords"));
     showText(written, QCoreApplication::translate("SongDialog", "Аккорды в песне: %1").arg(joinedOrNone(m_song.chordNames())));
     layout->addWidget(written);
@@ -189,6 +197,19 @@ void SongDialog::adviseCapo()
     const strunova::CapoAdvice advice = strunova::adviseSongCapo(m_song, m_base, m_options);
     m_capo->setValue(advice.fret);
     showText(m_advice, strunova::capoAdviceText(advice));
+    growToFit();
+}
+
+void SongDialog::growToFit()
+{
+    // A label shown or lengthened while the dialog is open would otherwise
+    // squeeze the rows above it: the dialog grows to what its rows now ask.
+    if (!isVisible())
+        return;
+    layout()->activate();
+    const int wanted = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();
+    if (wanted > height())
+        resize(width(), wanted);
 }
 
 void SongDialog::refresh()
@@ -213,6 +234,7 @@ void SongDialog::refresh()
                               : QCoreApplication::translate("SongDialog", "Аппликатуры песни: ") + m_sheet.ownShapes.join(QStringLiteral("; ")));
     showText(m_notes, notes.join(u'\n'));
     m_ok->setEnabled(!m_sheet.entries.empty());
+    growToFit();
 }
 
 SongPreviewWindow *SongDialog::printSong()

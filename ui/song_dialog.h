@@ -40,6 +40,7 @@ private:
     void createControls(const QString &fallbackTitle);
     void wireHandlers();
     void refresh();
+    void growToFit();
 
     const strunova::ChordProSong &m_song;
     const strunova::TChordBase &m_base;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 using namespace strunova;
 
@@ -312,4 +313,62 @@ TEST(PracticePlayer, PositionFollowsTheSoundOutOfTheSpeaker)
     }
     // The words themselves are placed on the timeline, not moved by it.
     EXPECT_EQ(sortedByTime(recording.messages()).front().timeMs, origin);
+}
+
+// A list of chords on three instruments played through the recording output:
+// each beat's note-ons are the notes of its chord's shape on its own
+// instrument, low string first, and every one of them is released.
+TEST_F(PracticePlayerTest, EachChordSoundsOnItsOwnInstrument)
+{
+    const auto row = [](const char *alias) -> const Instrument & {
+        for (const Instrument &instrument : instrumentTable())
+            if (instrument.alias == QLatin1String(alias))
+                return instrument;
+        throw std::logic_error(alias);
+    };
+    const struct {
+        PracticeChord chord;
+        std::vector<int> notes;
+    } beats[] = {
+        {PracticeChord::fromTab(QStringLiteral("C"), QStringLiteral("0 0 0 3"), row("ukulele")), {67, 60, 64, 72}},
+        {PracticeChord::fromTab(QStringLiteral("F"), QStringLiteral("2 0 1 0"), row("ukulele")), {69, 60, 65, 69}},
+        {PracticeChord::fromTab(QStringLiteral("Am"), QStringLiteral("X 2 1 2 2 1 2"), row("seven-string")),
+         {45, 48, 52, 57, 60, 64}},
+        {AMinor, {45, 52, 57, 60, 64}},
+    };
+    std::vector<PracticeChord> list;
+    for (const auto &beat : beats)
+        list.push_back(beat.chord);
+    PracticeOptions once = at120();
+    once.beatsPerChord = 1;
+    once.countIn = false;
+    once.metronome = false;
+
+    clock.now = 0;
+    player.start(PracticeSchedule(list, once));
+    for (int i = 0; i < 60 && player.isPlaying(); ++i) {
+        player.pump();
+        clock.now += 100;
+    }
+    ASSERT_FALSE(player.isPlaying());
+
+    const qint64 origin = PracticePlayer::StartLeadMs;
+    std::vector<std::vector<int>> started(std::size(beats));
+    std::map<int, int> sounding; // note -> note-ons not yet released
+    for (const auto &message : sortedByTime(output.messages())) {
+        const int note = int(message.word >> 8 & 0x7F);
+        if ((message.word & 0xFF) == 0x90 && (message.word >> 16) > 0) {
+            const qint64 beat = (message.timeMs - origin) / 500;
+            ASSERT_GE(beat, 0);
+            ASSERT_LT(beat, qint64(std::size(beats)));
+            started[size_t(beat)].push_back(note);
+            ++sounding[note];
+        } else if ((message.word & 0xFF) == 0x80) {
+            sounding[note] = 0;
+        }
+    }
+    for (size_t beat = 0; beat < std::size(beats); ++beat)
+        EXPECT_EQ(started[beat], beats[beat].notes) << "beat " << beat;
+    for (const auto &[note, on] : sounding)
+        EXPECT_EQ(on, 0) << "note " << note << " left sounding";
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 using namespace strunova;
@@ -418,4 +419,66 @@ TEST(PracticeSchedule, ASelectedPartIsPlayedAndLooped)
     release(again, 2000, {43, 47, 50, 55, 59, 67});
     strum(again, 2000, AMinorDown);
     EXPECT_EQ(looped.wordsOfBeat(2, Velocity), again);
+}
+
+namespace {
+
+const Instrument &tableRow(const char *alias)
+{
+    for (const Instrument &instrument : instrumentTable())
+        if (instrument.alias == QLatin1String(alias))
+            return instrument;
+    throw std::logic_error(alias);
+}
+
+} // namespace
+
+// A chord plays the strings of its own instrument: the ukulele's re-entrant
+// G4 C4 E4 A4, the seven-string guitar's D2 G2 B2 D3 G3 B3 D4, a tuning of
+// the guitar's six strings. The notes are written out by hand here.
+TEST(PracticeChord, StrumsTheNotesOfItsOwnInstrument)
+{
+    const struct {
+        const char *alias; // nullptr: the standard guitar
+        const char *name;
+        const char *tab;
+        std::vector<int> down;
+        int bass;
+    } cases[] = {
+        {"ukulele", "C", "0 0 0 3", {67, 60, 64, 72}, 60},
+        {"ukulele", "Am", "2 0 0 0", {69, 60, 64, 69}, 60},
+        {"ukulele", "G7", "0 2 1 2", {67, 62, 65, 71}, 62},
+        {"seven-string", "G", "0 0 0 0 0 0 0", {38, 43, 47, 50, 55, 59, 62}, 38},
+        {"seven-string", "Am", "X 2 1 2 2 1 2", {45, 48, 52, 57, 60, 64}, 45},
+        {"drop-d", "D", "0 X 0 2 3 2", {38, 50, 57, 62, 66}, 38},
+        {nullptr, "Am", "X 0 2 2 1 0", AMinorDown, 45},
+    };
+    for (const auto &c : cases) {
+        const Instrument &instrument = c.alias ? tableRow(c.alias) : standardGuitar();
+        SCOPED_TRACE(std::string(c.alias ? c.alias : "guitar") + " " + c.name);
+        const PracticeChord chord = PracticeChord::fromTab(QString::fromLatin1(c.name), QString::fromLatin1(c.tab), instrument);
+        ASSERT_TRUE(chord.sounds());
+        EXPECT_EQ(chord.shape.stringCount(), instrument.stringCount());
+        EXPECT_EQ(chord.onStandardGuitar(), c.alias == nullptr);
+        EXPECT_EQ(PracticeSchedule::strumNotes(chord, true), c.down);
+        EXPECT_EQ(PracticeSchedule::strumNotes(chord, false), reversed(c.down));
+        EXPECT_EQ(PracticeSchedule::bassNote(chord), c.bass);
+    }
+    // A guitar's tablature is no ukulele chord, nor a ukulele's a guitar's:
+    // the wrong number of strings plays nothing rather than part of it.
+    EXPECT_FALSE(PracticeChord::fromTab(QStringLiteral("C"), QStringLiteral("0 0 3"), tableRow("ukulele")).sounds());
+    EXPECT_FALSE(PracticeChord::fromTab(QStringLiteral("C"), QStringLiteral("0 0 0 3"), standardGuitar()).sounds());
+}
+
+// The bass-and-chord pattern on the ukulele starts from its lowest note, the
+// C string, not the high G that a tablature writes first.
+TEST(PracticeSchedule, BassOfAReentrantChordIsItsLowestNote)
+{
+    const PracticeChord c = PracticeChord::fromTab(QStringLiteral("C"), QStringLiteral("0 0 0 3"), tableRow("ukulele"));
+    const PracticeSchedule schedule({c}, options(120, 2, StrumPattern::BassChord, false, false, false));
+    EXPECT_EQ(schedule.wordsOfBeat(0, Velocity), (std::vector<TimedWord>{on(0, 60)}));
+    std::vector<TimedWord> second;
+    release(second, 500, {67, 60, 64, 72});
+    strum(second, 500, {67, 60, 64, 72});
+    EXPECT_EQ(schedule.wordsOfBeat(1, Velocity), second);
 }

@@ -1,8 +1,10 @@
 // "chordbase sheet --tuning" and "chordbase song --tuning": a ChordPro song
 // printed for the ukulele, read back from its PDF, words and diagrams.
+#include "chords/chord_base.h"
 #include "diagram/chord_diagram.h"
 #include "preview/sheet_printer.h"
 #include "print/sheet_layout.h"
+#include "print/song_sheet.h"
 #include "print_test_support.h"
 #include "qstring_printer.h"
 
@@ -39,6 +41,7 @@ protected:
     struct Run {
         int exitCode = -1;
         QString err;
+        QString out;
     };
     Run run(const QStringList &arguments)
     {
@@ -51,6 +54,7 @@ protected:
         }
         result.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
         result.err = QString::fromUtf8(tool.readAllStandardError());
+        result.out = QString::fromUtf8(tool.readAllStandardOutput());
         return result;
     }
 
@@ -138,6 +142,51 @@ TEST_F(InstrumentCommands, SongPageForTheSevenStringGuitarAndBadTuningsRefused)
         EXPECT_EQ(bad.exitCode, 2);
         EXPECT_TRUE(bad.err.contains(QStringLiteral("Строй не понят"))) << qPrintable(bad.err);
         EXPECT_FALSE(QFile::exists(refused));
+    }
+}
+
+// "--capo auto" with a tuning advises the fret that opens that
+// instrument's shapes, the advice the window's song dialog gives for it, and
+// the page is fingered with the capo there.
+TEST_F(InstrumentCommands, CapoAdviceForTheInstrumentChosen)
+{
+    QFile song(file(QStringLiteral("eflat.cho")));
+    ASSERT_TRUE(song.open(QIODevice::WriteOnly));
+    const QByteArray text = "{title: Вечерняя}\n[Eb]Тихо над [Ab]рекой, [Bb]вечер [Cm]идёт\n";
+    song.write(text);
+    song.close();
+    const TChordBase base = [] {
+        TChordBase loaded;
+        loaded.load(QStringLiteral(STRUNOVA_PROGRAM_DIR "/base.zarnik"));
+        return loaded;
+    }();
+    const struct {
+        const char *tuning;
+        const char *advice;
+        const char *chords; // the chords the page fingers with the capo
+    } cases[] = {
+        {"ukulele", "Каподастр на 3-м ладу: открытых аккордов 4 из 4.", "C F G Am"},
+        {"guitar", "Каподастр на 1-м ладу: открытых аккордов 3 из 4.", "D G A Bm"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tuning);
+        const QString output = file(QStringLiteral("capo.pdf"));
+        const Run result = run({QStringLiteral("song"), QStringLiteral("--tuning"), QString::fromLatin1(c.tuning),
+                                QStringLiteral("--capo"), QStringLiteral("auto"), song.fileName(), QStringLiteral("-o"),
+                                output});
+        ASSERT_EQ(result.exitCode, 0) << qPrintable(result.err);
+        EXPECT_TRUE(result.out.contains(QString::fromUtf8(c.advice))) << qPrintable(result.out);
+
+        SongOptions options;
+        options.instrument = *parseTuning(QString::fromLatin1(c.tuning));
+        const QString window = capoAdviceText(adviseSongCapo(ChordProSong::fromText(QString::fromUtf8(text)), base, options));
+        EXPECT_TRUE(result.out.contains(window)) << qPrintable(result.out) << "\n" << qPrintable(window);
+
+        QStringList names;
+        for (const PdfWord &word : testing::pdfWords(output))
+            if (QStringList{"C", "D", "F", "G", "A", "Am", "Bm"}.contains(word.text) && !names.contains(word.text))
+                names << word.text;
+        EXPECT_EQ(names.join(u' '), QString::fromUtf8(c.chords));
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace strunova {
 namespace {
 
@@ -297,6 +299,108 @@ TEST_F(SongTranspose, TheAdvisorWeighsTheChordsAsPlayed)
                              "2 — %2, 3 — %3, 4 — %4, 5 — %5, 6 — %6, 7 — %7. Открытыми играется 80 % аккордов песни.")
                   .arg(none.openChords[1]).arg(none.openChords[2]).arg(none.openChords[3]).arg(none.openChords[4])
                   .arg(none.openChords[5]).arg(none.openChords[6]).arg(none.openChords[7]));
+}
+
+} // namespace
+} // namespace strunova
+
+namespace strunova {
+namespace {
+
+const Instrument &tableRow(const char *alias)
+{
+    for (const Instrument &instrument : instrumentTable())
+        if (instrument.alias == QLatin1String(alias))
+            return instrument;
+    throw std::logic_error(alias);
+}
+
+// A shape as players write it, the first written string first: frets and
+// fingers ("X" or "0" where no finger stops the string).
+TChordRecord shapeOn(const Instrument &instrument, const char *tab, const char *fingers)
+{
+    TChordRecord record;
+    record.fingering = Fingering::fromTablature(QString::fromLatin1(tab), instrument).value();
+    const QStringList digits = QString::fromLatin1(fingers).split(u' ');
+    for (int i = 0; i < int(digits.size()); ++i)
+        record.fingering.setFinger(instrument.stringCount() - i, digits[i].toInt());
+    return record;
+}
+
+// The same rule on four and seven strings: an open string, no barre, and
+// nothing past the frets a hand spans from the nut, which on the
+// ukulele's short neck is the fourth (its Em), on guitars the third.
+TEST(OpenShapes, OnTheUkuleleAndTheSevenStringGuitar)
+{
+    const struct {
+        const char *alias;
+        const char *what;
+        const char *tab;
+        const char *fingers;
+        bool open;
+    } cases[] = {
+        {"ukulele", "C", "0 0 0 3", "0 0 0 3", true},
+        {"ukulele", "G", "0 2 3 2", "0 1 3 2", true},
+        {"ukulele", "Em reaching the fourth fret", "0 4 3 2", "0 3 2 1", true},
+        {"ukulele", "D with three fingers", "2 2 2 0", "1 2 3 0", true},
+        {"ukulele", "D with the first finger across", "2 2 2 0", "1 1 1 0", false},
+        {"ukulele", "Cm barred", "0 3 3 3", "0 1 1 1", false},
+        {"ukulele", "E, no open string", "4 4 4 2", "2 3 4 1", false},
+        {"ukulele", "Ab past the fourth fret", "5 3 4 3", "3 1 2 1", false},
+        {"seven-string", "G, every string open", "0 0 0 0 0 0 0", "0 0 0 0 0 0 0", true},
+        {"seven-string", "Em", "X 0 0 2 0 0 2", "X 0 0 1 0 0 2", true},
+        {"seven-string", "Bm up at the fourth fret", "X X 0 0 4 3 4", "X X 0 0 2 1 3", false},
+        {"seven-string", "A barred", "X 2 2 2 2 2 2", "X 1 1 1 1 1 1", false},
+    };
+    for (const auto &c : cases) {
+        const Instrument &instrument = tableRow(c.alias);
+        EXPECT_EQ(isOpenShape(shapeOn(instrument, c.tab, c.fingers), instrument.reach), c.open)
+            << c.alias << ": " << c.what;
+    }
+    // With the guitar's third fret as the limit the ukulele's Em is no open shape.
+    EXPECT_FALSE(isOpenShape(shapeOn(tableRow("ukulele"), "0 4 3 2", "0 3 2 1")));
+}
+
+// The advice for the instrument played: on the ukulele the shapes it has
+// open (C 0003, F 2010, G 0232, Am 2000, Em 0432 ...) decide, not the
+// guitar's, and the sheet with the capo advised fingers those shapes.
+TEST_F(SongTranspose, TheAdvisorJudgesTheShapesOfTheInstrumentPlayed)
+{
+    const QStringList ukuleleCFGAm{"C (0 0 0 3) [ukulele]", "F (2 0 1 0) [ukulele]", "G (0 2 3 2) [ukulele]",
+                                   "Am (2 0 0 0) [ukulele]"};
+    const struct {
+        const char *what;
+        const char *song;
+        int guitarFret;
+        int ukuleleFret;
+        int ukuleleOpen; // distinct chords open at the ukulele's fret
+        QStringList ukuleleSheet; // with the ukulele's capo; empty: not checked
+    } cases[] = {
+        // Guitar: capo 1 gives D G A Bm; ukulele: capo 3 gives C F G Am.
+        {"in E flat", "[Eb] [Ab] [Bb] [Cm] [Eb] [Ab] [Bb] [Eb]", 1, 3, 4, ukuleleCFGAm},
+        // Guitar: E and A open, fine as it is; ukulele: C F G Am at the fourth fret.
+        {"in E", "[E] [A] [B] [C#m] [E] [A]", 0, 4, 4, ukuleleCFGAm},
+        // Guitar: G C D Em at the third fret; ukulele: F, Gm and Eb are open already.
+        {"in B flat", "[Bb] [Eb] [F] [Gm] [Bb]", 3, 0, 3, {}},
+        // Open on both; on the ukulele Em counts with its fourth fret.
+        {"in G", "[Em] [C] [G] [D]", 0, 0, 4, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ChordProSong song = ChordProSong::fromText(QString::fromUtf8(c.song));
+        const CapoAdvice guitar = adviseSongCapo(song, *base, {US, Sharps});
+        EXPECT_EQ(guitar.fret, c.guitarFret) << qPrintable(capoAdviceText(guitar));
+
+        SongOptions options{US, Sharps};
+        options.instrument = tableRow("ukulele");
+        const CapoAdvice ukulele = adviseSongCapo(song, *base, options);
+        EXPECT_EQ(ukulele.fret, c.ukuleleFret) << qPrintable(capoAdviceText(ukulele));
+        EXPECT_EQ(ukulele.openChords[size_t(ukulele.fret)], c.ukuleleOpen) << qPrintable(capoAdviceText(ukulele));
+        if (!c.ukuleleSheet.isEmpty()) {
+            options.capo = ukulele.fret;
+            EXPECT_EQ(songSheet(song, *base, options).items(), c.ukuleleSheet);
+        }
+    }
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include <QToolButton>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <set>
 
 using namespace strunova;
@@ -222,6 +223,75 @@ TEST_F(PracticeWindowTest, PlaysThePrintListWithTheBoardFollowing)
     at(window, 5150);
     EXPECT_FALSE(window->isPlaying());
     EXPECT_EQ(play->text(), QStringLiteral("Играть"));
+}
+
+// A list made on the ukulele plays the ukulele's notes (its re-entrant high
+// G first) and shows its four-string shapes, on the board while the window
+// plays the ukulele; once the window is back on the guitar the board, which
+// has the guitar's strings, is left dark and the labels name the chord.
+TEST_F(PracticeWindowTest, AUkuleleListSoundsAndShowsTheUkulele)
+{
+    const Instrument *ukulele = nullptr;
+    for (const Instrument &instrument : instrumentTable())
+        if (instrument.alias == QStringLiteral("ukulele"))
+            ukulele = &instrument;
+    ASSERT_NE(ukulele, nullptr);
+    form->model().setInstrument(*ukulele);
+    addChord(0, KindMajor, 0); // C (0 0 0 3): G4 C4 E4 C5
+    addChord(9, KindMinor, 9); // Am (2 0 0 0): A4 C4 E4 A4
+    ASSERT_EQ(form->model().printList().texts(),
+              (QStringList{"C (0 0 0 3) [ukulele]", "Am (2 0 0 0) [ukulele]"}));
+    PracticeWindow *window = open();
+    ASSERT_NE(window, nullptr);
+    const QListWidget *list = control<QListWidget>(*window, "practiceList");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("C  (0 0 0 3)  Укулеле"));
+    control<QSpinBox>(*window, "tempo")->setValue(120);
+    control<QSpinBox>(*window, "beatsPerChord")->setValue(1);
+    control<QCheckBox>(*window, "countIn")->setChecked(false);
+
+    const struct {
+        bool windowOnUkulele;
+        int cellsLit; // while C sounds
+    } cases[] = {{true, 4}, {false, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.windowOnUkulele ? "window on the ukulele" : "window on the guitar");
+        form->model().setInstrument(c.windowOnUkulele ? *ukulele : standardGuitar());
+        midi.timed.clear();
+        midi.words.clear();
+        midi.timeline = 1000;
+        control<QPushButton>(*window, "play")->click();
+        ASSERT_TRUE(window->isPlaying());
+        // Beat 0 at 1150, C for one beat of 500 ms, then Am.
+        at(window, 1200);
+        auto *now = control<PracticeChordView>(*window, "nowChord");
+        ASSERT_TRUE(now->chord().has_value());
+        EXPECT_EQ(now->chord()->instrument, *ukulele);
+        EXPECT_EQ(now->chord()->shape.stringCount(), 4);
+        EXPECT_EQ(text("sLabel2"), QStringLiteral("C"));
+        EXPECT_EQ(text("Tabulatura"), QStringLiteral("0 0 0 3"));
+        int lit = 0;
+        for (int string = 1; string <= form->model().instrument().stringCount(); ++string)
+            for (int fret = 0; fret < 16; ++fret)
+                lit += !form->grid()->cell(string, fret)->isHidden();
+        EXPECT_EQ(lit, c.cellsLit);
+        if (c.windowOnUkulele) {
+            EXPECT_FALSE(form->grid()->cell(1, 3)->isHidden());
+            EXPECT_FALSE(form->grid()->cell(4, 0)->isHidden());
+        }
+        at(window, 2200);
+        EXPECT_FALSE(window->isPlaying());
+
+        // The strums, in the order they sound: C, then Am, each from the
+        // string a tablature writes first.
+        std::vector<strunova::testing::RecordingMidi::Timed> timed = midi.timed;
+        std::stable_sort(timed.begin(), timed.end(), [](const auto &a, const auto &b) { return a.timeMs < b.timeMs; });
+        std::vector<int> started;
+        for (const auto &t : timed)
+            if ((t.word & 0xFF) == 0x90 && (t.word >> 16) > 0)
+                started.push_back(int(t.word >> 8 & 0x7F));
+        EXPECT_EQ(started, (std::vector<int>{67, 60, 64, 72, 69, 60, 64, 69}));
+    }
 }
 
 // A lookup, a pluck or closing the window stops practice: what was not
