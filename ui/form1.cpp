@@ -38,6 +38,16 @@ namespace {
 // The main window's background, colour value 14215660.
 const QColor WindowColour(236, 233, 216);
 
+// Hands the pages freed by a large set-up step back to the system: glibc's
+// allocator keeps them otherwise, counted in the program's memory for the
+// whole run. Safe from any thread.
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 TForm1::TForm1(TLLL &logo, strunova::ResourceLibrary &resources, strunova::TChordBase &base,
@@ -151,11 +161,8 @@ void TForm1::FormCreate()
         else
             m_base.load(basePath);
         m_base.forgetLineTexts();
-#ifdef __GLIBC__
-        // The texts lay among the entries parsed from them; the allocator
-        // hands their pages back only when asked.
-        malloc_trim(0);
-#endif
+        // The texts lay among the entries parsed from them.
+        releaseFreedMemory();
         const QString problems = m_base.problemsReport(baseFile);
         if (!problems.isEmpty())
             strunova::reportError(problems);
@@ -175,6 +182,8 @@ void TForm1::OpenOutput()
     output->whenSettled([](strunova::OutputState state, const QString &reason) {
         qCInfo(strunova::soundLog).noquote() << "MIDI output:" << strunova::outputStateText(state)
                                              << (reason.isEmpty() ? QString() : QStringLiteral("(%1)").arg(reason));
+        // The SoundFont's loading leaves its working buffers freed behind it.
+        releaseFreedMemory();
     });
     m_midiPlayer = std::make_unique<strunova::TMidiPlayer>(*output, [this] { return m_model->volume(); });
     m_midiPlayer->muted = m_model->muted();
