@@ -155,6 +155,28 @@ void BM_TabScan(benchmark::State &state)
 }
 BENCHMARK(BM_TabScan)->Arg(FirstLine)->Arg(LastLine)->Arg(NotFound)->Unit(benchmark::kMicrosecond);
 
+// The chord controls of the main window: chord k of the 156 plain chords
+// is root k % 12 over itself, of kind k / 12.
+struct ChordChooser {
+    explicit ChordChooser(TForm1 &form)
+        : root(strunova::testing::control<QComboBox>(form, "sComboBoxEx1")),
+          kind(strunova::testing::control<QComboBox>(form, "Dopolnenye")),
+          bass(strunova::testing::control<QComboBox>(form, "sComboBox1")),
+          find(strunova::testing::control<QPushButton>(form, "sButton1"))
+    {
+    }
+    void choose(int chord) const
+    {
+        root->setCurrentIndex(chord % 12);
+        kind->setCurrentIndex(chord / 12 % 13);
+        bass->setCurrentIndex(chord % 12);
+    }
+    QComboBox *root;
+    QComboBox *kind;
+    QComboBox *bass;
+    QPushButton *find;
+};
+
 // A lookup in the shipped program folder, whose bundle holds no chord
 // pictures: "Найти" on a chord never shown before, its variant buttons'
 // diagrams (eight for most) painted on first show, the chord strummed on an
@@ -163,19 +185,14 @@ void BM_LookupPaintingItsDiagrams(benchmark::State &state)
 {
     Program program(QStringLiteral(STRUNOVA_PROGRAM_DIR));
     TForm1 &form = *program.form;
-    auto *root = strunova::testing::control<QComboBox>(form, "sComboBoxEx1");
-    auto *kind = strunova::testing::control<QComboBox>(form, "Dopolnenye");
-    auto *bass = strunova::testing::control<QComboBox>(form, "sComboBox1");
-    auto *find = strunova::testing::control<QPushButton>(form, "sButton1");
+    const ChordChooser chooser(form);
     int chord = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        root->setCurrentIndex(chord % 12);
-        kind->setCurrentIndex(chord / 12 % 13);
-        bass->setCurrentIndex(chord % 12);
+        chooser.choose(chord);
         ++chord;
         state.ResumeTiming();
-        find->click();
+        chooser.find->click();
     }
     state.counters["diagrams painted"] = strunova::pictures::DiagramCache::session().size();
 }
@@ -190,10 +207,7 @@ void BM_SwitchInstrumentAndFind(benchmark::State &state)
 {
     Program program(QStringLiteral(STRUNOVA_PROGRAM_DIR));
     TForm1 &form = *program.form;
-    auto *root = strunova::testing::control<QComboBox>(form, "sComboBoxEx1");
-    auto *kind = strunova::testing::control<QComboBox>(form, "Dopolnenye");
-    auto *bass = strunova::testing::control<QComboBox>(form, "sComboBox1");
-    auto *find = strunova::testing::control<QPushButton>(form, "sButton1");
+    const ChordChooser chooser(form);
     const std::vector<strunova::Instrument> &table = strunova::instrumentTable();
     int step = 0;
     double slowest = 0;
@@ -201,15 +215,13 @@ void BM_SwitchInstrumentAndFind(benchmark::State &state)
         state.PauseTiming();
         const strunova::Instrument &next = table[size_t(step) % table.size()];
         const int chord = step / int(table.size());
-        root->setCurrentIndex(chord % 12);
-        kind->setCurrentIndex(chord / 12 % 13);
-        bass->setCurrentIndex(chord % 12);
+        chooser.choose(chord);
         ++step;
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
         form.model().setInstrument(next);
-        find->click();
+        chooser.find->click();
         slowest = std::max(slowest, double(timer.nsecsElapsed()) / 1e6);
     }
     state.counters["instruments"] = double(table.size());
@@ -228,10 +240,7 @@ void BM_TableMadeInTheBackground(benchmark::State &state)
 {
     Program program(QStringLiteral(STRUNOVA_PROGRAM_DIR));
     TForm1 &form = *program.form;
-    auto *root = strunova::testing::control<QComboBox>(form, "sComboBoxEx1");
-    auto *kind = strunova::testing::control<QComboBox>(form, "Dopolnenye");
-    auto *bass = strunova::testing::control<QComboBox>(form, "sComboBox1");
-    auto *find = strunova::testing::control<QPushButton>(form, "sButton1");
+    const ChordChooser chooser(form);
     std::vector<strunova::Instrument> instruments;
     for (const strunova::Instrument &instrument : strunova::instrumentTable())
         if (!strunova::tunedAsStandardGuitar(instrument))
@@ -252,13 +261,11 @@ void BM_TableMadeInTheBackground(benchmark::State &state)
             });
         };
         while (!complete()) {
-            root->setCurrentIndex(chord % 12);
-            kind->setCurrentIndex(chord / 12 % 13);
-            bass->setCurrentIndex(chord % 12);
+            chooser.choose(chord);
             ++chord;
             QElapsedTimer timer;
             timer.start();
-            find->click();
+            chooser.find->click();
             slowestFind = std::max(slowestFind, double(timer.nsecsElapsed()) / 1e6);
             timer.restart();
             QCoreApplication::processEvents();

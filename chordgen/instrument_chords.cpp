@@ -28,6 +28,14 @@ std::vector<theory::InstrumentVoicing> InstrumentChords::variants(const Instrume
     return m_chords.try_emplace(std::move(key), std::move(generated)).first->second;
 }
 
+std::optional<Fingering> InstrumentChords::first(const Instrument &instrument, const ChordId &chord)
+{
+    const std::vector<theory::InstrumentVoicing> found = variants(instrument, chord);
+    if (found.empty())
+        return std::nullopt;
+    return theory::toFingering(instrument, found.front());
+}
+
 bool InstrumentChords::holds(const Instrument &instrument, const ChordId &chord)
 {
     const std::lock_guard lock(m_mutex);

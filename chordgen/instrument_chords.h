@@ -9,6 +9,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -22,6 +23,9 @@ public:
     // chord is kept once per instrument. The generation runs outside the
     // lock, so a caller never waits for another caller's chord.
     std::vector<theory::InstrumentVoicing> variants(const Instrument &instrument, const ChordId &chord);
+    // Variant 1 as a fingering on the instrument, fingers included; none
+    // when no hand can finger the chord.
+    std::optional<Fingering> first(const Instrument &instrument, const ChordId &chord);
     // Whether the chord's variants are kept already.
     bool holds(const Instrument &instrument, const ChordId &chord);
     // How many chords are kept, over every instrument.

@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace strunova {
 namespace {
 
@@ -145,10 +147,16 @@ QString SongChordNaming::bracketText(const QString &written) const
 
 namespace {
 
-// The song's chords on an instrument other than the standard guitar: each
-// the instrument's variant 1. The song's own fingerings are guitar shapes
-// and stay off this sheet.
-SongSheet songSheetOnInstrument(const ChordProSong &song, const SongOptions &options, const QString &fallbackTitle)
+// A written chord's entry, its caption left for the sheet to fill; none
+// when the chord has no shape to print.
+using ChordVoice = std::function<std::optional<PrintEntry>(const QString &written, const SongChord &chord)>;
+
+// The sheet of the song's chords in the order the song first names them,
+// one cell a chord (C# and Db are one chord and one cell), each named as
+// the song spells it and fingered by voice, the chord moved as the options
+// say. A name that is no chord, or a chord voice cannot finger, is left out.
+SongSheet songCells(const ChordProSong &song, const SongOptions &options, const QString &fallbackTitle,
+                    const ChordVoice &voice)
 {
     const LetterB letterB = songLetterB(song, options).reading;
     const SongChordNaming naming(song, options);
@@ -160,37 +168,27 @@ SongSheet songSheetOnInstrument(const ChordProSong &song, const SongOptions &opt
     QStringList chordsTaken;
     for (const QString &name : song.chordNames()) {
         const std::optional<SongChord> written = parseSongChord(name, letterB);
-        std::optional<Fingering> fingering;
+        std::optional<PrintEntry> entry;
         if (written) {
             const SongChord chord = shiftedChord(*written, options.shift());
-            const int kind = kindIndex(chord.kind);
-            if (kind >= 0) {
-                const auto variants =
-                    InstrumentChords::session().variants(options.instrument, ChordId{chord.root, kind, chord.bass});
-                if (!variants.empty())
-                    fingering = theory::toFingering(options.instrument, variants.front());
-            }
+            entry = voice(name, chord);
             const QString key = chordKey(chord);
-            if (fingering && chordsTaken.contains(key))
+            if (entry && chordsTaken.contains(key))
                 continue;
             chordsTaken.append(key);
         }
-        if (!fingering) {
+        if (!entry) {
             sheet.leftOut.append(name);
             continue;
         }
-        const QString shownName = naming.name(name).value_or(name);
-        sheet.names.append(shownName);
+        entry->caption = naming.name(name).value_or(name);
+        entry->songTitle = song.title().isEmpty() ? fallbackTitle : song.title();
+        entry->songCapo = options.capo;
+        sheet.names.append(entry->caption);
         sheet.writtenNames.append(name);
-        PrintEntry entry = PrintEntry::onInstrument(shownName, options.instrument, *fingering);
-        entry.songTitle = song.title().isEmpty() ? fallbackTitle : song.title();
-        entry.songCapo = options.capo;
-        sheet.entries.push_back(std::move(entry));
+        sheet.entries.push_back(std::move(*entry));
     }
     sheet.directiveNotes = song.directiveProblems();
-    for (const ChordDefinition &own : song.definitions())
-        sheet.ownShapes << fingeringText(own) + QStringLiteral(" (на листе — аппликатура инструмента «%1»)")
-                                                    .arg(options.instrument.name);
     return sheet;
 }
 
@@ -199,66 +197,57 @@ SongSheet songSheetOnInstrument(const ChordProSong &song, const SongOptions &opt
 SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const SongOptions &options,
                     const QString &fallbackTitle)
 {
-    if (!tunedAsStandardGuitar(options.instrument))
-        return songSheetOnInstrument(song, options, fallbackTitle);
+    if (!tunedAsStandardGuitar(options.instrument)) {
+        // Each chord the instrument's variant 1. The song's own fingerings
+        // are guitar shapes and stay off this sheet.
+        const ChordVoice onInstrument = [&options](const QString &, const SongChord &chord) -> std::optional<PrintEntry> {
+            const int kind = kindIndex(chord.kind);
+            if (kind < 0)
+                return std::nullopt;
+            const std::optional<Fingering> fingering =
+                InstrumentChords::session().first(options.instrument, ChordId{chord.root, kind, chord.bass});
+            if (!fingering)
+                return std::nullopt;
+            return PrintEntry::onInstrument(QString(), options.instrument, *fingering);
+        };
+        SongSheet sheet = songCells(song, options, fallbackTitle, onInstrument);
+        for (const ChordDefinition &own : song.definitions())
+            sheet.ownShapes << fingeringText(own) + QStringLiteral(" (на листе — аппликатура инструмента «%1»)")
+                                                        .arg(options.instrument.name);
+        return sheet;
+    }
 
     const FirstVariants variants(base);
     const LetterB letterB = songLetterB(song, options).reading;
     const bool moved = options.shift() % 12 != 0;
-    const SongChordNaming naming(song, options);
-
-    SongSheet sheet;
-    sheet.title = song.title();
-    sheet.subtitle = song.subtitle();
-    sheet.notChords = song.notChords();
-    sheet.unclosed = song.unclosedSections();
-    QStringList chordsTaken; // C# and Db are one chord and one cell
-    for (const QString &name : song.chordNames()) {
-        const std::optional<SongChord> written = parseSongChord(name, letterB);
-        const TChordRecord *line = nullptr;
+    const ChordVoice fromBase = [&](const QString &name, const SongChord &chord) -> std::optional<PrintEntry> {
+        const TChordRecord *line = variants.find(chord);
         std::vector<TChordRecord> generated;
-        SongChord chord;
-        if (written) {
-            chord = shiftedChord(*written, options.shift());
-            line = variants.find(chord);
-            const int kind = kindIndex(chord.kind);
-            const ChordId id{chord.root, kind, chord.bass};
-            // A chord no base lists (a slash over a kind that takes no bass)
-            // is generated by the base's own rules.
-            if (!line && kind >= 0 && !baseListsChord(id)) {
-                generated = GeneratedChords::session().variants(id);
-                if (!generated.empty())
-                    line = &generated.front();
-            }
-            // The song's own fingering of the shape as written, when the base
-            // (or the generator) holds it among the chord's variants.
-            if (const ChordDefinition *own = song.definitionFor(name); own && !moved && kind >= 0) {
-                const TChordRecord *ownLine = base.chordLineWithTab(id, own->shape);
-                for (const TChordRecord &record : generated)
-                    if (!ownLine && record.fingering.sameFrets(own->shape))
-                        ownLine = &record;
-                if (ownLine)
-                    line = ownLine;
-            }
-            const QString key = chordKey(chord);
-            if (line && chordsTaken.contains(key))
-                continue;
-            chordsTaken.append(key);
+        const int kind = kindIndex(chord.kind);
+        const ChordId id{chord.root, kind, chord.bass};
+        // A chord no base lists (a slash over a kind that takes no bass)
+        // is generated by the base's own rules.
+        if (!line && kind >= 0 && !baseListsChord(id)) {
+            generated = GeneratedChords::session().variants(id);
+            if (!generated.empty())
+                line = &generated.front();
         }
-        if (!line) {
-            sheet.leftOut.append(name);
-            continue;
+        // The song's own fingering of the shape as written, when the base
+        // (or the generator) holds it among the chord's variants.
+        if (const ChordDefinition *own = song.definitionFor(name); own && !moved && kind >= 0) {
+            const TChordRecord *ownLine = base.chordLineWithTab(id, own->shape);
+            for (const TChordRecord &record : generated)
+                if (!ownLine && record.fingering.sameFrets(own->shape))
+                    ownLine = &record;
+            if (ownLine)
+                line = ownLine;
         }
-        const QString shownName = naming.name(name).value_or(name);
-        sheet.names.append(shownName);
-        sheet.writtenNames.append(name);
-        PrintEntry entry = PrintEntry::fromLine(shownName, *line);
-        entry.songTitle = song.title().isEmpty() ? fallbackTitle : song.title();
-        entry.songCapo = options.capo;
-        sheet.entries.push_back(std::move(entry));
-    }
+        if (!line)
+            return std::nullopt;
+        return PrintEntry::fromLine(QString(), *line);
+    };
+    SongSheet sheet = songCells(song, options, fallbackTitle, fromBase);
 
-    sheet.directiveNotes = song.directiveProblems();
     for (const ChordDefinition &own : song.definitions()) {
         const std::optional<SongChord> chord = parseSongChord(own.name, letterB);
         const QString problem = chord ? definitionProblem(own, *chord) : QString();
@@ -294,11 +283,11 @@ CapoAdvice adviseSongCapo(const ChordProSong &song, const TChordBase &base, cons
         // its lookup show; open within the frets a hand spans there.
         const Instrument instrument = options.instrument;
         const auto firstVariant = [instrument](const ChordId &id) -> std::optional<TChordRecord> {
-            const auto voicings = InstrumentChords::session().variants(instrument, id);
-            if (voicings.empty())
+            const std::optional<Fingering> fingering = InstrumentChords::session().first(instrument, id);
+            if (!fingering)
                 return std::nullopt;
             TChordRecord shape;
-            shape.fingering = theory::toFingering(instrument, voicings.front());
+            shape.fingering = *fingering;
             return shape;
         };
         const FirstVariants onInstrument = FirstVariants::fromSource(firstVariant, instrument.reach);

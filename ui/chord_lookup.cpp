@@ -71,6 +71,15 @@ void ChordLookup::followInstrument()
     showAgainOnInstrument();
 }
 
+// What the grid tells assistive technology while the chord is marked on it.
+void ChordLookup::describeOnGrid(const strunova::TChordRecord &record)
+{
+    m_board.grid()->setShownChord(tr("Аккорд %1 (%2), вариант %3 из %4")
+                                      .arg(strunova::chordName(record, *this), record.fingering.tablature())
+                                      .arg(record.variantNumber)
+                                      .arg(record.variantCount));
+}
+
 void ChordLookup::showAgainOnInstrument()
 {
     // A strum under way lets events run; the chord it plays stays.
@@ -99,10 +108,7 @@ void ChordLookup::showAgainOnInstrument()
         return;
     }
     m_board.lightChord(line->fingering);
-    m_board.grid()->setShownChord(tr("Аккорд %1 (%2), вариант %3 из %4")
-                                      .arg(strunova::chordName(*line, *this), line->fingering.tablature())
-                                      .arg(line->variantNumber)
-                                      .arg(line->variantCount));
+    describeOnGrid(*line);
 }
 
 void ChordLookup::penie(quint8 variant, bool keepSelection, const strunova::TChordSelection &chosen)
@@ -252,10 +258,7 @@ void ChordLookup::strumOnInstrument(const strunova::TChordRecord &record)
     Q_EMIT strumStarted(record);
     // The grid has the instrument's strings: the shape is lit on it at once.
     m_board.lightChord(record.fingering);
-    m_board.grid()->setShownChord(tr("Аккорд %1 (%2), вариант %3 из %4")
-                                      .arg(strunova::chordName(record, *this), record.fingering.tablature())
-                                      .arg(record.variantNumber)
-                                      .arg(record.variantCount));
+    describeOnGrid(record);
     const strunova::Fingering &shape = record.fingering;
     const strunova::OpenStringWords open = strunova::openStringWords(m_model.instrument());
     strunova::StringWords scratch(open.size(), 0);
@@ -341,10 +344,7 @@ void ChordLookup::showVariantButton(int k, const QString &pictureName)
 void ChordLookup::strumChord(const strunova::TChordRecord &record)
 {
     Q_EMIT strumStarted(record);
-    m_board.grid()->setShownChord(tr("Аккорд %1 (%2), вариант %3 из %4")
-                                      .arg(strunova::chordName(record, *this), record.fingering.tablature())
-                                      .arg(record.variantNumber)
-                                      .arg(record.variantCount));
+    describeOnGrid(record);
     BoardStrumPort port(*this);
     // Without a player the strum still marks the grid, over the open strings
     // of the chord base's instrument.

@@ -82,6 +82,7 @@ private:
     // its buttons filled; the line shown, or nothing on a failure.
     std::optional<strunova::TChordRecord> showOnInstrument(quint8 variant);
     void followInstrument();
+    void describeOnGrid(const strunova::TChordRecord &record);
     void lookUpTablatureOnInstrument();
     void strumOnInstrument(const strunova::TChordRecord &record);
 
