@@ -429,14 +429,17 @@ void ChordProSong::readDirective(const QString &directive, const QString &value,
 void ChordProSong::readDefinition(const QString &value, const QString &written, int line)
 {
     QStringList tokens = value.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    if (tokens.isEmpty()) {
+    ChordDefinition definition;
+    if (!tokens.isEmpty()) {
+        definition.name = tokens.takeFirst();
+        if (definition.name.endsWith(u':'))
+            definition.name.chop(1);
+    }
+    // "{define: : frets …}" leaves a colon alone where the name should be.
+    if (definition.name.isEmpty()) {
         m_directiveProblems << directiveProblem(written, line, QStringLiteral("нет названия аккорда"));
         return;
     }
-    ChordDefinition definition;
-    definition.name = tokens.takeFirst();
-    if (definition.name.endsWith(u':'))
-        definition.name.chop(1);
     definition.line = line;
     // The older form has no keywords: a base fret and the frets.
     if (!tokens.isEmpty() && tokens.first().at(0).isDigit() && tokens.size() >= 7) {

@@ -542,6 +542,7 @@ TEST(ChordProDirectives, DefinitionsGiveTheSongsOwnFingerings)
         {"{define: C base-fret 0 frets x 3 2 0 1 0}", {}, "base-fret"},
         {"{define: C frets x 3 2 0 1 0 fingers 0 3 2}", {}, "нужно 6 пальцев"},
         {"{define:}", {}, "нет названия"},
+        {"{chord: : base-fret 1 frets 3 2 0 0 0 3}", {}, "нет названия"},
         // A keyboard chord or a display name says nothing about frets.
         {"{define: C keys 0 4 7}", {}, ""},
     };
