@@ -112,7 +112,12 @@ QByteArray encodeValue(const QString &text)
 // The section name of a "[name]" line, or nothing for any other line.
 std::optional<QByteArray> sectionName(const QByteArray &line)
 {
-    const QByteArray text = trimmed(line);
+    QByteArray text = trimmed(line);
+    // A last line without a line break keeps its carriage return; once a
+    // line follows it, the return is part of a Windows line break, so the
+    // header must read the same either way.
+    while (text.endsWith('\r'))
+        text = trimmed(QByteArrayView(text).chopped(1));
     if (!text.startsWith('['))
         return std::nullopt;
     qsizetype close = text.indexOf(']');

@@ -110,6 +110,8 @@ TEST(SettingsWrite, TableOfFiles)
          "skin=Winter\r\n"},
         {"a last line without line break", "[Main]\nspeed=5",
          "[Main]\nspeed=200\nlang=0\ninst=24\nplay=0\nturn=1\ntab=1\nnastr=1\nvolume=-127\nskin=Winter\n"},
+        {"a last line of an open bracket and a carriage return is the section's header", "[main \r",
+         "[main \r\n" + nineKeys},
         {"only the first of duplicated keys is replaced", "[Main]\nspeed=1\nspeed=2\n",
          "[Main]\nspeed=200\nspeed=2\nlang=0\ninst=24\nplay=0\nturn=1\ntab=1\nnastr=1\nvolume=-127\nskin=Winter\n"},
         {"garbage lines are kept byte for byte", bytes("\x00\xffjunk\n[Main]\nno equals\n"),
