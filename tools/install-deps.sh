@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the program need,
 # but only those that are missing: quick and quiet when everything is there.
 set -e
-PACKAGES="cmake ninja-build g++ make pkg-config ccache
+PACKAGES="cmake ninja-build g++ make pkg-config ccache mold
 qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
 libfluidsynth-dev libpulse-dev timgm6mb-soundfont
 libgtest-dev libgmock-dev libbenchmark-dev
