@@ -6,6 +6,8 @@
 
 #include "chords/chord_record.h"
 
+#include <QCryptographicHash>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -498,4 +500,15 @@ TEST(GeneratedBase, IsWindows1251WithCrLfAndTheSameBytesEveryTime)
             ASSERT_EQ(byte, '\xCC');
         }
     EXPECT_TRUE(bytes.startsWith("0@\xCC@0@"));
+}
+
+// The shipped base held to its bytes. A change to the generator that means
+// to change the base updates this checksum in the same commit and says in
+// its message which chords move and why; any other change must leave it.
+TEST(GeneratedBase, BytesAreThePinnedBase)
+{
+    const QByteArray &bytes = generatedBytes();
+    EXPECT_EQ(bytes.count("\r\n"), 9615);
+    EXPECT_EQ(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString(),
+              "177c5536d796fc38005d228af784acfb4f39ad1243ba2d7e5f54c8392da23c6e");
 }

@@ -9,6 +9,7 @@
 #include "diagram/diagram_picture.h"
 #include "print_test_support.h"
 
+#include <QCryptographicHash>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,27 @@ TEST(ShippedBaseDiagrams, EveryLinePaintedIsTheBuiltPicture)
     }
     // Two lines of one grip and fingers share a painted picture.
     EXPECT_LT(pictures::DiagramCache::session().size(), int(base.entries().size()));
+}
+
+// Every line's painted diagram held to its pixels, in base order: a change
+// that means to move a diagram updates this checksum in the same commit and
+// says why; any other change must leave it.
+TEST(ShippedBaseDiagrams, PaintedPixelsAreThePinnedOnes)
+{
+    testing::ensureApplication();
+    TChordBase base;
+    base.load(QStringLiteral(STRUNOVA_PROGRAM_DIR "/base.zarnik"));
+    ResourceLibrary shipped;
+    shipped.load(QStringLiteral(STRUNOVA_PROGRAM_DIR "/res.rcc"));
+    QCryptographicHash pixels(QCryptographicHash::Sha256);
+    for (const TChordBase::Entry &entry : base.entries()) {
+        const QImage shown = pictures::chordPicture(shipped, entry.record).convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < shown.height(); ++y)
+            pixels.addData(QByteArrayView(reinterpret_cast<const char *>(shown.constScanLine(y)),
+                                          shown.width() * 4));
+    }
+    EXPECT_EQ(base.entries().size(), 9615u);
+    EXPECT_EQ(pixels.result().toHex().toStdString(), "646854952b41fbae842ec3598bab5f284275e4d6f709444ab85e1ec7acfd3b96");
 }
 
 } // namespace
