@@ -10,10 +10,20 @@
 
 namespace strunova {
 
+qreal sheetScale(int dotsPerInch)
+{
+    // Six dots a sheet pixel at 600 dots per inch, and the same inches on
+    // paper at any other resolution: a printer set up at 1200 dots per inch
+    // (Qt's high resolution) would otherwise get the sheet at half size.
+    return qreal(PrintScale) * dotsPerInch / PrintResolution;
+}
+
 void paintSheetPage(QPainter &painter, const SheetDrawing &sheet)
 {
+    const QPaintDevice *device = painter.device();
+    const qreal scale = device ? sheetScale(device->logicalDpiY()) : PrintScale;
     painter.save();
-    painter.scale(PrintScale, PrintScale);
+    painter.scale(scale, scale);
     sheet.paint(painter, DiagramArt::Drawings);
     painter.restore();
 }

@@ -18,9 +18,13 @@ inline constexpr int PrintResolution = 600;
 // printer set up for PDF output starts from by default.
 inline constexpr QMarginsF PdfPageMargins{10, 10, 10, 10};
 
+// Device pixels per sheet pixel on a device of that resolution: PrintScale
+// at PrintResolution, and the same size on paper at any other resolution.
+qreal sheetScale(int dotsPerInch);
+
 // Paints the sheet on a painter whose origin is the page's printable corner,
-// at PrintScale device pixels per sheet pixel: text as text, diagrams drawn
-// at the device's resolution. The painter's state is restored afterwards.
+// at sheetScale() of the painter's device: text as text, diagrams drawn at
+// the device's resolution. The painter's state is restored afterwards.
 void paintSheetPage(QPainter &painter, const SheetDrawing &sheet);
 
 // Writes the sheet as a one-page PDF at 600 dots per inch on A4 paper with

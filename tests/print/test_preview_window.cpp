@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QProgressBar>
@@ -357,6 +358,52 @@ TEST_F(PreviewTest, PrintPutsTheLastComposedPageOnThePrinter)
     EXPECT_EQ(coloursIn(dots, testing::printedNutDots(cellLayout(0).diagram)),
               QList<QRgb>{pictures::diagramNutInk().rgb()});
     EXPECT_TRUE(allWhite(dots, QRect(0, 6 * 63, 6 * 25 - 6, 6 * 54)));
+}
+
+// Where ink lies on a page rendered at 70 dots per inch.
+QRect inkOnPage(const QString &pdf)
+{
+    const QImage page = testing::renderPdfRegion(pdf, 70, QRect(0, 0, 579, 818));
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixel(x, y) != qRgb(255, 255, 255))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// "Печать" with the dialog's "print to file" keeps the printer's own
+// resolution: Qt's high resolution is 1200 dots per inch, a driver may
+// give 300. The sheet covers the same part of the paper at every one.
+TEST_F(PreviewTest, PrintedSheetHasTheSameSizeOnPaperAtEveryResolution)
+{
+    fill({Am, E, C});
+    control("sButton1")->click();
+    const auto printAt = [&](int dotsPerInch) {
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("sheet-%1.pdf").arg(dotsPerInch));
+        form->setPrintDialogRunner([&](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setResolution(dotsPerInch);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageMargins(PrintMargins, QPageLayout::Point);
+            return true;
+        });
+        control("sButton2")->click();
+        EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+        return inkOnPage(path);
+    };
+    const QRect atSixHundred = printAt(PrintResolution);
+    // Three cells and the heading: well over a third of the page's width.
+    ASSERT_GT(atSixHundred.width(), 200);
+    for (const int dotsPerInch : {1200, 300}) {
+        SCOPED_TRACE(dotsPerInch);
+        const QRect ink = printAt(dotsPerInch);
+        EXPECT_LE(std::abs(ink.left() - atSixHundred.left()), 1);
+        EXPECT_LE(std::abs(ink.top() - atSixHundred.top()), 1);
+        EXPECT_LE(std::abs(ink.width() - atSixHundred.width()), 2);
+        EXPECT_LE(std::abs(ink.height() - atSixHundred.height()), 2);
+    }
 }
 
 TEST_F(PreviewTest, CancelledDialogPrintsNothing)
