@@ -48,11 +48,13 @@ InstrumentSettings readInstrumentSettings(const IniFile &file)
         if (text.isEmpty())
             break;
         QString problem;
-        if (const std::optional<Instrument> own = parseOwnTuning(text, &problem))
+        if (const std::optional<Instrument> own = parseOwnTuning(text, &problem)) {
             settings.own.push_back(*own);
-        else
+        } else {
             settings.problems.append(
                 QStringLiteral("Свой строй %1=%2 не понят: %3.").arg(ownKey(number), text, problem));
+            settings.unreadOwn.append(text);
+        }
     }
 
     const QString tuning = file.readString(InstrumentKeys::Section, InstrumentKeys::Tuning, QString()).trimmed();
@@ -66,23 +68,32 @@ InstrumentSettings readInstrumentSettings(const IniFile &file)
     QString problem;
     // A table row by alias or name; notes written straight into tuning= are
     // taken too, as the command line takes them.
-    if (const std::optional<Instrument> instrument = parseTuning(tuning, &problem))
+    if (const std::optional<Instrument> instrument = parseTuning(tuning, &problem)) {
         settings.chosen = *instrument;
-    else
+    } else {
         settings.problems.append(
             QStringLiteral("Строй tuning=%1 не понят (%2); играет обычная гитара.").arg(tuning, problem));
+        settings.unreadTuning = tuning;
+    }
     return settings;
 }
 
 void writeInstrumentSettings(IniFile &file, const Instrument &chosen, const std::vector<Instrument> &own)
 {
-    const QString tuning = chosen.alias.isEmpty() ? chosen.name : chosen.alias;
-    file.writeString(InstrumentKeys::Section, InstrumentKeys::Tuning, tuning);
+    const InstrumentSettings before = readInstrumentSettings(file);
+    if (before.unreadTuning.isEmpty() || chosen != standardGuitar()) {
+        const QString tuning = chosen.alias.isEmpty() ? chosen.name : chosen.alias;
+        file.writeString(InstrumentKeys::Section, InstrumentKeys::Tuning, tuning);
+    }
+    QStringList texts;
+    for (const Instrument &instrument : own)
+        texts.append(ownTuningText(instrument));
+    texts += before.unreadOwn;
     int number = 1;
-    for (const Instrument &instrument : own) {
+    for (const QString &text : std::as_const(texts)) {
         if (number > MaxOwnTunings)
             break;
-        file.writeString(InstrumentKeys::Section, ownKey(number++), ownTuningText(instrument));
+        file.writeString(InstrumentKeys::Section, ownKey(number++), text);
     }
     // Own tunings given up: their keys are emptied, which ends the list.
     for (; number <= MaxOwnTunings && file.value(InstrumentKeys::Section, ownKey(number)); ++number)

@@ -76,6 +76,37 @@ TEST(InstrumentSettings, WritesBesideMainAndReadsBackWhatWasWritten)
     EXPECT_EQ(strunova::readSettings(file), main);
 }
 
+// What the program could not read is reported at start and stays in the
+// file at exit, so the player can mend it by hand; a choice made since
+// replaces an unread tuning=.
+TEST(InstrumentSettings, KeepsWhatItCouldNotReadWhenWritingBack)
+{
+    const char *written = "[Instrument]\ntuning=bogus-tuning\nown1=Плохой|Z9 Q2\nown2=Хороший|C3 G3 D4 A4\n";
+    IniFile file = ini(written);
+    const InstrumentSettings read = strunova::readInstrumentSettings(file);
+    ASSERT_EQ(read.problems.size(), 2);
+    ASSERT_EQ(read.own.size(), 1u);
+    strunova::writeInstrumentSettings(file, read.chosen, read.own);
+    const QString section = QStringLiteral("Instrument");
+    EXPECT_EQ(file.value(section, QStringLiteral("tuning")), QStringLiteral("bogus-tuning"));
+    EXPECT_EQ(file.value(section, QStringLiteral("own1")), QStringLiteral("Хороший|C3 G3 D4 A4"));
+    EXPECT_EQ(file.value(section, QStringLiteral("own2")), QStringLiteral("Плохой|Z9 Q2"));
+    // Read again, the same two problems and the same tuning.
+    const InstrumentSettings again = strunova::readInstrumentSettings(file);
+    EXPECT_EQ(again.problems.size(), 2);
+    EXPECT_EQ(again.own, read.own);
+
+    // Written twice, the file does not change again.
+    const QByteArray once = file.toBytes();
+    strunova::writeInstrumentSettings(file, again.chosen, again.own);
+    EXPECT_EQ(file.toBytes(), once);
+
+    // The player picked the ukulele: tuning= says so; the unread own tuning stays.
+    strunova::writeInstrumentSettings(file, *strunova::parseTuning(QStringLiteral("ukulele")), again.own);
+    EXPECT_EQ(file.value(section, QStringLiteral("tuning")), QStringLiteral("ukulele"));
+    EXPECT_EQ(file.value(section, QStringLiteral("own2")), QStringLiteral("Плохой|Z9 Q2"));
+}
+
 TEST(InstrumentSettings, GoesThroughTheSettingsSaveIntoConfigIni)
 {
     QTemporaryDir dir;

@@ -107,6 +107,12 @@ TEST_F(TuningMenuTest, ABadEntryIsSaidAndTheGuitarPlays)
     EXPECT_EQ(checkedNames(), QStringList{QStringLiteral("Гитара")});
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.front().contains(QStringLiteral("banjo")));
+
+    // The window closes: the entry it could not read stays for the player to mend.
+    form->SaveSettings();
+    IniFile file;
+    ASSERT_EQ(file.load(programFile(QStringLiteral("config.ini"))), IniFile::LoadStatus::Loaded);
+    EXPECT_EQ(file.value(QStringLiteral("Instrument"), QStringLiteral("tuning")), QStringLiteral("banjo"));
 }
 
 TEST_F(TuningMenuTest, TheDialogReadsItsStringsAndRefusesWhatIsNoTuning)
