@@ -7,6 +7,7 @@
 #include "shell/skins.h"
 #include "chords/clock.h"
 #include "sound/midi_output.h"
+#include "preview/preview_window.h"
 #include "ui/form1.h"
 #include "named_control.h"
 
@@ -39,12 +40,19 @@ int main(int argc, char *argv[])
     TForm1 form(logo, resources, base, environment);
     TForm2 about;
     form.setAboutWindow(&about);
+    TForm3 preview(resources);
+    form.setPreviewWindow(&preview);
 
     strunova::testing::control<QComboBox>(form, "sComboBoxEx1")->setCurrentIndex(9);
     strunova::testing::control<QComboBox>(form, "sComboBox1")->setCurrentIndex(9);
     strunova::testing::control<QPushButton>(form, "sButton1")->click();
     form.show();
     form.N5Click();
+    // "+" puts the chord on the print list, "печать" composes the sheet and shows the preview.
+    form.sButton3Click();
+    form.sButton2Click();
+    preview.showNormal();
+    preview.resize(1010, 720);
 
     const QStringList skins = QDir(QDir(programDir).filePath(strunova::SkinsFolderName))
                                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -53,6 +61,7 @@ int main(int argc, char *argv[])
         QApplication::processEvents();
         form.grab().save(QDir(outDir).filePath(QStringLiteral("main-%1.png").arg(skin)));
         about.grab().save(QDir(outDir).filePath(QStringLiteral("about-%1.png").arg(skin)));
+        preview.grab().save(QDir(outDir).filePath(QStringLiteral("preview-%1.png").arg(skin)));
     }
     strunova::testing::control<QPushButton>(form, "sButton1")->setFocus();
     return 0;
