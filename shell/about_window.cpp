@@ -8,6 +8,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPalette>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace {
@@ -145,6 +146,15 @@ void TForm2::changeEvent(QEvent *event)
             strunova::runHandler([this] { FormDeactivate(); });
     }
     QWidget::changeEvent(event);
+}
+
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm2::closeEvent(QCloseEvent *event)

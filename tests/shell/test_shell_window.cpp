@@ -377,6 +377,11 @@ TEST_F(ShellTest, AboutWindowKeepsTheFrontWhileOpen)
     control<QAction>(*form, "N5")->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowActive(about.get()));
     EXPECT_FALSE(about->closing);
+
+    // Escape closes it as the close button does.
+    QTest::keyClick(about.get(), Qt::Key_Escape);
+    EXPECT_TRUE(about->closing);
+    EXPECT_TRUE(about->isHidden());
 }
 
 TEST_F(ShellTest, AboutWindowLayout)
