@@ -386,6 +386,15 @@ QString directiveProblem(const QString &written, int line, const QString &why)
 
 } // namespace
 
+Fingering ChordDefinition::drawnShape() const
+{
+    Fingering drawn = shape;
+    for (int string = 1; string <= drawn.stringCount(); ++string)
+        if (drawn.fret(string) <= 0 || !fingersWritten)
+            drawn.setFinger(string, Fingering::NoFinger);
+    return drawn;
+}
+
 const ChordDefinition *ChordProSong::definitionFor(const QString &name) const
 {
     for (const ChordDefinition &definition : m_definitions)

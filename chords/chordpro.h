@@ -73,6 +73,9 @@ struct ChordDefinition {
     int line = 0; // 1-based
     // "X 0 2 2 1 0": the first string a tablature writes first, as players read it.
     QString tab() const { return shape.tablature(); }
+    // The shape as a diagram draws it: the fingers only when written, and
+    // only on the strings they stop.
+    Fingering drawnShape() const;
     bool operator==(const ChordDefinition &) const = default;
 };
 
