@@ -4,6 +4,7 @@
 #include "chords/chord_record.h"
 #include "chords/codepage.h"
 #include "chords/error.h"
+#include "chords/plural.h"
 #include "chords/vocabulary.h"
 
 #include <QFile>
@@ -385,6 +386,15 @@ QString directiveProblem(const QString &written, int line, const QString &why)
 
 } // namespace
 
+Fingering ChordDefinition::drawnShape() const
+{
+    Fingering drawn = shape;
+    for (int string = 1; string <= drawn.stringCount(); ++string)
+        if (drawn.fret(string) <= 0 || !fingersWritten)
+            drawn.setFinger(string, Fingering::NoFinger);
+    return drawn;
+}
+
 const ChordDefinition *ChordProSong::definitionFor(const QString &name) const
 {
     for (const ChordDefinition &definition : m_definitions)
@@ -441,8 +451,8 @@ void ChordProSong::readDefinition(const QString &value, const QString &written, 
         return;
     }
     definition.line = line;
-    // The older form has no keywords: a base fret and the frets.
-    if (!tokens.isEmpty() && tokens.first().at(0).isDigit() && tokens.size() >= 7) {
+    // The older form has no keywords: a base fret and a fret a string.
+    if (!tokens.isEmpty() && tokens.first().at(0).isDigit() && tokens.size() >= 1 + MinStrings) {
         tokens.insert(1, QStringLiteral("frets"));
         tokens.prepend(QStringLiteral("base-fret"));
     }
@@ -460,7 +470,8 @@ void ChordProSong::readDefinition(const QString &value, const QString &written, 
         } else if (keyword == QLatin1String("frets") || keyword == QLatin1String("fingers")) {
             QList<int> &into = keyword == QLatin1String("frets") ? frets : fingers;
             fretsWritten = fretsWritten || &into == &frets;
-            while (i + 1 < tokens.size() && into.size() < StringCount + 1) {
+            // One more than any instrument has strings: too many are told, not cut.
+            while (i + 1 < tokens.size() && into.size() < MaxStrings + 1) {
                 const std::optional<int> number =
                     &into == &frets ? definedFret(tokens[i + 1]) : definedFinger(tokens[i + 1]);
                 if (!number)
@@ -474,22 +485,32 @@ void ChordProSong::readDefinition(const QString &value, const QString &written, 
         }
     }
     if (!fretsWritten)
-        return; // a definition for another instrument, or only a display name
-    const Instrument &guitar = standardGuitar();
-    const int strings = guitar.stringCount();
+        return; // a definition for a keyboard, or only a display name
+    const Instrument &instrument = m_instrument;
+    const int strings = instrument.stringCount();
+    // A count some instrument has: a shape for another instrument than this one.
+    if (frets.size() != strings && frets.size() >= MinStrings && frets.size() <= MaxStrings)
+        return bad(QStringLiteral("в определении %1 %2, а у инструмента «%3» %4 (нужно %5) — взята аппликатура программы")
+                       .arg(definition.name, countOf(frets.size(), nouns::Fret), instrument.name,
+                            countOf(strings, nouns::String), countOf(strings, nouns::Fret)));
     if (frets.size() != strings)
-        return bad(QStringLiteral("нужно %1 ладов, по струнам от %1-й до 1-й, а написано %2").arg(strings).arg(frets.size()));
+        return bad(QStringLiteral("нужно %1, по струнам от %2-й до 1-й, а написано %3")
+                       .arg(countOf(strings, nouns::Fret))
+                       .arg(strings)
+                       .arg(frets.size()));
     if (!fingers.isEmpty() && fingers.size() != strings)
-        return bad(
-            QStringLiteral("нужно %1 пальцев, по струнам от %1-й до 1-й, а написано %2").arg(strings).arg(fingers.size()));
+        return bad(QStringLiteral("нужно %1, по струнам от %2-й до 1-й, а написано %3")
+                       .arg(countOf(strings, nouns::Finger))
+                       .arg(strings)
+                       .arg(fingers.size()));
     definition.shape = Fingering(strings);
     definition.fingersWritten = !fingers.isEmpty();
     for (int i = 0; i < strings; ++i) {
         const int string = strings - i; // written from the first string a tablature writes
         // The written frets count from the base fret: 1 is the base fret itself.
         const int fret = frets[i] <= 0 ? frets[i] : frets[i] + definition.baseFret - 1;
-        if (fret > guitar.highestFret)
-            return bad(QStringLiteral("лад выше %1-го").arg(guitar.highestFret));
+        if (fret > instrument.highestFret)
+            return bad(QStringLiteral("лад выше %1-го").arg(instrument.highestFret));
         definition.shape.setFret(string, fret);
         if (definition.fingersWritten)
             definition.shape.setFinger(string, fingers[i]);
@@ -498,9 +519,10 @@ void ChordProSong::readDefinition(const QString &value, const QString &written, 
     m_definitions.append(definition);
 }
 
-ChordProSong ChordProSong::fromText(const QString &text)
+ChordProSong ChordProSong::fromText(const QString &text, const Instrument &instrument)
 {
     ChordProSong song;
+    song.m_instrument = instrument;
     const QStringList lines = splitBaseLines(text);
     // The verbatim section being read, and the line it opened on (-1: none).
     QString openSection;
@@ -577,9 +599,9 @@ QString loadSongText(const QString &path)
     return songText(bytes);
 }
 
-ChordProSong ChordProSong::load(const QString &path)
+ChordProSong ChordProSong::load(const QString &path, const Instrument &instrument)
 {
-    return fromText(loadSongText(path));
+    return fromText(loadSongText(path), instrument);
 }
 
 QString songText(const QByteArray &bytes)
@@ -600,9 +622,9 @@ QString songText(const QByteArray &bytes)
     return decodeWindows1251(bytes);
 }
 
-ChordProSong ChordProSong::fromBytes(const QByteArray &bytes)
+ChordProSong ChordProSong::fromBytes(const QByteArray &bytes, const Instrument &instrument)
 {
-    return fromText(songText(bytes));
+    return fromText(songText(bytes), instrument);
 }
 
 bool hasChordProSuffix(const QString &path)

@@ -60,18 +60,22 @@ bool looksLikeChord(const QString &name);
 
 // A song's own fingering for a chord name: {define: Am base-fret 1 frets
 // x 0 2 2 1 0 fingers 0 0 2 3 1 0} (or {chord: …}, or the older
-// {define: Am 1 x 0 2 2 1 0}).
+// {define: Am 1 x 0 2 2 1 0}), a fret for each string of the instrument the
+// song is read for: four on the ukulele ({define: C frets 0 0 0 3}).
 struct ChordDefinition {
     static constexpr int Muted = Fingering::Muted;
     QString name;    // as written
     int baseFret = 1;
     // The frets counted from the neck's nut (the written frets count from
-    // the base fret) and the fingers when written, on the standard guitar.
+    // the base fret) and the fingers when written, on the song's instrument.
     Fingering shape;
     bool fingersWritten = false;
     int line = 0; // 1-based
-    // "X 0 2 2 1 0": string 6 first, as players read it.
+    // "X 0 2 2 1 0": the first string a tablature writes first, as players read it.
     QString tab() const { return shape.tablature(); }
+    // The shape as a diagram draws it: the fingers only when written, and
+    // only on the strings they stop.
+    Fingering drawnShape() const;
     bool operator==(const ChordDefinition &) const = default;
 };
 
@@ -89,15 +93,19 @@ public:
     // are comment lines ("#…") and tablature, grid and
     // notation sections (with or without a selector), whose brackets are
     // not chords. A section that is never closed is reported and the lines
-    // after its start are read as lyrics.
-    static ChordProSong fromText(const QString &text);
+    // after its start are read as lyrics. The chord definitions are read for
+    // the instrument the song is played on: a fret for each of its strings.
+    // One written for an instrument with another number of strings (a
+    // ukulele's four frets on the guitar) is named, one line each, and left
+    // out, so the program's own shape is drawn.
+    static ChordProSong fromText(const QString &text, const Instrument &instrument = standardGuitar());
     // Reads a song file: UTF-8 (with or without a byte-order mark), UTF-16
     // with its mark, and anything else as Windows-1251, the code page of
     // older Russian song files. Throws Error naming the file and the reason
     // when it cannot be read.
-    static ChordProSong load(const QString &path);
+    static ChordProSong load(const QString &path, const Instrument &instrument = standardGuitar());
     // The same for a file's bytes.
-    static ChordProSong fromBytes(const QByteArray &bytes);
+    static ChordProSong fromBytes(const QByteArray &bytes, const Instrument &instrument = standardGuitar());
 
     // The bracketed texts written as chords, each once, in the order they
     // first appear; "F#mi(E)" gives two, "(A)" the chord inside.
@@ -132,6 +140,11 @@ public:
     int capo() const { return m_capo; }
     // {transpose: N}: semitones to move the song by, -11 … 11.
     int transpose() const { return m_transpose; }
+    // The instrument the definitions were read for.
+    const Instrument &instrument() const { return m_instrument; }
+    // Whether the song's own fingerings are shapes on this instrument: it
+    // has the strings, tuned alike, of the one the song was read for.
+    bool definitionsFit(const Instrument &instrument) const { return instrument.openNotes == m_instrument.openNotes; }
     // The song's own fingerings, in the order written; a later one for the
     // same name replaces an earlier one.
     const QList<ChordDefinition> &definitions() const { return m_definitions; }
@@ -157,6 +170,7 @@ private:
     QString m_key;
     int m_capo = 0;
     int m_transpose = 0;
+    Instrument m_instrument = standardGuitar();
     QList<ChordDefinition> m_definitions;
     QStringList m_directiveProblems;
     bool m_usesH = false;

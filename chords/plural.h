@@ -29,6 +29,9 @@ inline const RussianNoun Field{QStringLiteral("поле"), QStringLiteral("по�
 inline const RussianNoun Character{QStringLiteral("знак"), QStringLiteral("знака"), QStringLiteral("знаков")};
 inline const RussianNoun Round{QStringLiteral("круг"), QStringLiteral("круга"), QStringLiteral("кругов")};
 inline const RussianNoun Song{QStringLiteral("песня"), QStringLiteral("песни"), QStringLiteral("песен")};
+inline const RussianNoun Fret{QStringLiteral("лад"), QStringLiteral("лада"), QStringLiteral("ладов")};
+inline const RussianNoun String{QStringLiteral("струна"), QStringLiteral("струны"), QStringLiteral("струн")};
+inline const RussianNoun Finger{QStringLiteral("палец"), QStringLiteral("пальца"), QStringLiteral("пальцев")};
 inline const RussianNoun Page{QStringLiteral("страница"), QStringLiteral("страницы"), QStringLiteral("страниц")};
 } // namespace nouns
 

@@ -13,15 +13,12 @@ TChordRecord definitionRecord(const ChordDefinition &definition, const std::opti
     record.bass = QString::number(chord ? chord->bass : 0);
     record.variantCount = 1;
     record.variantNumber = 1;
-    // Fingers count only on fretted strings.
-    Fingering shape = definition.shape;
+    const Fingering shape = definition.drawnShape();
     record.fretMask = QString(MaskLength, u'0');
     for (int string = 1; string <= shape.stringCount(); ++string) {
         const int fret = shape.fret(string);
         if (fret != Fingering::Muted && fret < FretCount && string <= StringCount)
             record.fretMask[(string - 1) * FretCount + fret] = u'1';
-        if (fret <= 0 || !definition.fingersWritten)
-            shape.setFinger(string, Fingering::NoFinger);
     }
     record.fingering = shape;
     record.tab = shape.baseTab();
@@ -77,15 +74,20 @@ PrintableSong printableSong(const ChordProSong &song, const SongLyrics &lyrics, 
     // and the ones only the song's own fingering can show.
     for (const QString &written : song.chordNames()) {
         const qsizetype onSheet = sheet.writtenNames.indexOf(written);
-        const ChordDefinition *own = song.definitionFor(written);
         // A fingering written for the song's shapes no longer fits moved
-        // chords, nor another instrument than the guitar it was written for.
+        // chords, nor an instrument other than the one the song was read for.
+        const ChordDefinition *own =
+            song.definitionsFit(options.instrument) && !naming.moved() ? song.definitionFor(written) : nullptr;
         if (!onGuitar && onSheet >= 0 && sheet.entries[size_t(onSheet)].shape) {
+            // The instrument's sheet already holds the song's own shape where it has one.
             const PrintEntry &entry = sheet.entries[size_t(onSheet)];
             printable.diagrams.push_back({sheet.names[onSheet], TChordRecord{}, entry.shape, entry.instrument});
-        } else if (own && !naming.moved() && onGuitar) {
+        } else if (own && onGuitar) {
             printable.diagrams.push_back({naming.name(written).value_or(written),
                                           definitionRecord(*own, naming.chord(written))});
+        } else if (own) {
+            printable.diagrams.push_back({naming.name(written).value_or(written), TChordRecord{}, own->drawnShape(),
+                                          options.instrument});
         } else if (onSheet >= 0 && sheet.entries[size_t(onSheet)].line) {
             printable.diagrams.push_back({sheet.names[onSheet], *sheet.entries[size_t(onSheet)].line});
         } else if (sheet.leftOut.contains(written)) {

@@ -29,17 +29,15 @@ QString noteText(int note, Accidental written, bool moved, const SongOptions &op
 
 // The notes a song's fingering sounds against its chord's: what is wrong
 // with it, or nothing when it sounds the chord.
-QString definitionProblem(const ChordDefinition &definition, const SongChord &chord)
+QString definitionProblem(const ChordDefinition &definition, const SongChord &chord, const Instrument &instrument)
 {
     const int kind = kindIndex(chord.kind);
-    if (kind < 0)
+    if (kind < 0 || definition.shape.stringCount() != instrument.stringCount())
         return QString();
-    theory::Shape shape{};
-    for (int s = 0; s < theory::Strings; ++s) {
-        const int fret = definition.shape.fret(s + 1); // index 0 is string 1
-        shape[size_t(s)] = fret == ChordDefinition::Muted ? theory::Muted : fret;
-    }
-    const theory::NoteSet sounding = theory::soundingNotes(shape);
+    theory::NoteSet sounding = 0;
+    for (int string = 1; string <= instrument.stringCount(); ++string)
+        if (const int fret = definition.shape.fret(string); fret != ChordDefinition::Muted)
+            sounding |= theory::noteBit(instrument.note(string, fret) % theory::NoteCount);
     const theory::NoteSet allowed = theory::allowedTones(ChordId{chord.root, kind, chord.bass});
     const theory::NoteSet required = theory::requiredTones(chord.root, kind);
     const auto names = [](theory::NoteSet notes) {
@@ -197,13 +195,19 @@ SongSheet songCells(const ChordProSong &song, const SongOptions &options, const 
 SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const SongOptions &options,
                     const QString &fallbackTitle)
 {
+    const bool moved = options.shift() % 12 != 0;
+    const LetterB letterB = songLetterB(song, options).reading;
     if (!tunedAsStandardGuitar(options.instrument)) {
-        // Each chord the instrument's variant 1. The song's own fingerings
-        // are guitar shapes and stay off this sheet.
-        const ChordVoice onInstrument = [&options](const QString &, const SongChord &chord) -> std::optional<PrintEntry> {
+        // Each chord the song's own shape when it was read for this
+        // instrument and stays where the song has it, else the instrument's
+        // variant 1.
+        const bool ownFit = song.definitionsFit(options.instrument);
+        const ChordVoice onInstrument = [&](const QString &name, const SongChord &chord) -> std::optional<PrintEntry> {
             const int kind = kindIndex(chord.kind);
             if (kind < 0)
                 return std::nullopt;
+            if (const ChordDefinition *own = song.definitionFor(name); own && ownFit && !moved)
+                return PrintEntry::onInstrument(QString(), options.instrument, own->drawnShape());
             const std::optional<Fingering> fingering =
                 InstrumentChords::session().first(options.instrument, ChordId{chord.root, kind, chord.bass});
             if (!fingering)
@@ -211,15 +215,26 @@ SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const Song
             return PrintEntry::onInstrument(QString(), options.instrument, *fingering);
         };
         SongSheet sheet = songCells(song, options, fallbackTitle, onInstrument);
-        for (const ChordDefinition &own : song.definitions())
-            sheet.ownShapes << fingeringText(own) + QStringLiteral(" (на листе — аппликатура инструмента «%1»)")
-                                                        .arg(options.instrument.name);
+        const QString instruments = QStringLiteral("на листе — аппликатура инструмента «%1»").arg(options.instrument.name);
+        for (const ChordDefinition &own : song.definitions()) {
+            const std::optional<SongChord> chord = parseSongChord(own.name, letterB);
+            const QString problem = chord && ownFit ? definitionProblem(own, *chord, options.instrument) : QString();
+            if (!problem.isEmpty())
+                sheet.directiveNotes << QStringLiteral("Аппликатура песни %1 не даёт аккорд %2 (%3); она показана как написана.")
+                                            .arg(own.tab(), own.name, problem);
+            QString shown = instruments;
+            if (!song.chordNames().contains(own.name))
+                shown = QStringLiteral("в песне такого аккорда нет");
+            else if (ownFit && moved)
+                shown = instruments + QStringLiteral(": аккорд сдвинут");
+            else if (ownFit)
+                shown = QStringLiteral("на листе — она же");
+            sheet.ownShapes << fingeringText(own) + QStringLiteral(" (") + shown + u')';
+        }
         return sheet;
     }
 
     const FirstVariants variants(base);
-    const LetterB letterB = songLetterB(song, options).reading;
-    const bool moved = options.shift() % 12 != 0;
     const ChordVoice fromBase = [&](const QString &name, const SongChord &chord) -> std::optional<PrintEntry> {
         const TChordRecord *line = variants.find(chord);
         std::vector<TChordRecord> generated;
@@ -250,7 +265,7 @@ SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const Song
 
     for (const ChordDefinition &own : song.definitions()) {
         const std::optional<SongChord> chord = parseSongChord(own.name, letterB);
-        const QString problem = chord ? definitionProblem(own, *chord) : QString();
+        const QString problem = chord ? definitionProblem(own, *chord, options.instrument) : QString();
         if (!problem.isEmpty())
             sheet.directiveNotes << QStringLiteral("Аппликатура песни %1 не даёт аккорд %2 (%3); она показана как написана.")
                                         .arg(own.tab(), own.name, problem);

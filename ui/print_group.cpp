@@ -169,7 +169,7 @@ void PrintGroup::importSong(const QString &path)
     options.spelling = m_model.spelling();
     options.instrument = m_model.instrument();
     const QString text = strunova::loadSongText(path);
-    const strunova::ChordProSong song = strunova::ChordProSong::fromText(text);
+    const strunova::ChordProSong song = strunova::ChordProSong::fromText(text, options.instrument);
     strunova::SongSheet sheet;
     if (!song.chordNames().isEmpty()) {
         SongDialog dialog(song, m_base, options, QFileInfo(path).fileName(), window());

@@ -4,6 +4,7 @@
 #include "chords/chordpro.h"
 #include "chords/codepage.h"
 #include "chords/error.h"
+#include "chords/instrument.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -566,6 +567,89 @@ TEST(ChordProDirectives, DefinitionsGiveTheSongsOwnFingerings)
     EXPECT_EQ(twice.definitions().first().line, 3);
     ASSERT_NE(twice.definitionFor(QStringLiteral("Am")), nullptr);
     EXPECT_EQ(twice.definitionFor(QStringLiteral("G")), nullptr);
+}
+
+// A song read for another instrument takes a fret for each of its strings:
+// the ukulele's four, the seven-string guitar's seven, with base frets,
+// mutes and fingers as on the guitar. A definition with the strings of
+// another instrument is named in one line (the chord, its frets, the
+// instrument and its strings) and left out, so the program's shape is used.
+TEST(ChordProDirectives, DefinitionsTakeAFretForEachStringOfTheInstrument)
+{
+    const auto row = [](const char *alias) {
+        for (const Instrument &instrument : instrumentTable())
+            if (instrument.alias == QLatin1String(alias))
+                return instrument;
+        return Instrument{};
+    };
+    const Instrument ukulele = row("ukulele");
+    const Instrument sevenString = row("seven-string");
+    ASSERT_EQ(ukulele.stringCount(), 4);
+    ASSERT_EQ(sevenString.stringCount(), 7);
+    struct Case {
+        const char *line;
+        Instrument instrument;
+        const char *tab;     // the definition kept, "" for none
+        const char *fingers; // its fingers, the first written string first; "" when not written
+        const char *problem; // the one message, "" for none
+    } cases[] = {
+        {"{define: G7 frets 0 2 1 2}", ukulele, "0 2 1 2", "", ""},
+        {"{define: C base-fret 1 frets 0 0 0 3}", ukulele, "0 0 0 3", "", ""},
+        {"{chord: D base-fret 2 frets 1 1 1 x fingers 1 1 1 0}", ukulele, "2 2 2 X", "1110", ""},
+        {"{define: F frets N 1 0 -1 fingers 0 1 0 0}", ukulele, "X 1 0 X", "0100", ""},
+        {"{define F7 1 2 3 2 3}", ukulele, "2 3 2 3", "", ""},
+        {"{define: Am frets x 0 2 2 1 0 2}", sevenString, "X 0 2 2 1 0 2", "", ""},
+        {"{define: G base-fret 3 frets 1 1 1 1 1 1 1 fingers 1 1 1 1 1 1 1}", sevenString, "3 3 3 3 3 3 3", "1111111", ""},
+        // Shapes for another instrument than the one played.
+        {"{define: G7 frets 0 2 1 2}", standardGuitar(),  "", "",
+         "{define: G7 frets 0 2 1 2} (строка 1): в определении G7 4 лада, а у инструмента «Гитара» 6 струн "
+         "(нужно 6 ладов) — взята аппликатура программы"},
+        {"{define: Am frets x 0 2 2 1 0}", ukulele, "", "",
+         "{define: Am frets x 0 2 2 1 0} (строка 1): в определении Am 6 ладов, а у инструмента «Укулеле» 4 струны "
+         "(нужно 4 лада) — взята аппликатура программы"},
+        {"{define: C frets 0 0 0 3}", sevenString, "", "",
+         "{define: C frets 0 0 0 3} (строка 1): в определении C 4 лада, а у инструмента «Семиструнная гитара» 7 струн "
+         "(нужно 7 ладов) — взята аппликатура программы"},
+        // Counts no instrument has, fingers that do not match, frets beyond the neck.
+        {"{define: C frets 0 0 3}", ukulele, "", "",
+         "{define: C frets 0 0 3} (строка 1): нужно 4 лада, по струнам от 4-й до 1-й, а написано 3"},
+        {"{define: C frets 0 0 0 3 0 0 0 0}", standardGuitar(), "", "",
+         "{define: C frets 0 0 0 3 0 0 0 0} (строка 1): нужно 6 ладов, по струнам от 6-й до 1-й, а написано 8"},
+        {"{define: C frets 0 0 0 3 fingers 0 0 0 3 0 0}", ukulele, "", "",
+         "{define: C frets 0 0 0 3 fingers 0 0 0 3 0 0} (строка 1): нужно 4 пальца, по струнам от 4-й до 1-й, а написано 6"},
+        {"{define: C base-fret 12 frets 0 0 0 3}", ukulele, "", "", "лад выше 12-го"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        SCOPED_TRACE(qPrintable(c.instrument.name));
+        const ChordProSong song = ChordProSong::fromText(QString::fromUtf8(c.line) + QStringLiteral("\n[C]"), c.instrument);
+        EXPECT_EQ(song.instrument(), c.instrument);
+        if (*c.tab) {
+            ASSERT_EQ(song.definitions().size(), 1);
+            const ChordDefinition &definition = song.definitions().first();
+            EXPECT_EQ(definition.shape.stringCount(), c.instrument.stringCount());
+            EXPECT_EQ(definition.tab(), QString::fromUtf8(c.tab));
+            EXPECT_EQ(definition.fingersWritten, *c.fingers != 0);
+            QString fingers;
+            for (int string = definition.shape.stringCount(); *c.fingers && string >= 1; --string)
+                fingers += QString::number(definition.shape.finger(string));
+            EXPECT_EQ(fingers, QString::fromUtf8(c.fingers));
+        } else {
+            EXPECT_TRUE(song.definitions().isEmpty());
+        }
+        if (*c.problem) {
+            ASSERT_EQ(song.directiveProblems().size(), 1);
+            EXPECT_TRUE(song.directiveProblems().first().contains(QString::fromUtf8(c.problem)))
+                << qPrintable(song.directiveProblems().first());
+        } else {
+            EXPECT_TRUE(song.directiveProblems().isEmpty()) << qPrintable(song.directiveProblems().join('\n'));
+        }
+    }
+    // Whose shapes they are: the instrument read for, and any tuned alike.
+    const ChordProSong ukuleleSong = ChordProSong::fromText(QStringLiteral("{define: C frets 0 0 0 3}\n[C]"), ukulele);
+    EXPECT_TRUE(ukuleleSong.definitionsFit(ukulele));
+    EXPECT_FALSE(ukuleleSong.definitionsFit(standardGuitar()));
+    EXPECT_TRUE(ChordProSong::fromText(QStringLiteral("[C]")).definitionsFit(standardGuitar()));
 }
 
 TEST(ChordProDirectives, PlainBAndBFlatAreTold)

@@ -1,9 +1,14 @@
 // "chordbase sheet --tuning" and "chordbase song --tuning": a ChordPro song
 // printed for the ukulele, read back from its PDF, words and diagrams.
 #include "chords/chord_base.h"
+#include "chords/chordpro.h"
+#include "chords/song_lyrics.h"
 #include "diagram/chord_diagram.h"
 #include "preview/sheet_printer.h"
+#include "print/printable_song.h"
 #include "print/sheet_layout.h"
+#include "print/song_layout.h"
+#include "print/song_painter.h"
 #include "print/song_sheet.h"
 #include "print_test_support.h"
 #include "qstring_printer.h"
@@ -13,6 +18,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -219,6 +225,87 @@ TEST_F(InstrumentCommands, ListItemsTakeTheTuningOrNameTheirOwn)
         EXPECT_TRUE(bad.err.contains(QStringLiteral("list.txt:1:"))) << qPrintable(bad.err);
         EXPECT_FALSE(QFile::exists(refused));
     }
+}
+
+// A ukulele song with its own shapes: printed for the ukulele its page
+// draws them (the tool's page is, pixel for pixel, the page of the song's
+// shapes, and not the page of the ukulele's first shapes); printed for the
+// guitar, each of its defines is named in one line and the page draws the
+// program's shapes, as if the song defined none.
+TEST_F(InstrumentCommands, AUkuleleSongsOwnShapesOnTheUkuleleAndNamedOnTheGuitar)
+{
+    const QString songFile = QStringLiteral(STRUNOVA_TEST_DATA "/ukulele_own_shapes.cho");
+    const QString text = loadSongText(songFile);
+    // The same song without its defines: what the program itself fingers.
+    const QString undefined = QString(text).remove(QRegularExpression(QStringLiteral("\\{define:[^}]*\\}\\n")));
+    ASSERT_FALSE(undefined.contains(QStringLiteral("define")));
+    TChordBase base;
+    base.load(QStringLiteral(STRUNOVA_PROGRAM_DIR "/base.zarnik"));
+    const auto printable = [&base](const QString &songText, const Instrument &instrument) {
+        const ChordProSong song = ChordProSong::fromText(songText, instrument);
+        SongOptions options = withSongDirectives(song, {});
+        options.instrument = instrument;
+        return printableSong(song, SongLyrics::fromText(songText), base, options, QString());
+    };
+    const auto pdf = [this](const PrintableSong &song, const char *name) {
+        const QString path = file(QString::fromLatin1(name));
+        writeSongPdf(SongPageLayout().layOut(song), path, song.title);
+        return path;
+    };
+    const auto page = [](const QString &path) { return testing::renderPdfRegion(path, 100, QRect(0, 0, 827, 1170)); };
+
+    const Instrument ukulele = *parseTuning(QStringLiteral("ukulele"));
+    const PrintableSong own = printable(text, ukulele);
+    QStringList drawn;
+    for (const PrintableSong::Diagram &diagram : own.diagrams) {
+        ASSERT_TRUE(diagram.fingering);
+        EXPECT_EQ(diagram.instrument, ukulele);
+        drawn << diagram.fingering->tablature();
+    }
+    EXPECT_EQ(drawn, (QStringList{"5 4 3 3", "2 0 0 3"}));
+    // C's written fingers, the fourth string's third finger first.
+    EXPECT_EQ(own.diagrams.front().fingering->finger(4), 3);
+    EXPECT_EQ(own.diagrams.front().fingering->finger(1), 1);
+
+    const QString output = file(QStringLiteral("uke.pdf"));
+    const Run onUkulele =
+        run({QStringLiteral("song"), QStringLiteral("--tuning"), QStringLiteral("ukulele"), songFile, QStringLiteral("-o"), output});
+    ASSERT_EQ(onUkulele.exitCode, 0) << qPrintable(onUkulele.err);
+    EXPECT_FALSE(onUkulele.err.contains(QStringLiteral("define"))) << qPrintable(onUkulele.err);
+    const QImage printed = page(output);
+    ASSERT_FALSE(printed.isNull());
+    EXPECT_EQ(printed, page(pdf(own, "own.pdf")));
+    EXPECT_NE(printed, page(pdf(printable(undefined, ukulele), "generated.pdf")));
+
+    // The guitar: one line a define, the page as if there were none.
+    const Run onGuitar = run({QStringLiteral("song"), songFile, QStringLiteral("-o"), file(QStringLiteral("guitar.pdf"))});
+    ASSERT_EQ(onGuitar.exitCode, 0) << qPrintable(onGuitar.err);
+    QStringList told;
+    for (const QString &line : onGuitar.err.split(u'\n'))
+        if (line.contains(QStringLiteral("{define")))
+            told << line.section(QStringLiteral(": "), 1);
+    EXPECT_EQ(told, (QStringList{
+                        "{define: C base-fret 3 frets 3 2 1 1 fingers 3 2 1 1} (строка 4): в определении C 4 лада, "
+                        "а у инструмента «Гитара» 6 струн (нужно 6 ладов) — взята аппликатура программы",
+                        "{define: Am frets 2 0 0 3} (строка 5): в определении Am 4 лада, а у инструмента «Гитара» 6 струн "
+                        "(нужно 6 ладов) — взята аппликатура программы"}))
+        << qPrintable(onGuitar.err);
+    const PrintableSong guitar = printable(text, standardGuitar());
+    const PrintableSong generated = printable(undefined, standardGuitar());
+    ASSERT_EQ(guitar.diagrams.size(), 2u);
+    ASSERT_EQ(generated.diagrams.size(), 2u);
+    for (size_t i = 0; i < guitar.diagrams.size(); ++i) {
+        EXPECT_EQ(guitar.diagrams[i].record.fingering.stringCount(), 6);
+        EXPECT_EQ(guitar.diagrams[i].record.tab, generated.diagrams[i].record.tab);
+    }
+
+    // The ukulele's chord sheet of the song takes the song's shapes too.
+    const ChordProSong song = ChordProSong::fromText(text, ukulele);
+    SongOptions options;
+    options.instrument = ukulele;
+    const SongSheet sheet = songSheet(song, base, options);
+    EXPECT_EQ(sheet.items(), (QStringList{"C (5 4 3 3) [ukulele]", "Am (2 0 0 3) [ukulele]"}));
+    EXPECT_TRUE(sheet.directiveNotes.isEmpty()) << qPrintable(sheet.directiveNotes.join('\n'));
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include <QtTest/QTest>
 
 #include <stdexcept>
+#include <string_view>
 
 using namespace strunova;
 using strunova::testing::control;
@@ -166,6 +167,53 @@ TEST_F(InstrumentSongs, TheDialogAdvisesAndAddsTheChordsOfTheInstrumentPlayed)
             EXPECT_EQ(entry.text().contains(u'['), !c.items.isEmpty());
         }
     }
+}
+
+// A ukulele songbook's song imported in the window: on the ukulele the
+// song's own shapes go to the list and onto its page; on the guitar the
+// dialog names each define in one line among the song's notes and the
+// guitar's shapes are used.
+TEST_F(InstrumentSongs, AUkuleleSongsOwnShapesFollowTheWindowsInstrument)
+{
+    QFile fixture(QStringLiteral(STRUNOVA_TEST_DATA "/ukulele_own_shapes.cho"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray song = fixture.readAll();
+
+    const Instrument &ukulele = tableRow("ukulele");
+    form->model().setInstrument(ukulele);
+    QStringList drawn;
+    QString notes;
+    inDialog = [&](SongDialog &dialog) {
+        notes = label(dialog, "songNotes");
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("printSongButton")), Qt::LeftButton);
+        auto *songPreview = dialog.findChild<SongPreviewWindow *>(QStringLiteral("songPreview"));
+        ASSERT_NE(songPreview, nullptr);
+        for (const SongPage &page : songPreview->pages())
+            for (const SongPageItem &item : page.items)
+                if (item.kind == SongPageItem::Kind::Diagram && item.fingering)
+                    drawn << item.fingering->tablature();
+        songPreview->close();
+    };
+    importSong(song);
+    ASSERT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+    EXPECT_EQ(notes, QString());
+    EXPECT_EQ(drawn, (QStringList{"5 4 3 3", "2 0 0 3"}));
+    EXPECT_EQ(form->model().printList().texts(), (QStringList{"C (5 4 3 3) [ukulele]", "Am (2 0 0 3) [ukulele]"}));
+
+    form->model().setInstrument(standardGuitar());
+    form->model().printList().clear();
+    drawn.clear();
+    importSong(song);
+    ASSERT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+    const QStringList lines = notes.split(u'\n');
+    ASSERT_EQ(lines.size(), 2) << qPrintable(notes);
+    for (const char *chord : {"C", "Am"}) {
+        const qsizetype line = chord == std::string_view("C") ? 0 : 1;
+        EXPECT_TRUE(lines[line].contains(QStringLiteral("в определении %1 4 лада, а у инструмента «Гитара» 6 струн")
+                                             .arg(QLatin1String(chord))))
+            << qPrintable(lines[line]);
+    }
+    EXPECT_EQ(form->model().printList().texts(), (QStringList{"C (X 3 2 0 1 0)", "Am (X 0 2 2 1 0)"}));
 }
 
 // Printed from the window for the ukulele: the song's page from the

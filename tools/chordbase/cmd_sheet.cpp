@@ -44,7 +44,7 @@ bool readSongEntries(const SheetArguments &args, const strunova::TChordBase &bas
 {
     strunova::ChordProSong song;
     try {
-        song = strunova::ChordProSong::load(args.list);
+        song = strunova::ChordProSong::load(args.list, args.reading.instrument.value_or(strunova::standardGuitar()));
     } catch (const strunova::Error &error) {
         printError(QStringLiteral("chordbase sheet: %1\n").arg(error.message()));
         return false;

@@ -41,7 +41,9 @@ bool readSong(const QString &path, const SongArguments &args, const strunova::TC
         printError(QStringLiteral("chordbase song: %1\n").arg(error.message()));
         return false;
     }
-    const strunova::ChordProSong song = strunova::ChordProSong::fromText(text);
+    // The song's own shapes are read for the instrument printed for.
+    const strunova::ChordProSong song =
+        strunova::ChordProSong::fromText(text, args.reading.instrument.value_or(strunova::standardGuitar()));
     const strunova::SongOptions options = songReadingOptions(song, args.reading, base, path);
     if (!song.unclosedSections().isEmpty())
         printError(QStringLiteral("%1: %2\n").arg(path, strunova::unclosedMessage(song.unclosedSections())));
