@@ -4,6 +4,7 @@
 // capo, transposition and chord definitions stay within range.
 #include "chords/chord_record.h"
 #include "chords/chordpro.h"
+#include "chords/instrument.h"
 #include "chords/song_lyrics.h"
 #include "chord_symbol_check.h"
 
@@ -15,7 +16,11 @@ using namespace strunova;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const ChordProSong song = ChordProSong::fromBytes(bytes);
+    // The song is read for an instrument of the table picked by the first
+    // byte: its defines take a fret for each of that instrument's strings.
+    const std::vector<Instrument> &table = instrumentTable();
+    const Instrument &instrument = size == 0 ? standardGuitar() : table[data[0] % table.size()];
+    const ChordProSong song = ChordProSong::fromBytes(bytes, instrument);
     const qsizetype lines = bytes.count('\n') + bytes.count('\r') + 1;
     for (const ChordProSong::UnclosedSection &section : song.unclosedSections())
         if (section.line < 1 || section.line > lines)
@@ -36,10 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (definition.name.isEmpty() || definition.line < 1 || definition.line > lines)
             std::abort();
         const Fingering &shape = definition.shape;
-        if (shape.stringCount() != standardGuitar().stringCount())
+        if (shape.stringCount() != instrument.stringCount())
             std::abort();
         for (int string = 1; string <= shape.stringCount(); ++string) {
-            if (shape.fret(string) < ChordDefinition::Muted || shape.fret(string) > standardGuitar().highestFret)
+            if (shape.fret(string) < ChordDefinition::Muted || shape.fret(string) > instrument.highestFret)
                 std::abort();
             if (shape.finger(string) < 0 || shape.finger(string) > 4)
                 std::abort();
