@@ -1,5 +1,6 @@
 #include "print/printable_song.h"
 
+#include "chordgen/voicing_source.h"
 #include "chords/chord_base.h"
 #include "chords/chordpro.h"
 
@@ -13,14 +14,11 @@ TChordRecord definitionRecord(const ChordDefinition &definition, const std::opti
     record.bass = QString::number(chord ? chord->bass : 0);
     record.variantCount = 1;
     record.variantNumber = 1;
-    // Fingers count only on fretted strings.
+    // Fingers count only on fretted strings. The diagram is drawn from the
+    // fingering: the record has no fret mask.
     Fingering shape = definition.shape;
-    record.fretMask = QString(MaskLength, u'0');
     for (int string = 1; string <= shape.stringCount(); ++string) {
-        const int fret = shape.fret(string);
-        if (fret != Fingering::Muted && fret < FretCount && string <= StringCount)
-            record.fretMask[(string - 1) * FretCount + fret] = u'1';
-        if (fret <= 0 || !definition.fingersWritten)
+        if (shape.fret(string) <= 0 || !definition.fingersWritten)
             shape.setFinger(string, Fingering::NoFinger);
     }
     record.fingering = shape;
@@ -67,7 +65,7 @@ PrintableSong printableSong(const ChordProSong &song, const SongLyrics &lyrics, 
     printable.artist = song.artist();
     printable.key = keyLine(song, options);
     printable.capo = options.capo;
-    const bool onGuitar = tunedAsStandardGuitar(options.instrument);
+    const bool onGuitar = VoicingSource::keepsBookLines(options.instrument);
     if (!onGuitar)
         printable.instrumentLine = QStringLiteral("Строй: %1").arg(options.instrument.name);
 
