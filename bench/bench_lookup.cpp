@@ -3,6 +3,7 @@
 // start-up to the end of the main window's set-up.
 #include "shell/logo.h"
 #include "app/resource_library.h"
+#include "chordgen/voicing_source.h"
 #include "chords/chord_base.h"
 #include "chords/clock.h"
 #include "chords/codepage.h"
@@ -243,7 +244,7 @@ void BM_TableMadeInTheBackground(benchmark::State &state)
     const ChordChooser chooser(form);
     std::vector<strunova::Instrument> instruments;
     for (const strunova::Instrument &instrument : strunova::instrumentTable())
-        if (!strunova::tunedAsStandardGuitar(instrument))
+        if (!strunova::VoicingSource::keepsBookLines(instrument))
             instruments.push_back(instrument);
     const std::vector<strunova::ChordId> table = strunova::ChordTablePreparer::walkOrder();
     size_t step = 0;

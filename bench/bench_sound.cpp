@@ -4,6 +4,7 @@
 // a microsecond clock so the 0 ms case shows more than whole milliseconds.
 #include "chords/chord_record.h"
 #include "chords/clock.h"
+#include "chords/fingering.h"
 #include "chords/strum.h"
 #include "sound/midi_player.h"
 #include "sound/recording_output.h"
@@ -67,10 +68,9 @@ double median(std::vector<double> values)
 Figures measure(int delay, int strums)
 {
     TChordRecord aMinor;
+    aMinor.tab = QStringLiteral("0 1 2 2 0 X");
     aMinor.fingers = QStringLiteral("013200");
-    aMinor.fretMask = QString(MaskLength, u'0');
-    for (int p : {1, 18, 35, 51, 65})
-        aMinor.fretMask[p - 1] = u'1';
+    aMinor.fingering = *Fingering::fromBaseFields(aMinor.tab, aMinor.fingers, standardGuitar());
 
     std::vector<double> errorsUs, errorsMs;
     for (int run = 0; run < strums; ++run) {

@@ -46,6 +46,10 @@ const QStringList &sharpNoteNames()
 
 bool TChordRecord::sounds(int string, int fret) const
 {
+    // A base line answers from its mask; a record made from a fingering
+    // (a song's own shape, a practice chord, a generated variant) has none.
+    if (fretMask.isEmpty())
+        return fret >= 0 && fret < FretCount && string <= StringCount && fingering.fret(string) == fret;
     const qsizetype position = (string - 1) * FretCount + fret;
     return position >= 0 && position < fretMask.size() && fretMask.at(position) == u'1';
 }

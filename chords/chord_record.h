@@ -38,7 +38,8 @@ struct TChordRecord {
     // no strings when the line's tablature or fingers are malformed.
     Fingering fingering;
 
-    bool sounds(int string, int fret) const; // string 1..6, fret 0..15
+    // string 1..6, fret 0..15: from the mask, or the fingering when there is none.
+    bool sounds(int string, int fret) const;
     bool operator==(const TChordRecord &) const = default;
 };
 

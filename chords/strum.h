@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <array>
 #include <vector>
@@ -7,6 +8,7 @@
 namespace strunova {
 
 class Clock;
+class Fingering;
 struct TChordRecord;
 
 // Shadow colours of the marked cells, by finger digit, as colour words
@@ -39,14 +41,25 @@ using StringWords = std::vector<quint32>;
 // a string the instrument lacks.
 quint32 noteWord(const OpenStringWords &openStringNotes, int string, int fret);
 
-// Marks the line's fingering on the grid and plays it, one sounded cell at a
-// time, then releases every note of the board. currentNotes (index 0 =
-// string 1) ends holding the last word sounded on each string.
+// Marks a fingering on the grid and plays it, one sounded string at a time
+// (string 1 first, or the last string first, as the port says when each
+// pass begins), then releases every note of the board: each string's
+// frets 0 to 15. It plays any instrument's fingering; openStringNotes and
+// currentNotes hold one word a string of that instrument (index 0 = string
+// 1), and currentNotes ends holding the last word sounded on each string.
 //
-// A non-digit finger on a sounding string throws "'X' is not a valid integer
-// value" after the notes started since the last release sweep have been
-// released; the marks made so far stay. Finger digits 5 to 9 have no colour
-// and their cells are skipped.
+// fingerDigits are the fingers as a line writes them, string 1 first, read
+// strictly: a non-digit finger on a sounding string throws "'X' is not a
+// valid integer value" after the notes started since the last release
+// sweep have been released; the marks made so far stay. Finger digits 5 to
+// 9 have no colour and their strings are skipped, as are frets past the
+// board.
+void strumChord(const Fingering &shape, const QString &fingerDigits, const OpenStringWords &openStringNotes,
+                StringWords &currentNotes, StrumPort &port);
+
+// A chord line or record: its fingering with its finger digits as written.
+// A line whose fingers are malformed has no fingering; its frets are then
+// read from its tablature, so that the strum reports the bad finger.
 void strumChord(const TChordRecord &record, const OpenStringWords &openStringNotes, StringWords &currentNotes,
                 StrumPort &port);
 

@@ -98,10 +98,11 @@ QImage diagramPicture(const Instrument &instrument, const Fingering &fingering)
 namespace {
 
 // What the painter draws from: the instrument, the frets (as the fret mask
-// holds them) and the fingers.
+// holds them, or the fingering of a record without one) and the fingers.
 QString cacheKey(const TChordRecord &record)
 {
-    return standardGuitar().name + u'|' + record.fretMask + u'|' + record.fingers;
+    const QString frets = record.fretMask.isEmpty() ? u'/' + record.fingering.baseTab() : record.fretMask;
+    return standardGuitar().name + u'|' + frets + u'|' + record.fingers;
 }
 
 // Other instruments by their tuning and frets, which is what the painter

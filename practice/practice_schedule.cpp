@@ -1,5 +1,6 @@
 #include "practice/practice_schedule.h"
 
+#include "chordgen/voicing_source.h"
 #include "chords/chord_record.h"
 #include "chords/vocabulary.h"
 
@@ -44,7 +45,7 @@ PracticeChord PracticeChord::fromTab(const QString &name, const QString &shownTa
 
 bool PracticeChord::onStandardGuitar() const
 {
-    return tunedAsStandardGuitar(instrument);
+    return VoicingSource::keepsBookLines(instrument);
 }
 
 PracticeChord PracticeChord::makeGap()
@@ -78,12 +79,6 @@ TChordRecord PracticeChord::diagramRecord() const
     record.fingering = shape;
     record.tab = shape.baseTab();
     record.fingers = shape.stringCount() > 0 ? shape.fingerDigits() : QString(StringCount, u'0');
-    record.fretMask = QString(MaskLength, u'0');
-    for (int string = 1; string <= std::min(shape.stringCount(), StringCount); ++string) {
-        const int fret = shape.fret(string);
-        if (fret >= 0 && fret < FretCount)
-            record.fretMask[(string - 1) * FretCount + fret] = u'1';
-    }
     return record;
 }
 

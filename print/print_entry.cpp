@@ -5,6 +5,7 @@
 #include "chords/text_split.h"
 #include "chordgen/instrument_chords.h"
 #include "chordgen/instrument_voicings.h"
+#include "chordgen/voicing_source.h"
 #include "chords/chordpro.h"
 
 namespace strunova {
@@ -52,7 +53,7 @@ QString PrintEntry::text() const
 
 bool PrintEntry::onStandardGuitar() const
 {
-    return tunedAsStandardGuitar(instrument);
+    return VoicingSource::keepsBookLines(instrument);
 }
 
 PrintEntry PrintEntry::onInstrument(const QString &caption, const Instrument &instrument, const Fingering &fingering)
@@ -98,7 +99,7 @@ PrintEntry PrintEntry::parse(const QString &text)
     const QString rest = TextAfter(QStringLiteral(")"), TextAfter(open, text));
     if (rest.startsWith(QStringLiteral(" [")) && rest.endsWith(u']')) {
         const std::optional<Instrument> instrument = parseTuning(rest.mid(2, rest.size() - 3));
-        if (instrument && !tunedAsStandardGuitar(*instrument)) {
+        if (instrument && !VoicingSource::keepsBookLines(*instrument)) {
             if (const std::optional<Fingering> frets = Fingering::fromTablature(tab, *instrument)) {
                 PrintEntry entry = onInstrument(caption, *instrument, withFingers(caption, *instrument, *frets));
                 entry.shownTab = tab;

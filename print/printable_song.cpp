@@ -1,5 +1,6 @@
 #include "print/printable_song.h"
 
+#include "chordgen/voicing_source.h"
 #include "chords/chord_base.h"
 #include "chords/chordpro.h"
 
@@ -13,13 +14,8 @@ TChordRecord definitionRecord(const ChordDefinition &definition, const std::opti
     record.bass = QString::number(chord ? chord->bass : 0);
     record.variantCount = 1;
     record.variantNumber = 1;
+    // The diagram is drawn from the fingering: the record has no fret mask.
     const Fingering shape = definition.drawnShape();
-    record.fretMask = QString(MaskLength, u'0');
-    for (int string = 1; string <= shape.stringCount(); ++string) {
-        const int fret = shape.fret(string);
-        if (fret != Fingering::Muted && fret < FretCount && string <= StringCount)
-            record.fretMask[(string - 1) * FretCount + fret] = u'1';
-    }
     record.fingering = shape;
     record.tab = shape.baseTab();
     record.fingers = shape.fingerDigits();
@@ -64,7 +60,7 @@ PrintableSong printableSong(const ChordProSong &song, const SongLyrics &lyrics, 
     printable.artist = song.artist();
     printable.key = keyLine(song, options);
     printable.capo = options.capo;
-    const bool onGuitar = tunedAsStandardGuitar(options.instrument);
+    const bool onGuitar = VoicingSource::keepsBookLines(options.instrument);
     if (!onGuitar)
         printable.instrumentLine = QStringLiteral("Строй: %1").arg(options.instrument.name);
 

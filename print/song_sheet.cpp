@@ -2,7 +2,7 @@
 
 #include "chordgen/chord_theory.h"
 #include "chordgen/generated_chords.h"
-#include "chordgen/instrument_chords.h"
+#include "chordgen/voicing_source.h"
 #include "chords/chord_base.h"
 #include "chords/lookup.h"
 #include "chords/plural.h"
@@ -197,7 +197,8 @@ SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const Song
 {
     const bool moved = options.shift() % 12 != 0;
     const LetterB letterB = songLetterB(song, options).reading;
-    if (!tunedAsStandardGuitar(options.instrument)) {
+    const VoicingSource source(base);
+    if (!VoicingSource::keepsBookLines(options.instrument)) {
         // Each chord the song's own shape when it was read for this
         // instrument and stays where the song has it, else the instrument's
         // variant 1.
@@ -208,11 +209,11 @@ SongSheet songSheet(const ChordProSong &song, const TChordBase &base, const Song
                 return std::nullopt;
             if (const ChordDefinition *own = song.definitionFor(name); own && ownFit && !moved)
                 return PrintEntry::onInstrument(QString(), options.instrument, own->drawnShape());
-            const std::optional<Fingering> fingering =
-                InstrumentChords::session().first(options.instrument, ChordId{chord.root, kind, chord.bass});
-            if (!fingering)
+            const std::optional<TChordRecord> first =
+                source.first(options.instrument, ChordId{chord.root, kind, chord.bass});
+            if (!first)
                 return std::nullopt;
-            return PrintEntry::onInstrument(QString(), options.instrument, *fingering);
+            return PrintEntry::onInstrument(QString(), options.instrument, first->fingering);
         };
         SongSheet sheet = songCells(song, options, fallbackTitle, onInstrument);
         const QString instruments = QStringLiteral("на листе — аппликатура инструмента «%1»").arg(options.instrument.name);
@@ -293,18 +294,12 @@ CapoAdvice adviseSongCapo(const ChordProSong &song, const TChordBase &base, cons
     for (const QString &name : song.chordOccurrences())
         if (const std::optional<SongChord> chord = parseSongChord(name, letterB))
             chords.append(shiftedChord(*chord, options.transpose + options.songCapo));
-    if (!tunedAsStandardGuitar(options.instrument)) {
+    if (!VoicingSource::keepsBookLines(options.instrument)) {
         // Each chord as the instrument's variant 1, the shape its sheet and
         // its lookup show; open within the frets a hand spans there.
         const Instrument instrument = options.instrument;
-        const auto firstVariant = [instrument](const ChordId &id) -> std::optional<TChordRecord> {
-            const std::optional<Fingering> fingering = InstrumentChords::session().first(instrument, id);
-            if (!fingering)
-                return std::nullopt;
-            TChordRecord shape;
-            shape.fingering = *fingering;
-            return shape;
-        };
+        const VoicingSource source(base);
+        const auto firstVariant = [instrument, source](const ChordId &id) { return source.first(instrument, id); };
         const FirstVariants onInstrument = FirstVariants::fromSource(firstVariant, instrument.reach);
         return adviseCapo(chords, onInstrument);
     }

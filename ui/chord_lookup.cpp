@@ -1,6 +1,7 @@
 #include "ui/chord_lookup.h"
 
 #include "chordgen/instrument_chords.h"
+#include "chordgen/voicing_source.h"
 #include "chords/chord_base.h"
 #include "chords/clock.h"
 #include "chords/instrument.h"
@@ -52,8 +53,8 @@ private:
 
 ChordLookup::ChordLookup(strunova::MainWindowModel &model, strunova::TChordBase &base, VariantPane &variants,
                          FretboardBand &board, strunova::Clock &clock, QObject *parent)
-    : QObject(parent), m_model(model), m_base(base), m_variants(variants), m_board(board), m_clock(clock),
-      m_preparer(std::make_unique<strunova::ChordTablePreparer>())
+    : QObject(parent), m_model(model), m_source(std::make_unique<strunova::VoicingSource>(base)),
+      m_variants(variants), m_board(board), m_clock(clock), m_preparer(std::make_unique<strunova::ChordTablePreparer>())
 {
     connect(&m_model, &strunova::MainWindowModel::instrumentChanged, this, &ChordLookup::followInstrument);
 }
@@ -63,11 +64,7 @@ ChordLookup::~ChordLookup() = default;
 
 void ChordLookup::followInstrument()
 {
-    const strunova::Instrument &instrument = m_model.instrument();
-    if (strunova::tunedAsStandardGuitar(instrument))
-        m_preparer->stop();
-    else
-        m_preparer->prepare(instrument);
+    strunova::VoicingSource::prepare(*m_preparer, m_model.instrument());
     showAgainOnInstrument();
 }
 
@@ -93,13 +90,13 @@ void ChordLookup::showAgainOnInstrument()
     // The new instrument may have fewer variants than the buttons showing.
     hideVariantButtons();
     std::optional<strunova::TChordRecord> line;
-    if (strunova::tunedAsStandardGuitar(m_model.instrument())) {
-        if (const strunova::TChordRecord *found = strunova::findVariantLine(m_base, chord, 1)) {
+    if (const strunova::TChordBase *book = m_source->book(m_model.instrument())) {
+        if (const strunova::TChordRecord *found = strunova::findVariantLine(*book, chord, 1)) {
             strunova::showLineWithoutSound(*found, chord, *this);
             line = *found;
         }
     } else {
-        line = showOnInstrument(1);
+        line = showGenerated(1);
     }
     if (!line) {
         hideVariantButtons();
@@ -135,51 +132,41 @@ void ChordLookup::penie(quint8 variant, bool keepSelection, const strunova::TCho
         m_model.setSelection(chosen);
     }
     // The model takes each shown line's chord as it is shown (showChord), so
-    // an error in the middle leaves it on the chord on screen.
-    // The base holds the standard guitar's chords alone.
-    if (!strunova::tunedAsStandardGuitar(m_model.instrument())) {
-        lookUpOnInstrument(variant);
+    // an error in the middle leaves it on the chord on screen. An
+    // instrument with a written book is looked up line by line in it.
+    const strunova::TChordBase *book = m_source->book(m_model.instrument());
+    if (!book) {
+        lookUpGenerated(variant);
         return;
     }
     strunova::TChordSelection scanned = m_model.selection();
-    strunova::lookUp(m_base, scanned, variant, m_model.tabKey(), *this);
+    strunova::lookUp(*book, scanned, variant, m_model.tabKey(), *this);
 }
 
-namespace {
-
-// A variant on the instrument as a line: the chord's fields as the base
-// writes them and the instrument's fingering, with no fret mask (the
-// instrument's strum walks the fingering).
-strunova::TChordRecord instrumentLine(const strunova::Instrument &instrument, const strunova::TChordSelection &chord,
-                                      const strunova::theory::InstrumentVoicing &voicing, int number, int count)
-{
-    strunova::TChordRecord line;
-    line.root = chord.root;
-    line.kind = chord.kind;
-    line.bass = chord.bass;
-    line.fingering = strunova::theory::toFingering(instrument, voicing);
-    line.tab = line.fingering.baseTab();
-    line.fingers = line.fingering.fingerDigits();
-    line.variantNumber = quint8(number);
-    line.variantCount = quint8(count);
-    return line;
-}
-
-} // namespace
-
-void ChordLookup::lookUpOnInstrument(quint8 variant)
+void ChordLookup::lookUpGenerated(quint8 variant)
 {
     if (variant == 0) {
-        lookUpTablatureOnInstrument();
+        lookUpGeneratedTablature();
         return;
     }
-    if (const std::optional<strunova::TChordRecord> shown = showOnInstrument(variant))
-        strumOnInstrument(*shown);
+    if (const std::optional<strunova::TChordRecord> shown = showGenerated(variant))
+        strumChord(*shown);
 }
 
-std::optional<strunova::TChordRecord> ChordLookup::showOnInstrument(quint8 variant)
+int ChordLookup::showGeneratedButtons(const std::vector<strunova::TChordRecord> &variants)
 {
-    const strunova::Instrument &instrument = m_model.instrument();
+    const int count = std::min<int>(int(variants.size()), VariantPane::ButtonCount);
+    for (int k = 1; k <= count; ++k) {
+        strunova::TChordRecord line = variants[size_t(k - 1)];
+        line.variantCount = quint8(count);
+        m_variants.showDiagram(k, m_model.instrument(), line.fingering);
+        m_variants.describe(k, strunova::variantDescription(strunova::chordName(line, *this), line));
+    }
+    return count;
+}
+
+std::optional<strunova::TChordRecord> ChordLookup::showGenerated(quint8 variant)
+{
     const strunova::TChordSelection chord = m_model.selection();
     const std::optional<strunova::ChordId> id = [&chord] {
         strunova::TChordRecord asked;
@@ -192,98 +179,41 @@ std::optional<strunova::TChordRecord> ChordLookup::showOnInstrument(quint8 varia
         showFailure(strunova::NoChordText);
         return std::nullopt;
     }
-    const std::vector<strunova::theory::InstrumentVoicing> variants =
-        strunova::InstrumentChords::session().variants(instrument, *id);
+    const std::vector<strunova::TChordRecord> variants = m_source->variants(m_model.instrument(), *id);
     const int count = std::min<int>(int(variants.size()), VariantPane::ButtonCount);
     if (variant > count) {
         showFailure(strunova::NoChordText);
         return std::nullopt;
     }
-    const strunova::TChordRecord shown = instrumentLine(instrument, chord, variants[size_t(variant - 1)], variant, count);
+    strunova::TChordRecord shown = variants[size_t(variant - 1)];
+    shown.variantCount = quint8(count);
     m_model.showFound(strunova::chordName(shown, *this), shown.fingering.tablature(), shown);
-    for (int k = 1; k <= count; ++k) {
-        const strunova::TChordRecord line = instrumentLine(instrument, chord, variants[size_t(k - 1)], k, count);
-        m_variants.showDiagram(k, instrument, line.fingering);
-        m_variants.describe(k, strunova::variantDescription(strunova::chordName(line, *this), line));
-    }
+    showGeneratedButtons(variants);
     return shown;
 }
 
-void ChordLookup::lookUpTablatureOnInstrument()
+void ChordLookup::lookUpGeneratedTablature()
 {
     const strunova::Instrument &instrument = m_model.instrument();
     const std::optional<strunova::Fingering> &typed = m_model.tabKey();
-    if (!typed || typed->stringCount() != instrument.stringCount()) {
-        showFailure(strunova::NoChordText);
-        return;
-    }
     // The most usual reading of the typed shape names the chord; its
     // variants fill the buttons, and the typed shape is the one shown.
     const std::vector<strunova::ChordId> readings =
-        strunova::theory::instrumentChordReadings(instrument, strunova::theory::wideShape(*typed));
+        typed ? strunova::VoicingSource::readings(instrument, *typed) : std::vector<strunova::ChordId>();
     if (readings.empty()) {
         showFailure(strunova::NoChordText);
         return;
     }
-    const strunova::ChordId chord = readings.front();
-    const strunova::TChordSelection selection{QString::number(chord.root), strunova::chordKinds().at(chord.kind),
-                                              QString::number(chord.bass)};
-    m_model.setSelection(selection);
-    const std::vector<strunova::theory::InstrumentVoicing> variants =
-        strunova::InstrumentChords::session().variants(instrument, chord);
-    const int count = std::min<int>(int(variants.size()), VariantPane::ButtonCount);
-    int number = 0;
-    for (int k = 1; k <= count; ++k) {
-        const strunova::TChordRecord line = instrumentLine(instrument, selection, variants[size_t(k - 1)], k, count);
-        if (line.fingering.sameFrets(*typed))
-            number = k;
-        m_variants.showDiagram(k, instrument, line.fingering);
-        m_variants.describe(k, strunova::variantDescription(strunova::chordName(line, *this), line));
-    }
-    strunova::TChordRecord shown;
-    shown.root = selection.root;
-    shown.kind = selection.kind;
-    shown.bass = selection.bass;
-    shown.fingering = *typed;
-    shown.tab = typed->baseTab();
-    shown.fingers = typed->fingerDigits();
-    shown.variantNumber = quint8(number);
+    const std::vector<strunova::TChordRecord> variants = m_source->variants(instrument, readings.front());
+    strunova::TChordRecord shown = strunova::VoicingSource::generatedRecord(readings.front(), *typed, 0, 0);
+    m_model.setSelection({shown.root, shown.kind, shown.bass});
+    const int count = showGeneratedButtons(variants);
+    for (int k = 1; k <= count; ++k)
+        if (variants[size_t(k - 1)].fingering.sameFrets(*typed))
+            shown.variantNumber = quint8(k);
     shown.variantCount = quint8(count);
     m_model.showFound(strunova::chordName(shown, *this), typed->tablature(), shown);
-    strumOnInstrument(shown);
-}
-
-void ChordLookup::strumOnInstrument(const strunova::TChordRecord &record)
-{
-    Q_EMIT strumStarted(record);
-    // The grid has the instrument's strings: the shape is lit on it at once.
-    m_board.lightChord(record.fingering);
-    describeOnGrid(record);
-    const strunova::Fingering &shape = record.fingering;
-    const strunova::OpenStringWords open = strunova::openStringWords(m_model.instrument());
-    strunova::StringWords scratch(open.size(), 0);
-    strunova::StringWords &current =
-        m_player && m_player->currentNotes.size() == open.size() ? m_player->currentNotes : scratch;
-    const int strings = shape.stringCount();
-    std::vector<quint32> started;
-    for (int i = 0; i < strings; ++i) {
-        const int string = m_model.strumsSixToOne() ? strings - i : i + 1;
-        const int fret = shape.fret(string);
-        if (fret < 0)
-            continue;
-        const quint32 word = strunova::noteWord(open, string, fret);
-        current[size_t(string - 1)] = word;
-        if (m_player)
-            m_player->NoteOn(word);
-        started.push_back(word);
-        m_clock.processEvents();
-        m_clock.sleepMs(m_model.speed());
-    }
-    // As the guitar's strum: the chord rings for two steps, then every note stops.
-    m_clock.sleepMs(2 * m_model.speed());
-    for (quint32 word : started)
-        if (m_player)
-            m_player->NoteOff(word);
+    strumChord(shown);
 }
 
 // The root and bass lists hold the model's note names, item k for note k.
@@ -336,7 +266,8 @@ void ChordLookup::showVariantButton(int k, const QString &pictureName)
 {
     // The lookup has taken the chord into the selection before it fills the
     // buttons, so each button finds the line of its own variant.
-    const strunova::TChordRecord *line = strunova::findVariantLine(m_base, m_model.selection(), k);
+    const strunova::TChordBase *book = m_source->book(m_model.instrument());
+    const strunova::TChordRecord *line = book ? strunova::findVariantLine(*book, m_model.selection(), k) : nullptr;
     m_variants.showPicture(k, pictureName, line);
     m_variants.describe(k, line ? strunova::variantDescription(strunova::chordName(*line, *this), *line) : QString());
 }
@@ -347,8 +278,8 @@ void ChordLookup::strumChord(const strunova::TChordRecord &record)
     describeOnGrid(record);
     BoardStrumPort port(*this);
     // Without a player the strum still marks the grid, over the open strings
-    // of the chord base's instrument.
-    strunova::OpenStringWords openStrings = strunova::openStringWords(strunova::standardGuitar());
+    // of the instrument shown.
+    strunova::OpenStringWords openStrings = strunova::openStringWords(m_model.instrument());
     strunova::StringWords scratch(openStrings.size(), 0);
     strunova::StringWords &currentNotes = m_player ? m_player->currentNotes : scratch;
     if (m_player)

@@ -20,6 +20,7 @@ class Fingering;
 class MainWindowModel;
 class TChordBase;
 class TMidiPlayer;
+class VoicingSource;
 }
 
 // The lookup's view of the main window: the chord found goes to the model,
@@ -75,19 +76,21 @@ private:
     void showChord(const QString &name, const QString &shownTab, const strunova::TChordRecord &record) override;
     void showVariantButton(int k, const QString &pictureName) override;
     void strumChord(const strunova::TChordRecord &record) override;
-    // The lookup by name on an instrument other than the standard guitar:
-    // its variants come from the chord generator, not the base.
-    void lookUpOnInstrument(quint8 variant);
+    // The lookup on an instrument without a written book: its variants
+    // are generated, shown from their fingerings rather than by name.
+    void lookUpGenerated(quint8 variant);
     // Variant 1..8 of the selection on the instrument shown without sound,
     // its buttons filled; the line shown, or nothing on a failure.
-    std::optional<strunova::TChordRecord> showOnInstrument(quint8 variant);
+    std::optional<strunova::TChordRecord> showGenerated(quint8 variant);
+    // The typed shape, named by its most usual reading, with that chord's variants.
+    void lookUpGeneratedTablature();
+    // Fills the buttons with up to eight variants; how many it filled.
+    int showGeneratedButtons(const std::vector<strunova::TChordRecord> &variants);
     void followInstrument();
     void describeOnGrid(const strunova::TChordRecord &record);
-    void lookUpTablatureOnInstrument();
-    void strumOnInstrument(const strunova::TChordRecord &record);
 
     strunova::MainWindowModel &m_model;
-    strunova::TChordBase &m_base;
+    std::unique_ptr<strunova::VoicingSource> m_source;
     VariantPane &m_variants;
     FretboardBand &m_board;
     strunova::Clock &m_clock;

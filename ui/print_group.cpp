@@ -1,6 +1,7 @@
 #include "ui/print_group.h"
 
 #include "app/error_report.h"
+#include "chordgen/voicing_source.h"
 #include "chords/chord_base.h"
 #include "chords/chordpro.h"
 #include "model/main_window_model.h"
@@ -112,7 +113,7 @@ void PrintGroup::AddCurrentChord()
     // A chord shown on another instrument is kept with its instrument, its
     // frets and fingers; the guitar's base has no line for it.
     const strunova::Instrument &instrument = m_model.instrument();
-    if (!strunova::tunedAsStandardGuitar(instrument)) {
+    if (!strunova::VoicingSource::keepsBookLines(instrument)) {
         if (!shown.failed() && shown.shape && shown.shape->stringCount() == instrument.stringCount())
             strunova::AddShownEntry(m_model.printList(),
                                     strunova::printEntryFor(instrument, shown.name, *shown.shape, m_base));

@@ -1,6 +1,7 @@
 #include "ui/song_dialog.h"
 
 #include "app/error_report.h"
+#include "chordgen/voicing_source.h"
 #include "chords/plural.h"
 #include "preview/song_preview_window.h"
 #include "print/printable_song.h"
@@ -90,7 +91,7 @@ void SongDialog::createControls(const QString &fallbackTitle)
     // On another instrument than the standard guitar the chords to play are
     // that instrument's, and the dialog says so as the song's page does.
     auto *instrumentLabel = wrappingLabel(this, QStringLiteral("songInstrument"));
-    showText(instrumentLabel, strunova::tunedAsStandardGuitar(m_options.instrument)
+    showText(instrumentLabel, strunova::VoicingSource::keepsBookLines(m_options.instrument)
                                   ? QString()
                                   : QCoreApplication::translate("SongDialog", "Строй: %1").arg(m_options.instrument.name));
     layout->addWidget(instrumentLabel);

@@ -62,15 +62,9 @@ void TabGroup::sButtonTABClick()
 
 void TabGroup::followInstrument()
 {
-    const strunova::Instrument &instrument = m_model.instrument();
-    if (strunova::tunedAsStandardGuitar(instrument)) {
-        sLabelFX6->setText(tr("6 --> 1 (ч/з пробел)"));
-        sLabelFX6->setAccessibleName(tr("Струны с 6-й по 1-ю, через пробел"));
-        sEdit1->setMaxLength(17);
-        return;
-    }
-    // One token a string, up to two digits each, from the first string written.
-    const int strings = instrument.stringCount();
+    // One token a string, up to two digits each, from the first string
+    // written: "6 --> 1" and 17 characters on a guitar.
+    const int strings = m_model.instrument().stringCount();
     sLabelFX6->setText(tr("%1 --> 1 (ч/з пробел)").arg(strings));
     sLabelFX6->setAccessibleName(tr("Струны с %1-й по 1-ю, через пробел").arg(strings));
     sEdit1->setMaxLength(3 * strings - 1);

@@ -1,5 +1,6 @@
 #include "chords/chord_record.h"
 #include "chords/clock.h"
+#include "chords/fingering.h"
 #include "chords/strum.h"
 #include "sound/fluidsynth_output.h"
 #include "sound/midi_player.h"
@@ -193,10 +194,9 @@ TEST(FluidSynthOutput, AStrumSoundsTheChordsPitchesInOrder)
     RenderingClock clock(synth);
     SynthPort port(player, clock);
     TChordRecord aMinor;
+    aMinor.tab = QStringLiteral("0 1 2 2 0 X");
     aMinor.fingers = QStringLiteral("013200");
-    aMinor.fretMask = QString(MaskLength, u'0');
-    for (int p : {1, 18, 35, 51, 65})
-        aMinor.fretMask[p - 1] = u'1';
+    aMinor.fingering = *Fingering::fromBaseFields(aMinor.tab, aMinor.fingers, standardGuitar());
     strumChord(aMinor, player.openStringNotes, player.currentNotes, port);
     clock.sleepMs(500); // the tail after the release
 

@@ -1,5 +1,7 @@
 #include "chords/chord_record.h"
 #include "chords/error.h"
+#include "chords/fingering.h"
+#include "chords/instrument.h"
 #include "chords/strum.h"
 #include "sound/midi_output.h"
 #include "sound/midi_player.h"
@@ -7,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace strunova;
@@ -59,11 +63,14 @@ struct StrumRig : StrumPort {
     void noteOff(quint32 word) override { player.NoteOff(word); }
     Clock &clock() override { return fake; }
 
-    void strum(const QString &fingers, const QString &mask)
+    // A line's tablature (string 1 first) and finger digits, its
+    // fingering read from them when they are well formed.
+    void strum(const QString &fingers, const QString &tab)
     {
         TChordRecord record;
+        record.tab = tab;
         record.fingers = fingers;
-        record.fretMask = mask;
+        record.fingering = Fingering::fromBaseFields(tab, fingers, standardGuitar()).value_or(Fingering());
         strumChord(record, player.openStringNotes, player.currentNotes, *this);
     }
 
@@ -77,16 +84,7 @@ struct StrumRig : StrumPort {
     std::function<void(int round)> duringEvents;
 };
 
-// A 96-character mask with "1" at the given 1-based positions.
-QString maskWith(std::initializer_list<int> positions, int length = MaskLength)
-{
-    QString mask(length, u'0');
-    for (int p : positions)
-        mask[p - 1] = u'1';
-    return mask;
-}
-
-const QString AMinorMask = maskWith({1, 18, 35, 51, 65});
+const QString AMinorTab = QStringLiteral("0 1 2 2 0 X");
 const QString AMinorFingers = QStringLiteral("013200");
 
 // One sounded cell: mark, let events run, note on, pause.
@@ -126,7 +124,7 @@ TEST(Strum, AMinorFromString1To6)
 {
     StrumRig rig;
     rig.player.currentNotes[5] = 0x1234; // string 6 keeps the word of an earlier strum
-    rig.strum(AMinorFingers, AMinorMask);
+    rig.strum(AMinorFingers, AMinorTab);
     const Log expected = join({
         {"hide"},
         soundedCell(1, 0, 0, 64, 100, 200),
@@ -146,7 +144,7 @@ TEST(Strum, AMinorFromString6To1SweepsBeforeAndAfter)
     StrumRig rig;
     rig.sixToOne = true;
     rig.player.currentNotes[5] = 0x1234;
-    rig.strum(AMinorFingers, AMinorMask);
+    rig.strum(AMinorFingers, AMinorTab);
     const Log expected = join({
         {"hide", "sleep 400"},
         sweep(true, 100),
@@ -180,7 +178,7 @@ TEST(Strum, MessagesKeepTheScheduleOfTheStepDelay)
         StrumRig run;
         run.sixToOne = c.sixToOne;
         run.delay = c.delay;
-        run.strum(AMinorFingers, AMinorMask);
+        run.strum(AMinorFingers, AMinorTab);
         std::vector<qint64> noteOns, offTimes;
         for (const auto &[status, time] : run.output.times)
             (status == 0x90 ? noteOns : offTimes).push_back(time);
@@ -201,31 +199,22 @@ TEST(Strum, MessagesKeepTheScheduleOfTheStepDelay)
 
 TEST(Strum, WhichNotesSoundAndWhichStayInCurrentNotes)
 {
-    // Positions are 1-based: string s, fret k is (s - 1) * 16 + k + 1.
     const struct {
         const char *what;
-        QString mask;
+        QString tab;
         bool sixToOne;
         std::vector<std::string> noteOns;
         quint32 string1Word, string2Word;
     } cases[] = {
-        {"two frets on string 1, 1 to 6", maskWith({4, 6}), false, {"on 67 v100", "on 69 v100"}, 0x4590, 0},
-        {"two frets on string 1, 6 to 1", maskWith({4, 6}), true, {"on 69 v100", "on 67 v100"}, 0x4390, 0},
-        {"fret 15 on strings 1 and 2", maskWith({16, 32}), false, {"on 79 v100", "on 74 v100"}, 0x4F90, 0x4A90},
-        // Extra characters after the mask: the forward pass still reads it
-        // from the start; the backward pass counts from the new end, so each
-        // cell looks two places further on and position 18 lands on string 1
-        // fret 15.
-        {"trailing text, 1 to 6", maskWith({1, 18}) + "xy", false, {"on 64 v100", "on 60 v100"}, 0x4090, 0x3C90},
-        {"trailing text, 6 to 1", maskWith({1, 18}) + "xy", true, {"on 79 v100"}, 0x4F90, 0},
-        // A short mask read backwards starts on string 6.
-        {"short mask, 6 to 1", maskWith({1, 3}, 4), true, {"on 54 v100", "on 52 v100"}, 0, 0},
-        {"empty mask", QString(), false, {}, 0, 0},
+        {"fret 15 on strings 1 and 2", QStringLiteral("15 15 X X X X"), false, {"on 79 v100", "on 74 v100"}, 0x4F90, 0x4A90},
+        {"strings 1 and 2, 6 to 1", QStringLiteral("3 1 X X X X"), true, {"on 60 v100", "on 67 v100"}, 0x4390, 0x3C90},
+        {"only string 6", QStringLiteral("X X X X X 3"), false, {"on 43 v100"}, 0, 0},
+        {"every string muted", QStringLiteral("X X X X X X"), false, {}, 0, 0},
     };
     for (const auto &c : cases) {
         StrumRig run;
         run.sixToOne = c.sixToOne;
-        run.strum(QStringLiteral("123400"), c.mask);
+        run.strum(QStringLiteral("123400"), c.tab);
         std::vector<std::string> noteOns;
         for (const std::string &line : run.log) {
             if (line.starts_with("on "))
@@ -238,6 +227,31 @@ TEST(Strum, WhichNotesSoundAndWhichStayInCurrentNotes)
     }
 }
 
+// Any instrument's fingering: the ukulele's C (0 0 0 3, strings G4 C4 E4 A4
+// as a tablature writes them) sounds string 1 first, and its sweep covers
+// its four strings.
+TEST(Strum, PlaysAFingeringOnAnotherInstrument)
+{
+    StrumRig rig;
+    const Instrument ukulele = *parseTuning(QStringLiteral("ukulele"));
+    rig.player.setInstrument(ukulele);
+    rig.player.SetOpenStringNotes();
+    Fingering c(4);
+    for (const auto &[string, fret, finger] : {std::tuple{1, 3, 3}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}}) {
+        c.setFret(string, fret);
+        c.setFinger(string, finger);
+    }
+    strumChord(c, c.fingerDigits(), rig.player.openStringNotes, rig.player.currentNotes, rig);
+    std::vector<std::string> noteOns;
+    for (const std::string &line : rig.log)
+        if (line.starts_with("on "))
+            noteOns.push_back(line);
+    EXPECT_EQ(noteOns, (std::vector<std::string>{"on 72 v100", "on 64 v100", "on 60 v100", "on 67 v100"}));
+    EXPECT_EQ(std::count_if(rig.log.begin(), rig.log.end(), [](const std::string &l) { return l.starts_with("off "); }),
+              4 * FretCount);
+    EXPECT_EQ(rig.player.currentNotes, (StringWords{0x4890, 0x4090, 0x3C90, 0x4390}));
+}
+
 TEST(Strum, ChangesMadeDuringTheStrumApplyFromTheNextStep)
 {
     StrumRig rig;
@@ -248,7 +262,7 @@ TEST(Strum, ChangesMadeDuringTheStrumApplyFromTheNextStep)
             rig.sixToOne = true; // the other radio button
         }
     };
-    rig.strum(AMinorFingers, maskWith({1, 18}));
+    rig.strum(AMinorFingers, QStringLiteral("0 1 X X X X"));
     const Log expected = join({
         {"hide"},
         soundedCell(1, 0, 0, 64, 100, 200),
@@ -284,7 +298,7 @@ TEST(Strum, ABadFingerReleasesWhatTheStrumStartedAndReportsIt)
         StrumRig run;
         run.sixToOne = c.sixToOne;
         try {
-            run.strum(c.fingers, AMinorMask);
+            run.strum(c.fingers, AMinorTab);
             ADD_FAILURE() << "no error for " << c.fingers.toStdString();
         } catch (const Error &error) {
             EXPECT_EQ(error.message(), QString::fromUtf8(c.message));
@@ -303,7 +317,7 @@ TEST(Strum, ABadFingerReleasesWhatTheStrumStartedAndReportsIt)
 TEST(Strum, FingersWithoutAColourAreSkipped)
 {
     StrumRig rig;
-    rig.strum(QStringLiteral("073200"), AMinorMask);
+    rig.strum(QStringLiteral("073200"), AMinorTab);
     const auto shown = std::count_if(rig.log.begin(), rig.log.end(), [](const std::string &l) { return l.starts_with("show"); });
     EXPECT_EQ(shown, 4);
     EXPECT_EQ(std::find(rig.log.begin(), rig.log.end(), "on 60 v100"), rig.log.end());

@@ -2,6 +2,7 @@
 #include "tools/chordbase/tuning_option.h"
 
 #include "chordgen/base_rules.h"
+#include "chordgen/voicing_source.h"
 #include "chordgen/instrument_chords.h"
 #include "chords/fingering.h"
 #include "chords/lookup.h"
@@ -96,7 +97,7 @@ TuningChoice takeTuning(QStringList &arguments, const char *commandName)
         choice.understood = false;
         return choice;
     }
-    if (!strunova::tunedAsStandardGuitar(*instrument))
+    if (!strunova::VoicingSource::keepsBookLines(*instrument))
         choice.other = instrument;
     return choice;
 }
