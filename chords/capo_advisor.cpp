@@ -88,22 +88,40 @@ CapoAdvice adviseCapo(const QList<SongChord> &occurrences, const FirstVariants &
         }
     }
     // Three quarters open without a capo: the player needs none.
-    if (advice.occurrences == 0 || advice.openOccurrences[0] * 4 >= advice.occurrences * 3)
-        return advice;
+    const bool alreadyOpen = advice.occurrences == 0 || advice.openOccurrences[0] * 4 >= advice.occurrences * 3;
+    // Why a capo at the fret would not be advised, None when it may be.
     constexpr int HighestWithChordsLeftBarred = 5;
-    for (int fret = 1; fret <= HighestAdvisedCapo; ++fret) {
+    const auto refusal = [&advice, alreadyOpen](int fret) {
         const auto at = size_t(fret);
-        const bool twoMoreChords = advice.openChords[at] >= advice.openChords[0] + 2;
-        const bool quarterMorePlayed =
-            (advice.openOccurrences[at] - advice.openOccurrences[0]) * 100 >= advice.occurrences * 25;
-        const bool allowedHere = fret <= HighestWithChordsLeftBarred || advice.openChords[at] == advice.chords;
-        if (!twoMoreChords || !quarterMorePlayed || !allowedHere)
+        if (alreadyOpen)
+            return CapoAdvice::PassedOver::AlreadyOpen;
+        if (advice.openChords[at] < advice.openChords[0] + 2)
+            return CapoAdvice::PassedOver::OneMoreChord;
+        if ((advice.openOccurrences[at] - advice.openOccurrences[0]) * 100 < advice.occurrences * 25)
+            return CapoAdvice::PassedOver::LittleMorePlayed;
+        if (fret > HighestWithChordsLeftBarred && advice.openChords[at] != advice.chords)
+            return CapoAdvice::PassedOver::HighFretNotAllOpen;
+        return CapoAdvice::PassedOver::None;
+    };
+    for (int fret = 1; fret <= HighestAdvisedCapo && !alreadyOpen; ++fret) {
+        const auto at = size_t(fret);
+        if (refusal(fret) != CapoAdvice::PassedOver::None)
             continue;
         const auto best = size_t(advice.fret);
         if (advice.fret == 0 || advice.openOccurrences[at] > advice.openOccurrences[best]
             || (advice.openOccurrences[at] == advice.openOccurrences[best]
                 && advice.openChords[at] > advice.openChords[best]))
             advice.fret = fret;
+    }
+    // The fret with the most open chords (the lower one on a tie), when it
+    // is not the advice: the figures show it, so the advice says why not.
+    int most = 0;
+    for (int fret = 1; fret <= HighestAdvisedCapo; ++fret)
+        if (advice.openChords[size_t(fret)] > advice.openChords[size_t(most)])
+            most = fret;
+    if (most != advice.fret && advice.openChords[size_t(most)] > advice.openChords[size_t(advice.fret)]) {
+        advice.passedOver = most;
+        advice.passedOverBecause = advice.fret == 0 ? refusal(most) : CapoAdvice::PassedOver::LessPlayed;
     }
     return advice;
 }

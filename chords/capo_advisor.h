@@ -84,6 +84,19 @@ struct CapoAdvice {
     std::array<int, HighestAdvisedCapo + 1> openOccurrences{};
     int chords = 0;      // the distinct chords counted from
     int occurrences = 0; // the chords as played, repeats included
+
+    // Why the fret with the most open chords is not the advice, when there
+    // is such a fret other than the advised one (passedOver, 0 when none).
+    enum class PassedOver {
+        None,
+        AlreadyOpen,       // three quarters of the playing open without a capo
+        OneMoreChord,      // only one distinct chord more becomes open
+        LittleMorePlayed,  // less than 25 points more of the playing open
+        HighFretNotAllOpen, // above fret 5, and some chord stays barred
+        LessPlayed,        // the advised fret plays more of the song open
+    };
+    int passedOver = 0;
+    PassedOver passedOverBecause = PassedOver::None;
 };
 
 // The capo fret a player would take for the song's chords as played, in

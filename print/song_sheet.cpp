@@ -347,6 +347,37 @@ QString unclosedMessage(const QList<ChordProSong::UnclosedSection> &sections)
         .arg(countOf(sections.size(), nouns::Section), where.join(QStringLiteral(", ")));
 }
 
+namespace {
+
+// Why the fret with the most open chords is not the advice, so that the
+// figures never seem to contradict it; empty when there is no such fret.
+QString passedOverText(const CapoAdvice &advice, int playedThere)
+{
+    using Why = CapoAdvice::PassedOver;
+    if (advice.passedOver == 0 || advice.passedOverBecause == Why::None)
+        return {};
+    const QString there = QStringLiteral(" На %1-м ладу открытых аккордов %2, но")
+                              .arg(advice.passedOver)
+                              .arg(advice.openChords[size_t(advice.passedOver)]);
+    switch (advice.passedOverBecause) {
+    case Why::AlreadyOpen:
+        return there + QStringLiteral(" и без каподастра открытыми играется не меньше трёх четвертей аккордов песни.");
+    case Why::OneMoreChord:
+        return there + QStringLiteral(" это только на один больше, чем без каподастра; совет — от двух.");
+    case Why::LittleMorePlayed:
+        return there + QStringLiteral(" открытыми там играется %1 % аккордов песни — прибавка меньше 25 %.").arg(playedThere);
+    case Why::HighFretNotAllOpen:
+        return there + QStringLiteral(" выше 5-го лада каподастр советуется, только когда открыты все аккорды.");
+    case Why::LessPlayed:
+        return there + QStringLiteral(" открытыми там играется меньше аккордов песни (%1 %).").arg(playedThere);
+    case Why::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
 QString capoAdviceText(const CapoAdvice &advice)
 {
     const QString open = QStringLiteral("открытых аккордов %1 из %2")
@@ -366,7 +397,7 @@ QString capoAdviceText(const CapoAdvice &advice)
     if (advice.fret != 0)
         played += QStringLiteral(" (без каподастра — %1 %)").arg(percent(0));
     return choice + QStringLiteral(" По ладам (лад — открытых): ") + byFret.join(QStringLiteral(", ")) + u'.' + played
-           + u'.';
+           + u'.' + passedOverText(advice, percent(advice.passedOver));
 }
 
 SongAddition addSongToList(PrintListModel &list, const SongSheet &sheet)

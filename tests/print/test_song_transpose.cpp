@@ -254,6 +254,44 @@ TEST_F(SongTranspose, TheAdvisorKeepsTheLowerFretOnATieAndFollowsTheTranspositio
     }
 }
 
+// Where the figures show a fret with more open chords than the advice, the
+// advice says why that fret is not taken, by the rule that passed it over.
+TEST_F(SongTranspose, TheAdviceSaysWhyAFretWithMoreOpenChordsIsNotTaken)
+{
+    struct Case {
+        const char *what;
+        const char *song;
+        CapoAdvice::PassedOver why;
+        const char *says;
+    } cases[] = {
+        {"three quarters open already", "[C] [G] [Am] [F] [C]", CapoAdvice::PassedOver::AlreadyOpen,
+         "не меньше трёх четвертей"},
+        {"the other fret opens one chord more", "[D] [G] [Bb] [F] [C]", CapoAdvice::PassedOver::OneMoreChord,
+         "только на один больше"},
+        {"two more chords open, but rarely played",
+         "[C] [C] [C] [C] [C] [C] [G] [G] [G] [G] [G] [G] [Bm] [Bm] [Bm] [Bm] [Bm] [Bm] [F] [Bb]",
+         CapoAdvice::PassedOver::LittleMorePlayed, "прибавка меньше 25 %"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const CapoAdvice advice = adviseSongCapo(ChordProSong::fromText(QString::fromUtf8(c.song)), *base, {US, Sharps});
+        const QString text = capoAdviceText(advice);
+        EXPECT_EQ(advice.fret, 0) << qPrintable(text);
+        EXPECT_EQ(advice.passedOverBecause, c.why) << qPrintable(text);
+        ASSERT_GT(advice.passedOver, 0);
+        EXPECT_GT(advice.openChords[size_t(advice.passedOver)], advice.openChords[0]);
+        EXPECT_TRUE(text.contains(QStringLiteral("На %1-м ладу открытых аккордов %2, но")
+                                      .arg(advice.passedOver)
+                                      .arg(advice.openChords[size_t(advice.passedOver)])))
+            << qPrintable(text);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << qPrintable(text);
+    }
+    // No fret opens more than the advice: nothing more is said.
+    const CapoAdvice capo = adviseSongCapo(ChordProSong::fromText(QStringLiteral("[Ab] [Db] [Eb] [Fm]")), *base, {US, Sharps});
+    EXPECT_EQ(capo.passedOver, 0);
+    EXPECT_FALSE(capoAdviceText(capo).contains(QStringLiteral(", но ")));
+}
+
 // Chords no base lists count with their generated variant 1: slashes over
 // sus2, maj7 and add9 a semitone above Dsus2/F#, Fmaj7/C and Cadd9/E, all
 // three open shapes at capo 1.
@@ -296,7 +334,9 @@ TEST_F(SongTranspose, TheAdvisorWeighsTheChordsAsPlayed)
     const CapoAdvice none = adviseSongCapo(ChordProSong::fromText(QStringLiteral("[C] [G] [Am] [F] [C]")), *base, {US, Sharps});
     EXPECT_EQ(capoAdviceText(none),
               QStringLiteral("Каподастр не нужен: открытых аккордов 3 из 4. По ладам (лад — открытых): 0 — 3, 1 — %1, "
-                             "2 — %2, 3 — %3, 4 — %4, 5 — %5, 6 — %6, 7 — %7. Открытыми играется 80 % аккордов песни.")
+                             "2 — %2, 3 — %3, 4 — %4, 5 — %5, 6 — %6, 7 — %7. Открытыми играется 80 % аккордов песни."
+                             " На 5-м ладу открытых аккордов 4, но и без каподастра открытыми играется не меньше трёх"
+                             " четвертей аккордов песни.")
                   .arg(none.openChords[1]).arg(none.openChords[2]).arg(none.openChords[3]).arg(none.openChords[4])
                   .arg(none.openChords[5]).arg(none.openChords[6]).arg(none.openChords[7]));
 }
