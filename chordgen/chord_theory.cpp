@@ -102,11 +102,6 @@ int midiNote(int string, int fret)
     return OpenStringMidi[string - 1] + fret;
 }
 
-int pitchClass(int midi)
-{
-    return midi % NoteCount;
-}
-
 int soundingCount(const Shape &shape)
 {
     return static_cast<int>(std::count_if(shape.begin(), shape.end(), [](int fret) { return fret != Muted; }));

@@ -59,7 +59,7 @@ NoteSet allowedTones(const ChordId &chord);
 using Shape = std::array<int, Strings>;
 
 int midiNote(int string, int fret); // string 1..6
-int pitchClass(int midi);
+inline int pitchClass(int midi) { return midi % NoteCount; }
 int soundingCount(const Shape &shape);
 NoteSet soundingNotes(const Shape &shape);
 // Pitch class of the lowest sounding note; -1 when nothing sounds.

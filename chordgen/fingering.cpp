@@ -138,7 +138,7 @@ double costOf(const WideShape &shape, const WideFingers &fingers)
 
 struct Search {
     const WideShape &shape;
-    std::vector<int> order; // fretted strings, fret ascending, thicker string first
+    StringList order; // fretted strings, fret ascending, thicker string first
     WideFingers fingers{};
     std::optional<WideFingering> best;
 
@@ -148,10 +148,10 @@ struct Search {
             consider();
             return;
         }
-        const int s = order[index];
+        const int s = order.at[index];
         for (int finger = minimumFinger; finger <= FingerCount; ++finger) {
             if (index > 0) {
-                const int previous = order[index - 1];
+                const int previous = order.at[index - 1];
                 const bool sameFinger = fingers[previous] == finger;
                 // A finger stays on one fret; only these fingers lie flat as a barre.
                 if (sameFinger && (shape[previous] != shape[s] || finger == 2 || !liesFlat(previous, s)))
@@ -249,9 +249,14 @@ std::optional<WideFingering> bestFingering(const WideShape &shape)
 {
     Search search{shape, {}, {}, std::nullopt};
     for (int s = N - 1; s >= 0; --s)
-        if (shape[s] > 0)
-            search.order.push_back(s);
-    std::stable_sort(search.order.begin(), search.order.end(), [&](int a, int b) { return shape[a] < shape[b]; });
+        if (shape[s] > 0) {
+            // Inserted after every string of a fret no higher: the thicker
+            // string stays first among strings of one fret.
+            size_t at = search.order.count++;
+            for (; at > 0 && shape[search.order.at[at - 1]] > shape[s]; --at)
+                search.order.at[at] = search.order.at[at - 1];
+            search.order.at[at] = s;
+        }
     if (search.order.empty())
         return WideFingering{};
     search.place(0, 1);
