@@ -12,8 +12,8 @@ constexpr double PerFretUpTheNeck = 0.3;
 // Effort of a stretch of 0..4 frets; frets are wider near the nut. Only
 // the ukulele's short neck lets a hand reach four.
 constexpr int LongestReach = 4;
-constexpr double StretchLowOnTheNeck[LongestReach + 1]{0, 0.15, 0.6, 1.8, 3.0};
-constexpr double StretchHighOnTheNeck[LongestReach + 1]{0, 0.1, 0.4, 1.2, 2.0};
+constexpr std::array<double, LongestReach + 1> StretchLowOnTheNeck{0, 0.15, 0.6, 1.8, 3.0};
+constexpr std::array<double, LongestReach + 1> StretchHighOnTheNeck{0, 0.1, 0.4, 1.2, 2.0};
 constexpr int HighestLowFret = 4; // the frets counted as near the nut
 constexpr double MutedBassString = 0.5;   // the strum just starts lower
 constexpr double MutedTrebleString = 1.2; // the strum must stop short
@@ -125,6 +125,9 @@ InstrumentRules rulesFor(const Instrument &instrument)
     rules.maxInnerMutes = std::max(0, rules.strings - StringsWithoutInnerMutes);
     rules.bassFree = instrument.reentrant();
     rules.alternatingBass = rules.strings == MaxStrings;
+    rules.stretchNearNut = StretchLowOnTheNeck;
+    rules.stretchUpTheNeck = StretchHighOnTheNeck;
+    rules.highestOpenFret = HighestOpenPositionFret;
     if (rules.bassFree) {
         rules.mutedBassSide = rules.mutedTrebleSide = rules.mutedTrebleSideOfPowerChord = MutedInnerString;
     } else {
@@ -254,7 +257,7 @@ bool fifthUnderRoot(const InstrumentRules &rules, const WideShape &shape, int ro
 
 bool isOpenPosition(const InstrumentRules &rules, const WideShape &shape)
 {
-    return hasOpenString(rules, shape) && highestFretted(shape) <= HighestOpenPositionFret
+    return hasOpenString(rules, shape) && highestFretted(shape) <= rules.highestOpenFret
            && hardInnerMutes(rules, shape) == 0 && shape[0] != Muted;
 }
 
@@ -396,7 +399,7 @@ double playabilityCost(const InstrumentRules &rules, const ChordId &chord, const
     if (lowest > 0) {
         const int stretch = std::min(highestFretted(shape) - lowest, LongestReach);
         cost += PerFretUpTheNeck * (lowest - 1);
-        cost += lowest <= HighestLowFret ? StretchLowOnTheNeck[stretch] : StretchHighOnTheNeck[stretch];
+        cost += lowest <= HighestLowFret ? rules.stretchNearNut[size_t(stretch)] : rules.stretchUpTheNeck[size_t(stretch)];
     }
     int bassSide = 0;
     for (int s = strings - 1; s >= 0 && shape[size_t(s)] == Muted; --s)

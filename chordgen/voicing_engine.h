@@ -39,6 +39,12 @@ struct InstrumentRules {
     double mutedTrebleSide = 0; // per muted string on the treble side
     double mutedTrebleSideOfPowerChord = 0;
     double perSemitoneOfBass = 0; // a chord sounds fuller the lower its bass
+    // Effort of a stretch of 0..4 frets near the nut and higher up the neck,
+    // where frets are narrower; a hand spans instrument.reach at most.
+    std::array<double, 5> stretchNearNut{};
+    std::array<double, 5> stretchUpTheNeck{};
+    // A shape at the nut keeps its fingers up to this fret.
+    int highestOpenFret = 0;
     // A guitar tuned every string alike this many semitones from standard
     // plays the standard guitar's shapes, scored as the standard guitar
     // scores them, for the chord this much lower.
