@@ -24,7 +24,8 @@ constexpr double FullShapeMargin = 3.0;
 
 // Variant 1 when no book shape voices the chord: the easiest open-position
 // voicing when it is nearly as easy as the easiest of all (never for power
-// chords), else the easiest barre shape when that is fair, else the easiest.
+// chords), else, where barres lead, the easiest barre shape when that is
+// fair, else the easiest.
 const InstrumentVoicing &easiestFirst(const InstrumentRules &rules, const ChordId &chord,
                                       const std::vector<InstrumentVoicing> &voicings)
 {
@@ -38,9 +39,9 @@ const InstrumentVoicing &easiestFirst(const InstrumentRules &rules, const ChordI
     const auto open = [&](const InstrumentVoicing &v) { return isOpenPosition(rules, v.shape); };
     if (const InstrumentVoicing *first = isPowerChord(chord) ? nullptr : easiestOf(open, OpenShapeMargin))
         return *first;
-    if (const InstrumentVoicing *barre = easiestOf([](const InstrumentVoicing &v) { return isBarreShape(v.fingers); },
-                                                   BarreShapeMargin))
-        return *barre;
+    const auto barre = [](const InstrumentVoicing &v) { return isBarreShape(v.fingers); };
+    if (const InstrumentVoicing *first = rules.barreLeads ? easiestOf(barre, BarreShapeMargin) : nullptr)
+        return *first;
     return easiest;
 }
 

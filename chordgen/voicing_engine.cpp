@@ -171,6 +171,7 @@ const InstrumentRules &guitarRules()
 {
     static const InstrumentRules rules = [] {
         InstrumentRules guitar = rulesFor(standardGuitar());
+        guitar.barreLeads = true;
         guitar.books = [](const ChordId &chord) {
             std::vector<BookVoicing> books;
             for (const BookShape &book : bookShapes(chord)) {

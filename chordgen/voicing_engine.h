@@ -45,6 +45,11 @@ struct InstrumentRules {
     std::array<double, 5> stretchUpTheNeck{};
     // A shape at the nut keeps its fingers up to this fret.
     int highestOpenFret = 0;
+    // Where no book shape voices a chord and no shape at the nut is about as
+    // easy, a barre shape nearly as easy as the easiest leads: the movable
+    // form guitar books teach in standard tuning. Other tunings and
+    // instruments lead with the easiest shape.
+    bool barreLeads = false;
     // A guitar tuned every string alike this many semitones from standard
     // plays the standard guitar's shapes, scored as the standard guitar
     // scores them, for the chord this much lower.
