@@ -3,6 +3,7 @@
 // The chord base as the generator writes it and the rules every generated
 // line keeps, checked on any base file.
 
+#include "chordgen/instrument_voicings.h"
 #include "chordgen/voicing_generator.h"
 
 #include <QByteArray>
@@ -15,6 +16,15 @@ namespace strunova {
 // One base line: root@kind@bass@tab@count.number@fingers@mask.
 QString formatBaseLine(const theory::ChordId &chord, const theory::Voicing &voicing, int variantCount,
                        int variantNumber);
+
+// The same line for a shape on any instrument: one tab token, one finger
+// digit and one 16-character fret mask row per string, string 1 first.
+QString formatInstrumentLine(const Instrument &instrument, const theory::ChordId &chord,
+                             const theory::InstrumentVoicing &voicing, int variantCount, int variantNumber);
+
+// The instrument's whole table in that format: every selectable chord with
+// its variants, in base order.
+QStringList instrumentTableLines(const Instrument &instrument);
 
 // Every line of the base in order: each chord's variants numbered from 1.
 QStringList chordBaseLines(const std::vector<theory::ChordVoicings> &base);
@@ -41,5 +51,8 @@ struct RuleProblem {
 // left out only after it and only when books teach it or it is easier to
 // hold, and every selectable chord present.
 std::vector<RuleProblem> checkChordBaseLines(const QStringList &lines);
+// The same checks on an instrument's table, its lines as
+// instrumentTableLines() writes them.
+std::vector<RuleProblem> checkInstrumentLines(const Instrument &instrument, const QStringList &lines);
 
 } // namespace strunova

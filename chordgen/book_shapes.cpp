@@ -505,19 +505,9 @@ std::vector<BookShape> bookShapes(const ChordId &chord)
 
 const char *bookTierName(BookTier tier)
 {
-    switch (tier) {
-    case BookTier::First:
-        return "книга-1";
-    case BookTier::Open:
-        return "открытая";
-    case BookTier::Barre:
-        return "баррэ";
-    case BookTier::Movable:
-        return "подвижная";
-    case BookTier::SlashBass:
-        return "с басом";
-    }
-    return "";
+    // In the order of BookTier.
+    static constexpr const char *names[]{"книга-1", "открытая", "баррэ", "подвижная", "с басом"};
+    return names[static_cast<int>(tier)];
 }
 
 } // namespace strunova::theory

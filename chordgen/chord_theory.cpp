@@ -102,11 +102,6 @@ int midiNote(int string, int fret)
     return OpenStringMidi[string - 1] + fret;
 }
 
-int pitchClass(int midi)
-{
-    return midi % NoteCount;
-}
-
 int soundingCount(const Shape &shape)
 {
     return static_cast<int>(std::count_if(shape.begin(), shape.end(), [](int fret) { return fret != Muted; }));
@@ -133,111 +128,12 @@ int lowestNote(const Shape &shape)
     return lowest < 0 ? -1 : pitchClass(lowest);
 }
 
-bool openStringRubsBass(const Shape &shape)
-{
-    int lowest = -1;
-    for (int s = 0; s < Strings; ++s)
-        if (shape[s] != Muted && (lowest < 0 || midiNote(s + 1, shape[s]) < lowest))
-            lowest = midiNote(s + 1, shape[s]);
-    for (int s = 0; s < Strings; ++s)
-        if (shape[s] == 0 && midiNote(s + 1, 0) == lowest + 1)
-            return true;
-    return false;
-}
-
-int lowestFretted(const Shape &shape)
-{
-    int lowest = 0;
-    for (int fret : shape)
-        if (fret > 0 && (lowest == 0 || fret < lowest))
-            lowest = fret;
-    return lowest;
-}
-
-int highestFretted(const Shape &shape)
-{
-    return std::max(0, *std::max_element(shape.begin(), shape.end()));
-}
-
 bool twelveFretsApart(const Shape &lower, const Shape &higher)
 {
     for (int s = 0; s < Strings; ++s)
         if ((lower[s] == Muted) != (higher[s] == Muted) || (lower[s] != Muted && higher[s] != lower[s] + NoteCount))
             return false;
     return true;
-}
-
-bool withStringsLeftOut(const Shape &part, const Shape &whole)
-{
-    if (part == whole)
-        return false;
-    for (int s = 0; s < Strings; ++s)
-        if (part[s] != Muted && part[s] != whole[s])
-            return false;
-    return true;
-}
-
-SoundingSpan soundingSpan(const Shape &shape)
-{
-    SoundingSpan span{0, Strings - 1};
-    while (span.first < Strings && shape[span.first] == Muted)
-        ++span.first;
-    while (span.last > span.first && shape[span.last] == Muted)
-        --span.last;
-    return span;
-}
-
-int innerMutes(const Shape &shape)
-{
-    const SoundingSpan span = soundingSpan(shape);
-    int inner = 0;
-    for (int s = span.first; s <= span.last; ++s)
-        if (shape[s] == Muted)
-            ++inner;
-    return inner;
-}
-
-bool mutesAllowed(const Shape &shape)
-{
-    return innerMutes(shape) <= 1;
-}
-
-std::string voicingProblem(const ChordId &chord, const Shape &shape)
-{
-    for (int fret : shape)
-        if (fret != Muted && (fret < 0 || fret > HighestFret))
-            return "лад вне 0..15";
-    const bool powerChord = std::string(kinds()[chord.kind].text) == "5";
-    const int minimum = powerChord ? 2 : 3;
-    if (soundingCount(shape) < minimum)
-        return "звучит меньше " + std::to_string(minimum) + " струн";
-    if (highestFretted(shape) - lowestFretted(shape) > MaxStretch)
-        return "растяжка больше 3 ладов";
-    if (!mutesAllowed(shape))
-        return "заглушено больше одной внутренней струны";
-    // A power chord sounds on neighbouring strings; one that skips a string
-    // (E5 X 7 X 4 0 0) is no shape a player makes.
-    if (powerChord && innerMutes(shape) > 0)
-        return "силовой аккорд через струну";
-    // With the hand at the fourth fret or higher an open string between two
-    // fretted strings needs fingers arching over it from far up the neck.
-    if (lowestFretted(shape) >= 4) {
-        const auto [first, last] = soundingSpan(shape);
-        for (int s = first + 1; s < last; ++s)
-            if (shape[s] == 0 && std::any_of(shape.begin(), shape.begin() + s, [](int f) { return f > 0; })
-                && std::any_of(shape.begin() + s + 1, shape.end(), [](int f) { return f > 0; }))
-                return "открытая струна под рукой выше третьего лада";
-    }
-    const NoteSet sounding = soundingNotes(shape);
-    if (sounding & ~allowedTones(chord))
-        return "звучит нота не из аккорда";
-    if ((requiredTones(chord.root, chord.kind) & ~sounding) != 0)
-        return "не звучит нужная нота аккорда";
-    if (lowestNote(shape) != chord.bass)
-        return std::string("нижняя нота не ") + sharpName(chord.bass);
-    if (openStringRubsBass(shape))
-        return "открытая струна звучит на полтона выше баса";
-    return {};
 }
 
 std::vector<ChordId> chordReadings(const Shape &shape)

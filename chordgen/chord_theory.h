@@ -59,36 +59,54 @@ NoteSet allowedTones(const ChordId &chord);
 using Shape = std::array<int, Strings>;
 
 int midiNote(int string, int fret); // string 1..6
-int pitchClass(int midi);
+inline int pitchClass(int midi) { return midi % NoteCount; }
 int soundingCount(const Shape &shape);
 NoteSet soundingNotes(const Shape &shape);
 // Pitch class of the lowest sounding note; -1 when nothing sounds.
 int lowestNote(const Shape &shape);
-// True when an open string rings a semitone above the lowest note (the
-// open A over a G# bass): a clash no player lets sound.
-bool openStringRubsBass(const Shape &shape);
-int lowestFretted(const Shape &shape);  // 0 when no string is fretted
-int highestFretted(const Shape &shape); // 0 when no string is fretted
+// The lowest and the highest fretted fret, 0 when no string is fretted; of
+// a shape of any width (strings past an instrument's own are muted).
+template <size_t N>
+int lowestFretted(const std::array<int, N> &shape)
+{
+    int lowest = 0;
+    for (int fret : shape)
+        if (fret > 0 && (lowest == 0 || fret < lowest))
+            lowest = fret;
+    return lowest;
+}
+template <size_t N>
+int highestFretted(const std::array<int, N> &shape)
+{
+    int highest = 0;
+    for (int fret : shape)
+        highest = fret > highest ? fret : highest;
+    return highest;
+}
 
 // True when part is whole with one string or more left out: every string
 // that sounds in part sounds in whole at the same fret.
-bool withStringsLeftOut(const Shape &part, const Shape &whole);
+template <size_t N>
+bool withStringsLeftOut(const std::array<int, N> &part, const std::array<int, N> &whole)
+{
+    if (part == whole)
+        return false;
+    for (size_t s = 0; s < N; ++s)
+        if (part[s] != Muted && part[s] != whole[s])
+            return false;
+    return true;
+}
 
 // True when higher is lower moved twelve frets up the neck: the same
 // strings sound, each twelve frets higher (an open string at the twelfth).
 bool twelveFretsApart(const Shape &lower, const Shape &higher);
 
-// Muted strings lie on the outer edges, with at most one muted string
-// between sounding strings.
-bool mutesAllowed(const Shape &shape);
 // The outermost sounding strings (0-based indexes, first <= last); inner
 // mutes are the muted strings between them.
 struct SoundingSpan {
     int first = 0;
     int last = 0;
 };
-SoundingSpan soundingSpan(const Shape &shape);
-int innerMutes(const Shape &shape);
 
 // Does the shape voice the chord: only allowed tones, every required tone,
 // the bass note lowest, no open string ringing a semitone above it, enough

@@ -9,7 +9,7 @@ constexpr int FingerCount = 4;
 
 // Strings (0-based) a finger stops, lowest string index first; held
 // inline, since the search asks for them for every fingering it tries.
-template <size_t N>
+constexpr int N = MaxStrings;
 struct StringList {
     std::array<int, N> at{};
     size_t count = 0;
@@ -22,11 +22,10 @@ struct StringList {
     const int *end() const { return at.data() + count; }
 };
 
-template <size_t N>
-StringList<N> stringsOf(const std::array<int, N> &fingers, int finger)
+StringList stringsOf(const WideFingers &fingers, int finger)
 {
-    StringList<N> strings;
-    for (int s = 0; s < int(N); ++s)
+    StringList strings;
+    for (int s = 0; s < N; ++s)
         if (fingers[s] == finger)
             strings.at[strings.count++] = s;
     return strings;
@@ -47,13 +46,11 @@ constexpr double SkippedFinger = 0.2;
 constexpr double NotIndexFirst = 0.6;
 constexpr int MaxShortBarre = 3;
 
-// The rules below read only frets, so one body serves every width: the
-// six strings of the base and the widest instrument, whose strings past
+// Every instrument is held in the width of the widest: the strings past
 // its own count are muted and play no part.
-template <size_t N>
-std::string problemOf(const std::array<int, N> &shape, const std::array<int, N> &fingers)
+std::string problemOf(const WideShape &shape, const WideFingers &fingers)
 {
-    for (int s = 0; s < int(N); ++s) {
+    for (int s = 0; s < N; ++s) {
         const bool fretted = shape[s] > 0;
         if (fretted && (fingers[s] < 1 || fingers[s] > FingerCount))
             return "струна " + std::to_string(s + 1) + " прижата без пальца 1..4";
@@ -96,15 +93,14 @@ std::string problemOf(const std::array<int, N> &shape, const std::array<int, N> 
     return {};
 }
 
-template <size_t N>
-double costOf(const std::array<int, N> &shape, const std::array<int, N> &fingers)
+double costOf(const WideShape &shape, const WideFingers &fingers)
 {
     double cost = 0;
     int previousFinger = 0;
     int previousFret = 0;
     int firstFinger = 0;
-    int thinnestOpen = int(N); // lowest string index that rings open
-    for (int s = 0; s < int(N); ++s)
+    int thinnestOpen = N; // lowest string index that rings open
+    for (int s = 0; s < N; ++s)
         if (shape[s] == 0) {
             thinnestOpen = s;
             break;
@@ -140,12 +136,11 @@ double costOf(const std::array<int, N> &shape, const std::array<int, N> &fingers
     return cost;
 }
 
-template <size_t N, typename Result>
 struct Search {
-    const std::array<int, N> &shape;
-    std::vector<int> order; // fretted strings, fret ascending, thicker string first
-    std::array<int, N> fingers{};
-    std::optional<Result> best;
+    const WideShape &shape;
+    StringList order; // fretted strings, fret ascending, thicker string first
+    WideFingers fingers{};
+    std::optional<WideFingering> best;
 
     void place(size_t index, int minimumFinger)
     {
@@ -153,13 +148,13 @@ struct Search {
             consider();
             return;
         }
-        const int s = order[index];
+        const int s = order.at[index];
         for (int finger = minimumFinger; finger <= FingerCount; ++finger) {
             if (index > 0) {
-                const int previous = order[index - 1];
+                const int previous = order.at[index - 1];
                 const bool sameFinger = fingers[previous] == finger;
                 // A finger stays on one fret; only these fingers lie flat as a barre.
-                if (sameFinger && (shape[previous] != shape[s] || finger == 2))
+                if (sameFinger && (shape[previous] != shape[s] || finger == 2 || !liesFlat(previous, s)))
                     continue;
             }
             fingers[s] = finger;
@@ -168,52 +163,76 @@ struct Search {
         }
     }
 
+    // A barre from one string to another presses every string between at
+    // its fret or above; the search drops any other at once rather than
+    // fingering the rest of the shape first.
+    bool liesFlat(int from, int to) const
+    {
+        for (int between = std::min(from, to) + 1; between < std::max(from, to); ++between)
+            if (shape[between] < shape[to])
+                return false;
+        return true;
+    }
+
+    // The search builds only fingerings that keep every other hand rule of
+    // problemOf(): a finger on one fret, a barre over fretted strings, the
+    // fingers in fret order. What is left to ask is about barres of the
+    // ring and little fingers.
     void consider()
     {
-        if (!problemOf(shape, fingers).empty())
-            return;
-        // The ring and little fingers lie flat over three strings at most.
-        for (int finger = 3; finger <= FingerCount; ++finger) {
-            const auto strings = stringsOf(fingers, finger);
-            if (!strings.empty() && strings.back() - strings.front() + 1 > MaxShortBarre)
+        for (int barring = 3; barring <= FingerCount; ++barring) {
+            const auto strings = stringsOf(fingers, barring);
+            if (strings.empty())
+                continue;
+            // The ring and little fingers lie flat over three strings at most.
+            if (strings.back() - strings.front() + 1 > MaxShortBarre)
                 return;
+            if (strings.size() >= (barring == FingerCount ? 2u : 3u))
+                for (int s = 0; s < strings.front(); ++s)
+                    if (fingers[s] >= 2 && fingers[s] < barring && shape[s] < shape[strings.front()])
+                        return;
         }
         const double cost = costOf(shape, fingers);
         if (!best || cost < best->cost - 1e-9)
-            best = Result{fingers, cost};
+            best = WideFingering{fingers, cost};
     }
 };
 
-template <size_t N, typename Result>
-std::optional<Result> bestOf(const std::array<int, N> &shape)
+WideShape widen(const Shape &shape)
 {
-    Search<N, Result> search{shape, {}, {}, std::nullopt};
-    for (int s = int(N) - 1; s >= 0; --s)
-        if (shape[s] > 0)
-            search.order.push_back(s);
-    std::stable_sort(search.order.begin(), search.order.end(),
-                     [&](int a, int b) { return shape[a] < shape[b]; });
-    if (search.order.empty())
-        return Result{};
-    search.place(0, 1);
-    return search.best;
+    WideShape wide;
+    wide.fill(Muted);
+    std::copy(shape.begin(), shape.end(), wide.begin());
+    return wide;
+}
+
+WideFingers widenFingers(const Fingers &fingers)
+{
+    WideFingers wide{};
+    std::copy(fingers.begin(), fingers.end(), wide.begin());
+    return wide;
 }
 
 } // namespace
 
 std::string fingeringProblem(const Shape &shape, const Fingers &fingers)
 {
-    return problemOf(shape, fingers);
+    return fingeringProblem(widen(shape), widenFingers(fingers));
 }
 
 double fingeringCost(const Shape &shape, const Fingers &fingers)
 {
-    return costOf(shape, fingers);
+    return fingeringCost(widen(shape), widenFingers(fingers));
 }
 
 std::optional<Fingering> bestFingering(const Shape &shape)
 {
-    return bestOf<Strings, Fingering>(shape);
+    const std::optional<WideFingering> wide = bestFingering(widen(shape));
+    if (!wide)
+        return std::nullopt;
+    Fingering fingering{{}, wide->cost};
+    std::copy(wide->fingers.begin(), wide->fingers.begin() + Strings, fingering.fingers.begin());
+    return fingering;
 }
 
 std::string fingeringProblem(const WideShape &shape, const WideFingers &fingers)
@@ -228,7 +247,20 @@ double fingeringCost(const WideShape &shape, const WideFingers &fingers)
 
 std::optional<WideFingering> bestFingering(const WideShape &shape)
 {
-    return bestOf<MaxStrings, WideFingering>(shape);
+    Search search{shape, {}, {}, std::nullopt};
+    for (int s = N - 1; s >= 0; --s)
+        if (shape[s] > 0) {
+            // Inserted after every string of a fret no higher: the thicker
+            // string stays first among strings of one fret.
+            size_t at = search.order.count++;
+            for (; at > 0 && shape[search.order.at[at - 1]] > shape[s]; --at)
+                search.order.at[at] = search.order.at[at - 1];
+            search.order.at[at] = s;
+        }
+    if (search.order.empty())
+        return WideFingering{};
+    search.place(0, 1);
+    return search.best;
 }
 
 } // namespace strunova::theory

@@ -300,3 +300,64 @@ TEST_F(ChordbaseTool, ATuningNotUnderstoodEndsWithExitCodeTwoAndSaysWhy)
     const ToolRun wrongFrets = chordbase({"tab", "0 0 0 3 0", "--tuning", "ukulele"});
     EXPECT_EQ(wrongFrets.exitCode, 2);
 }
+
+// An instrument's whole table: the base's line format with one tab token,
+// one finger digit and one 16-character mask row a string, read back clean
+// on its own instrument and refused on another.
+TEST_F(ChordbaseTool, GenerateWithATuningWritesTheInstrumentsTableThatCheckReadsBack)
+{
+    struct Case {
+        const char *tuning;
+        int strings;
+        const char *other; // an instrument whose lines these are not
+        const char *cMajor; // the first line's shape, string 1 first
+    };
+    const Case cases[]{
+        {"ukulele", 4, "seven-string", "3 0 0 0"},
+        {"seven-string", 7, "ukulele", "2 1 0 2 1 X X"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tuning);
+        const QString path = dir->filePath(QString::fromLatin1(c.tuning) + QStringLiteral(".txt"));
+        const ToolRun made = chordbase({QStringLiteral("generate"), QStringLiteral("--tuning"), QString::fromLatin1(c.tuning),
+                                        QStringLiteral("--output"), path});
+        ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        ASSERT_TRUE(bytes.endsWith("\r\n"));
+        QList<QByteArray> lines = bytes.chopped(2).split('\n');
+        EXPECT_EQ(lines.front().split('@').value(3), QByteArray(c.cMajor));
+        for (const QByteArray &line : lines) {
+            const QList<QByteArray> fields = line.trimmed().split('@');
+            ASSERT_EQ(fields.size(), 7) << line.toStdString();
+            ASSERT_EQ(fields[3].split(' ').size(), c.strings) << line.toStdString();
+            ASSERT_EQ(fields[5].size(), c.strings) << line.toStdString();
+            ASSERT_EQ(fields[6].size(), 16 * c.strings) << line.toStdString();
+        }
+
+        const ToolRun clean = chordbase({QStringLiteral("check"), QStringLiteral("--tuning"), QString::fromLatin1(c.tuning), path});
+        EXPECT_EQ(clean.exitCode, 0) << clean.out.toStdString();
+        EXPECT_TRUE(clean.out.contains(QStringLiteral("ошибок нет"))) << clean.out.toStdString();
+
+        // Read as another instrument's table, every line is refused.
+        const ToolRun wrong = chordbase({QStringLiteral("check"), QStringLiteral("--tuning"), QString::fromLatin1(c.other), path});
+        EXPECT_EQ(wrong.exitCode, 1);
+        EXPECT_TRUE(wrong.out.contains(path + QStringLiteral(":1: "))) << wrong.out.left(400).toStdString();
+
+        // A fret changed in the tab but not in the mask is named by its line.
+        QList<QByteArray> fields = lines[2].split('@');
+        QList<QByteArray> tab = fields[3].split(' ');
+        tab.last() = tab.last() == "X" ? "0" : "X";
+        fields[3] = tab.join(' ');
+        lines[2] = fields.join('@');
+        const QString broken = dir->filePath(QString::fromLatin1(c.tuning) + QStringLiteral("-broken.txt"));
+        QFile out(broken);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(lines.join('\n') + "\r\n");
+        out.close();
+        const ToolRun bad = chordbase({QStringLiteral("check"), QStringLiteral("--tuning"), QString::fromLatin1(c.tuning), broken});
+        EXPECT_EQ(bad.exitCode, 1);
+        EXPECT_TRUE(bad.out.contains(broken + QStringLiteral(":3: маска ладов не совпадает"))) << bad.out.toStdString();
+    }
+}

@@ -55,6 +55,10 @@ TEST(InstrumentVoicings, VariantOneIsTheShapeTheInstrumentsBooksTeachFirst)
         {"ukulele", E, "7", "1 2 0 2"},
         {"ukulele", D, "m", "2 2 1 0"},
         {"ukulele", G, "7", "0 2 1 2"},
+        // A chord no book row holds leads with the easiest shape, not with a
+        // barre up the neck as the standard guitar's books do (4 5 4 4).
+        {"ukulele", C + 1, "7", "1 1 1 2"},
+        {"ukulele", D, "7sus4", "2 2 3 3"},
         // The seven-string guitar, from the seventh string.
         {"seven-string", G, "\u041C", "0 0 0 0 0 0 0"},
         {"seven-string", C, "\u041C", "X X 1 2 0 1 2"},

@@ -1,4 +1,5 @@
 #include "tools/chordbase/commands.h"
+#include "tools/chordbase/tuning_option.h"
 
 #include "chordgen/base_rules.h"
 #include "chords/chord_base.h"
@@ -8,10 +9,16 @@
 
 namespace chordbase {
 
-int runCheck(const QStringList &given)
+int runCheck(const QStringList &options)
 {
+    QStringList given = options;
+    const TuningChoice tuning = takeTuning(given, "check");
+    if (!tuning.understood)
+        return ExitUsage;
     if (given.size() > 1)
         return usageError("check", QStringLiteral("нужен один файл"));
+    if (tuning.other && given.isEmpty())
+        return usageError("check", QStringLiteral("с --tuning нужен файл таблицы (chordbase generate --tuning)"));
     // Without a file: the base the program reads.
     const QStringList arguments = given.isEmpty() ? QStringList{programDataFile(QStringLiteral("base.zarnik"))} : given;
     QFile file(arguments[0]);
@@ -20,7 +27,8 @@ int runCheck(const QStringList &given)
         return ExitUsage;
     }
     const QStringList lines = strunova::splitBaseLines(strunova::decodeWindows1251(file.readAll()));
-    const std::vector<strunova::RuleProblem> problems = strunova::checkChordBaseLines(lines);
+    const std::vector<strunova::RuleProblem> problems = tuning.other ? strunova::checkInstrumentLines(*tuning.other, lines)
+                                                                     : strunova::checkChordBaseLines(lines);
     for (const strunova::RuleProblem &problem : problems) {
         if (problem.lineNumber > 0)
             printOut(QStringLiteral("%1:%2: %3\n").arg(arguments[0]).arg(problem.lineNumber).arg(problem.reason));

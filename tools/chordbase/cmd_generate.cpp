@@ -6,21 +6,43 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <optional>
 
 namespace chordbase {
 
-const Command GenerateCommand{"generate", "[--output FILE]",
-                              "записать базу аккордов (в FILE или на стандартный вывод)", runGenerate};
+const Command GenerateCommand{"generate", "[--tuning СТРОЙ] [--output FILE]",
+                              "записать базу аккордов (в FILE или на стандартный вывод); с --tuning — всю таблицу "
+                              "аккордов другого инструмента или строя в том же формате, по знаку и строке маски на "
+                              "струну",
+                              runGenerate};
 
 int runGenerate(const QStringList &arguments)
 {
+    // The build runs this command alone (strunova_basegen), so it reads its
+    // two options itself rather than through the other commands' helpers.
     QString outputPath;
-    if (arguments.size() == 2 && arguments[0] == QStringLiteral("--output"))
-        outputPath = arguments[1];
-    else if (!arguments.isEmpty())
-        return usageError("generate", QStringLiteral("лишние аргументы"));
+    std::optional<strunova::Instrument> instrument;
+    for (int i = 0; i < arguments.size(); i += 2) {
+        if (i + 1 >= arguments.size())
+            return usageError("generate", QStringLiteral("после %1 нужно значение").arg(arguments[i]));
+        if (arguments[i] == QStringLiteral("--output") && outputPath.isEmpty()) {
+            outputPath = arguments[i + 1];
+        } else if (arguments[i] == QStringLiteral("--tuning") && !instrument) {
+            QString problem;
+            instrument = strunova::parseTuning(arguments[i + 1], &problem);
+            if (!instrument) {
+                printError(QStringLiteral("Строй не понят: %1\n").arg(problem));
+                return ExitUsage;
+            }
+        } else {
+            return usageError("generate", QStringLiteral("лишние аргументы"));
+        }
+    }
 
-    const QByteArray bytes = strunova::generateChordBase();
+    // The standard guitar, named or not, is the base itself.
+    const QByteArray bytes = instrument && !strunova::tunedAsStandardGuitar(*instrument)
+                                 ? strunova::chordBaseBytes(strunova::instrumentTableLines(*instrument))
+                                 : strunova::generateChordBase();
     if (outputPath.isEmpty()) {
         if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout) != static_cast<size_t>(bytes.size())
             || std::fflush(stdout) != 0) {

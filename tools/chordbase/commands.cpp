@@ -11,7 +11,9 @@ const std::vector<Command> &commands()
 {
     static const std::vector<Command> table{
         GenerateCommand,
-        {"check", "[FILE]", "проверить каждую строку базы; код 1, если есть ошибки", runCheck},
+        {"check", "[--tuning СТРОЙ] [FILE]",
+         "проверить каждую строку базы (с --tuning — таблицы инструмента из generate --tuning); код 1, если есть ошибки",
+         runCheck},
         {"find", "[--base FILE] ROOT KIND BASS [VARIANT]", "найти аккорд, как кнопка «Найти» (и кнопка варианта)", runFind},
         {"tab", "[--base FILE] \"X 0 2 2 1 0\"", "найти аккорд по табулатуре (струны 6..1)", runTab},
         {"rank", "ROOT KIND BASS", "все аппликатуры аккорда с их трудностью; варианты базы помечены", runRank},
