@@ -1,6 +1,7 @@
 #include "tools/chordbase/commands.h"
 
 #include "chordgen/base_rules.h"
+#include "chordgen/voicing_source.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -39,8 +40,9 @@ int runGenerate(const QStringList &arguments)
         }
     }
 
-    // The standard guitar, named or not, is the base itself.
-    const QByteArray bytes = instrument && !strunova::tunedAsStandardGuitar(*instrument)
+    // An instrument whose book is the base (the standard guitar, named or
+    // not) writes the base itself.
+    const QByteArray bytes = instrument && !strunova::VoicingSource::keepsBookLines(*instrument)
                                  ? strunova::chordBaseBytes(strunova::instrumentTableLines(*instrument))
                                  : strunova::generateChordBase();
     if (outputPath.isEmpty()) {

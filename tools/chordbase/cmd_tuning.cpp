@@ -107,7 +107,7 @@ QString tuningUsage()
     QStringList names;
     for (const strunova::Instrument &instrument : strunova::instrumentTable())
         names.append(QStringLiteral("%1 (%2)").arg(instrument.alias, instrument.name));
-    return QStringLiteral("--tuning (у rank, chord, find, name, tab, sheet, song): инструмент и строй — %1; или ноты струн "
+    return QStringLiteral("--tuning (у rank, chord, find, name, tab, sheet, song, generate, check): инструмент и строй — %1; или ноты струн "
                           "с октавами от первой записываемой, 4..7 струн: \"D2 A2 D3 G3 B3 E4\".\n")
         .arg(names.join(QStringLiteral(", ")));
 }
