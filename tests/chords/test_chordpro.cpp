@@ -508,6 +508,20 @@ TEST(ChordProDirectives, ArtistKeyCapoAndTransposeAreRead)
                            "{capo : 14} (строка 3): нужен лад от 0 до 11"}));
 }
 
+
+// The song's one directive problem contains the words, or it has none when
+// the words are empty.
+void expectOneProblemSaying(const ChordProSong &song, const char *words)
+{
+    if (*words) {
+        ASSERT_EQ(song.directiveProblems().size(), 1);
+        EXPECT_TRUE(song.directiveProblems().first().contains(QString::fromUtf8(words)))
+            << qPrintable(song.directiveProblems().first());
+    } else {
+        EXPECT_TRUE(song.directiveProblems().isEmpty()) << qPrintable(song.directiveProblems().join('\n'));
+    }
+}
+
 TEST(ChordProDirectives, DefinitionsGiveTheSongsOwnFingerings)
 {
     using D = ChordDefinition;
@@ -551,13 +565,7 @@ TEST(ChordProDirectives, DefinitionsGiveTheSongsOwnFingerings)
         SCOPED_TRACE(c.line);
         const ChordProSong song = ChordProSong::fromText(QString::fromUtf8(c.line) + QStringLiteral("\n[C]"));
         EXPECT_EQ(song.definitions(), c.definitions);
-        if (*c.problem) {
-            ASSERT_EQ(song.directiveProblems().size(), 1);
-            EXPECT_TRUE(song.directiveProblems().first().contains(QString::fromUtf8(c.problem)))
-                << qPrintable(song.directiveProblems().first());
-        } else {
-            EXPECT_TRUE(song.directiveProblems().isEmpty()) << qPrintable(song.directiveProblems().join('\n'));
-        }
+        expectOneProblemSaying(song, c.problem);
     }
     // A later definition of a name replaces the earlier one; the tablature reads string 6 first.
     const ChordProSong twice = ChordProSong::fromText(
@@ -637,13 +645,7 @@ TEST(ChordProDirectives, DefinitionsTakeAFretForEachStringOfTheInstrument)
         } else {
             EXPECT_TRUE(song.definitions().isEmpty());
         }
-        if (*c.problem) {
-            ASSERT_EQ(song.directiveProblems().size(), 1);
-            EXPECT_TRUE(song.directiveProblems().first().contains(QString::fromUtf8(c.problem)))
-                << qPrintable(song.directiveProblems().first());
-        } else {
-            EXPECT_TRUE(song.directiveProblems().isEmpty()) << qPrintable(song.directiveProblems().join('\n'));
-        }
+        expectOneProblemSaying(song, c.problem);
     }
     // Whose shapes they are: the instrument read for, and any tuned alike.
     const ChordProSong ukuleleSong = ChordProSong::fromText(QStringLiteral("{define: C frets 0 0 0 3}\n[C]"), ukulele);
