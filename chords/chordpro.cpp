@@ -60,7 +60,9 @@ QList<NoteReading> noteReadings(QStringView text, LetterB letterB)
     static const Syllable solfege[] = {{u"Sol", 7}, {u"Do", 0}, {u"Re", 2}, {u"R\u00E9", 2}, {u"Mi", 4},
                                        {u"Fa", 5},  {u"La", 9}, {u"Si", 11}};
     for (const Syllable &syllable : solfege) {
-        if (!text.startsWith(syllable.name) && !text.startsWith(syllable.name.toString().toUpper()))
+        // "Do", "DO" and "do": songbooks write solfège in every case.
+        if (!text.startsWith(syllable.name) && !text.startsWith(syllable.name.toString().toUpper())
+            && !text.startsWith(syllable.name.toString().toLower()))
             continue;
         NoteReading reading{syllable.note, Accidental::Natural, syllable.name.size(), true};
         if (reading.length < text.size() && isSharpSign(text[reading.length])) {
@@ -263,12 +265,13 @@ std::optional<SongChord> parseSongChord(const QString &name, LetterB letterB)
         text[0] = text[0].toUpper();
     for (const NoteReading &root : noteReadings(text, letterB)) {
         const QStringView rest = QStringView(text).mid(root.length);
-        // Solfège is written with a capital: "do" is no C.
-        if (solfegeWord(root, rest) || (lowerCase && root.solfege))
+        if (solfegeWord(root, rest))
             continue;
+        // A lower-case letter root makes a bare number minor ("e7" is Em7);
+        // lower-case solfège is only solfège ("do7" is C7, "la" is A).
         const qsizetype slash = bassSlash(rest);
         const std::optional<QString> kind =
-            kindAfterRoot((slash < 0 ? rest : rest.left(slash)).toString(), root, lowerCase);
+            kindAfterRoot((slash < 0 ? rest : rest.left(slash)).toString(), root, lowerCase && !root.solfege);
         if (!kind)
             continue;
         if (slash < 0)

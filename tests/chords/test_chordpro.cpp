@@ -174,12 +174,40 @@ const Spelling SongbookSpellings[] = {
 
 INSTANTIATE_TEST_SUITE_P(Songbooks, SpellingTest, ::testing::ValuesIn(SongbookSpellings));
 
+// Italian, French and Spanish songbooks write solfège in lower case as
+// often as with a capital: the same chords, a bare number never minor.
+TEST(ChordPro, LowerCaseSolfegeReadsAsTheCapitalisedForm)
+{
+    const struct {
+        const char *name;
+        int root;
+        const char *kind;
+        int bass;
+    } cases[] = {
+        {"la", 9, "\u041C", 9},  {"re", 2, "\u041C", 2},    {"mi", 4, "\u041C", 4},  {"do", 0, "\u041C", 0},
+        {"fa", 5, "\u041C", 5},  {"sol", 7, "\u041C", 7},   {"si", 11, "\u041C", 11}, {"do7", 0, "7", 0},
+        {"lam", 9, "m", 9},      {"dom", 0, "m", 0},         {"sol7+", 7, "maj7", 7},    {"re/fa#", 2, "\u041C", 6}, {"sib", 10, "\u041C", 10},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<SongChord> chord = parseSongChord(QString::fromUtf8(c.name));
+        ASSERT_TRUE(chord.has_value());
+        EXPECT_EQ(chord->root, c.root);
+        EXPECT_EQ(chord->kind, QString::fromUtf8(c.kind));
+        EXPECT_EQ(chord->bass, c.bass);
+        EXPECT_TRUE(looksLikeChord(QString::fromUtf8(c.name)));
+    }
+    const ChordProSong song = ChordProSong::fromText(QStringLiteral("[la]Gianna [re]Gianna [mi]sosteneva [solo]"));
+    EXPECT_EQ(song.chordNames(), (QStringList{"la", "re", "mi"}));
+    EXPECT_EQ(song.notChords(), QStringList{"solo"});
+}
+
 TEST(ChordPro, SongbookSpellingsStopWhereChordsStop)
 {
     // Lower-case words, kinds the base lacks after a lower-case root, a
-    // bass that is no note, lower-case solfège, and "4/7" over nothing.
-    for (const char *name : {"dom", "bass", "add", "ab7x", "e13b9", "c7b13", "cx", "Eb / Bb5", "G / ", "/ B",
-                             "la", "sol7+", "SOL4/", "h/X"}) {
+    // bass that is no note, a solfège word, and "4/7" over nothing.
+    for (const char *name : {"dog", "bass", "add", "ab7x", "e13b9", "c7b13", "cx", "Eb / Bb5", "G / ", "/ B",
+                             "solo", "SOL4/", "h/X"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(parseSongChord(QString::fromUtf8(name)).has_value());
         EXPECT_FALSE(looksLikeChord(QString::fromUtf8(name)));
