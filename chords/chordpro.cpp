@@ -303,6 +303,24 @@ bool looksLikeChord(const QString &name)
     return false;
 }
 
+std::optional<TextSpan> chordWithinMarks(const QString &text)
+{
+    // "Em7)" looks like a chord to the loose test, but reads as none.
+    if (parseSongChord(text))
+        return std::nullopt;
+    static const QString leading = QStringLiteral("(|[{");
+    static const QString trailing = QStringLiteral(")|]}!.,;:-");
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && (leading.contains(text[start]) || text[start].isSpace()))
+        ++start;
+    while (end > start && (trailing.contains(text[end - 1]) || text[end - 1].isSpace()))
+        --end;
+    if ((start == 0 && end == text.size()) || !parseSongChord(text.mid(start, end - start)))
+        return std::nullopt;
+    return TextSpan{start, end - start};
+}
+
 void ChordProSong::addBracketed(const QString &text)
 {
     const QString name = text.trimmed();
@@ -324,6 +342,11 @@ void ChordProSong::addBracketed(const QString &text)
     const bool splitIntoChords = parts.size() > 1 && allChords && !(lowerCasePart && looksLikeChord(name));
     if (!splitIntoChords && (looksLikeChord(name) || !anyChord))
         parts = {name};
+    // A chord with a stray mark against it is the chord; the mark stays on
+    // the page as written.
+    for (QString &part : parts)
+        if (const std::optional<TextSpan> core = chordWithinMarks(part))
+            part = part.mid(core->start, core->length);
     for (const QString &part : std::as_const(parts)) {
         const bool chord = looksLikeChord(part);
         QStringList &into = chord ? m_chordNames : m_notChords;

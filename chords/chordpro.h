@@ -58,6 +58,16 @@ std::optional<SongChord> parseSongChord(const QString &name, LetterB letterB = L
 // "Припев" are not.
 bool looksLikeChord(const QString &name);
 
+// Where a chord stands inside marks written against it in a bracket, as
+// songbooks slip them in: a stray bracket, a bar line, an exclamation mark
+// or a dash ("Em7)", "B|", "G7!", "A/C#-"). The span of the chord within
+// text, or nothing when text reads as a chord already or holds none.
+struct TextSpan {
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+std::optional<TextSpan> chordWithinMarks(const QString &text);
+
 // A song's own fingering for a chord name: {define: Am base-fret 1 frets
 // x 0 2 2 1 0 fingers 0 0 2 3 1 0} (or {chord: …}, or the older
 // {define: Am 1 x 0 2 2 1 0}), a fret for each string of the instrument the

@@ -134,11 +134,19 @@ QString SongChordNaming::bracketText(const QString &written) const
     QString shown = text;
     qsizetype shift = 0;
     for (const QRegularExpressionMatch &match : piece.globalMatch(text)) {
-        const std::optional<QString> named = looksLikeChord(match.captured()) ? name(match.captured()) : std::nullopt;
+        // A chord with a stray mark against it ("B|", "G7!") is named and the mark kept.
+        qsizetype start = match.capturedStart();
+        qsizetype length = match.capturedLength();
+        if (const std::optional<TextSpan> core = chordWithinMarks(match.captured())) {
+            start += core->start;
+            length = core->length;
+        }
+        const QString written = text.mid(start, length);
+        const std::optional<QString> named = looksLikeChord(written) ? name(written) : std::nullopt;
         if (!named)
             continue;
-        shown.replace(match.capturedStart() + shift, match.capturedLength(), *named);
-        shift += named->size() - match.capturedLength();
+        shown.replace(start + shift, length, *named);
+        shift += named->size() - length;
     }
     return shown;
 }

@@ -174,6 +174,31 @@ const Spelling SongbookSpellings[] = {
 
 INSTANTIATE_TEST_SUITE_P(Songbooks, SpellingTest, ::testing::ValuesIn(SongbookSpellings));
 
+// A stray bracket, bar line, exclamation mark or dash against a chord is
+// read past, as a person reads it; a bracket with no chord in it stays no chord.
+TEST(ChordPro, AChordWithAStrayMarkAgainstItIsRead)
+{
+    const ChordProSong song = ChordProSong::fromText(
+        QStringLiteral("[Em7)]Свят [B|]Свят [G7!]Свят [A/C#-]Господь [(2.|] [C7(b9)] [A-] [N.C.]"));
+    EXPECT_EQ(song.chordNames(), (QStringList{"Em7", "B", "G7", "A/C#", "C7(b9)", "A-"}));
+    EXPECT_EQ(song.notChords(), (QStringList{"(2.|", "N.C."}));
+    const struct {
+        const char *text;
+        qsizetype start;
+        qsizetype length;
+    } spans[] = {{"Em7)", 0, 3}, {"B|", 0, 1}, {"|D", 1, 1}, {"(Am", 1, 2}, {"G7!", 0, 2}, {"A/C#-", 0, 4}};
+    for (const auto &c : spans) {
+        SCOPED_TRACE(c.text);
+        const std::optional<TextSpan> span = chordWithinMarks(QString::fromUtf8(c.text));
+        ASSERT_TRUE(span.has_value());
+        EXPECT_EQ(span->start, c.start);
+        EXPECT_EQ(span->length, c.length);
+    }
+    // A chord already, or nothing of a chord inside.
+    for (const char *text : {"Am", "A-", "C7(b9)", "(2.|", "|", "Intro:", "Solo!"})
+        EXPECT_FALSE(chordWithinMarks(QString::fromUtf8(text)).has_value()) << text;
+}
+
 // Italian, French and Spanish songbooks write solfège in lower case as
 // often as with a capital: the same chords, a bare number never minor.
 TEST(ChordPro, LowerCaseSolfegeReadsAsTheCapitalisedForm)
