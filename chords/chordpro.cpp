@@ -348,7 +348,8 @@ void ChordProSong::addBracketed(const QString &text)
         if (const std::optional<TextSpan> core = chordWithinMarks(part))
             part = part.mid(core->start, core->length);
     for (const QString &part : std::as_const(parts)) {
-        const bool chord = looksLikeChord(part);
+        // A song may name its own shapes anything: a defined name is a chord.
+        const bool chord = looksLikeChord(part) || definitionFor(part) != nullptr;
         QStringList &into = chord ? m_chordNames : m_notChords;
         if (!into.contains(part))
             into.append(part);

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (section.line < 1 || section.line > lines)
             std::abort();
     for (const QString &name : song.chordNames()) {
-        if (name.isEmpty() || !looksLikeChord(name) || song.chordNames().count(name) != 1)
+        // A name of the song's own is a chord by its definition.
+        if (name.isEmpty() || (!looksLikeChord(name) && !song.definitionFor(name)) || song.chordNames().count(name) != 1)
             std::abort();
         fuzz::checkChordSymbol(name, LetterB::BNatural);
         fuzz::checkChordSymbol(name, LetterB::BFlat);

@@ -60,6 +60,21 @@ TEST_F(SongSheetTest, ChordsTheBaseCannotHoldAreNamedAndLeftOut)
         EXPECT_TRUE(message.contains(name)) << qPrintable(message);
 }
 
+// A song may name its own shapes anything: the name stands on the sheet
+// with the song's shape; moved by a transposition it has no shape to keep.
+TEST_F(SongSheetTest, AShapeUnderANameOfTheSongsOwnIsItsChord)
+{
+    const QString song = QStringLiteral("{define: Xyz7 base-fret 1 frets x 3 2 3 1 0}\n[Am]a [Xyz7]b [Qq]c");
+    const SongSheet sheet = sheetOf(song);
+    EXPECT_EQ(sheet.items(), (QStringList{"Am (X 0 2 2 1 0)", "Xyz7 (X 3 2 3 1 0)"}));
+    EXPECT_EQ(sheet.notChords, QStringList{"Qq"});
+    EXPECT_TRUE(sheet.leftOut.isEmpty());
+
+    SongOptions moved;
+    moved.transpose = 2;
+    EXPECT_TRUE(sheetOf(song, moved).leftOut.contains(QStringLiteral("Xyz7")));
+}
+
 TEST_F(SongSheetTest, WhatIsNotAChordIsNeverMissing)
 {
     const SongSheet sheet = sheetOf(QStringLiteral("{sot}\n[Am] [x2] [|] [N.C.] [Intro] [E] [Cmaj7]"));
