@@ -3,6 +3,7 @@
 #include "chordgen/voicing_source.h"
 #include "chords/chord_base.h"
 #include "chords/chordpro.h"
+#include "print/song_layout.h"
 
 namespace strunova {
 
@@ -25,6 +26,25 @@ TChordRecord definitionRecord(const ChordDefinition &definition, const std::opti
 QString capoLine(int fret)
 {
     return QStringLiteral("Каподастр: %1-й лад").arg(fret);
+}
+
+QString missingGlyphsMessage(const ChordProSong &song, const SongLyrics &lyrics)
+{
+    QString text = song.title() + song.subtitle() + song.artist();
+    for (const LyricLine &line : lyrics.lines()) {
+        text += line.text;
+        for (const LyricChord &chord : line.chords)
+            text += chord.written;
+    }
+    const QString missing = charactersNoFontDraws(text);
+    if (missing.isEmpty())
+        return {};
+    QStringList each;
+    for (const char32_t c : missing.toUcs4())
+        each << QString::fromUcs4(&c, 1);
+    return QStringLiteral("В песне есть знаки, которых нет ни в одном шрифте: %1. Они напечатаются пустыми "
+                          "квадратами; шрифт для них даёт, например, пакет fonts-noto-core.")
+        .arg(each.join(u' '));
 }
 
 namespace {

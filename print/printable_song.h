@@ -56,4 +56,8 @@ TChordRecord definitionRecord(const ChordDefinition &definition, const std::opti
 // "Каподастр: 3-й лад".
 QString capoLine(int fret);
 
+// «В песне есть знаки, которых нет ни в одном шрифте: …» for the song's
+// title, names and words, or empty when every character can be printed.
+QString missingGlyphsMessage(const ChordProSong &song, const SongLyrics &lyrics);
+
 } // namespace strunova

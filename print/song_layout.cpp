@@ -6,6 +6,9 @@
 
 #include <QFontMetricsF>
 
+#include <map>
+#include <mutex>
+
 #include <array>
 #include <cmath>
 
@@ -477,6 +480,30 @@ void stampPages(std::vector<SongPage> &pages, int firstNumber, bool numbered, co
 }
 
 } // namespace
+
+QString charactersNoFontDraws(const QString &text)
+{
+    // The lyrics' font with Qt's fallback over every installed font: a
+    // character it cannot render has no glyph anywhere. Answers are kept,
+    // as most songs repeat the same few characters.
+    static std::mutex mutex;
+    static std::map<char32_t, bool> drawn;
+    const std::lock_guard lock(mutex);
+    static const QFontMetricsF metrics(songFont(SongFont::Lyrics));
+    QString missing;
+    for (const char32_t c : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control || QChar::category(c) == QChar::Other_Format
+            || missing.contains(character))
+            continue;
+        auto known = drawn.find(c);
+        if (known == drawn.end())
+            known = drawn.emplace(c, metrics.inFontUcs4(c)).first;
+        if (!known->second)
+            missing += character;
+    }
+    return missing;
+}
 
 QFont songFont(SongFont role)
 {

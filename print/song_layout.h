@@ -55,6 +55,12 @@ enum class SongFont {
 // The font of a role, its pixel size in page units.
 QFont songFont(SongFont role);
 
+// The characters of text that no installed font draws, each once, in the
+// order they first appear (white space and control characters aside). The
+// page's fonts fall back on every installed font, as the screen does, so
+// these print as empty boxes.
+QString charactersNoFontDraws(const QString &text);
+
 struct SongPageItem {
     enum class Kind { Text, Diagram, Bar };
     Kind kind = Kind::Text;

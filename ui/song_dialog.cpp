@@ -230,6 +230,8 @@ void SongDialog::refresh()
     if (!m_sheet.unclosed.isEmpty())
         notes << strunova::unclosedMessage(m_sheet.unclosed);
     notes << m_sheet.directiveNotes;
+    if (const QString glyphs = strunova::missingGlyphsMessage(m_song, m_lyrics); !glyphs.isEmpty())
+        notes << glyphs;
     showText(m_ownShapes, m_sheet.ownShapes.isEmpty()
                               ? QString()
                               : QCoreApplication::translate("SongDialog", "Аппликатуры песни: ") + m_sheet.ownShapes.join(QStringLiteral("; ")));

@@ -493,3 +493,31 @@ TEST_F(SongPdf, CommandWritesASongOrASongbookAndRefusesCleanly)
 
 } // namespace
 } // namespace strunova
+
+namespace strunova {
+namespace {
+
+// A script no installed font has (Burmese, on a machine without a font for
+// it) is named once per song instead of printing empty boxes unsaid; the
+// scripts the fonts hold, Cyrillic and Latin among them, say nothing.
+TEST(SongGlyphs, CharactersNoFontDrawsAreNamedOnce)
+{
+    testing::ensureApplication();
+    // U+1000 and U+1001: Burmese letters. The test machine has no font for them.
+    const QString burmese = QString::fromUtf8("\xE1\x80\x80\xE1\x80\x81");
+    if (QFontMetricsF(songFont(SongFont::Lyrics)).inFontUcs4(0x1000))
+        GTEST_SKIP() << "a font with Burmese letters is installed";
+    const QString text = QStringLiteral("{title: Песня}\n[Am]Слова ") + burmese + QStringLiteral(" [E]") + burmese + u'\n';
+    const ChordProSong song = ChordProSong::fromText(text);
+    const QString message = missingGlyphsMessage(song, SongLyrics::fromText(text));
+    EXPECT_TRUE(message.startsWith(QStringLiteral("В песне есть знаки, которых нет ни в одном шрифте: ")))
+        << qPrintable(message);
+    EXPECT_TRUE(message.contains(burmese.left(1) + u' ' + burmese.mid(1, 1) + u'.')) << qPrintable(message);
+    EXPECT_EQ(charactersNoFontDraws(burmese + burmese), burmese);
+
+    const QString plain = QStringLiteral("{title: Song}\n[Am]Слова words ünd ‘quotes’ — 1/2\n");
+    EXPECT_TRUE(missingGlyphsMessage(ChordProSong::fromText(plain), SongLyrics::fromText(plain)).isEmpty());
+}
+
+} // namespace
+} // namespace strunova

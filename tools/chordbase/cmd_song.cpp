@@ -49,8 +49,10 @@ bool readSong(const QString &path, const SongArguments &args, const strunova::TC
         printError(QStringLiteral("%1: %2\n").arg(path, strunova::unclosedMessage(song.unclosedSections())));
     for (const QString &note : song.directiveProblems())
         printError(QStringLiteral("%1: %2\n").arg(path, note));
-    printable = strunova::printableSong(song, strunova::SongLyrics::fromText(text), base, options,
-                                        QFileInfo(path).completeBaseName());
+    const strunova::SongLyrics lyrics = strunova::SongLyrics::fromText(text);
+    if (const QString glyphs = strunova::missingGlyphsMessage(song, lyrics); !glyphs.isEmpty())
+        printError(QStringLiteral("%1: %2\n").arg(path, glyphs));
+    printable = strunova::printableSong(song, lyrics, base, options, QFileInfo(path).completeBaseName());
     if (!printable.withoutDiagram.isEmpty())
         printError(QStringLiteral("%1: нет аппликатуры в базе и в песне, аккорды напечатаны без рисунка: %2\n")
                        .arg(path, printable.withoutDiagram.join(QStringLiteral(", "))));
