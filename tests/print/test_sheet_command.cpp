@@ -98,6 +98,24 @@ TEST_F(SheetCommand, PngIsTheProgramsOwnSheet)
     EXPECT_TRUE(testing::coloursIn(written, cellLayout(0).diagram).contains(testing::Red.rgb()));
 }
 
+// Run in a bare terminal session (no XDG_RUNTIME_DIR), the tool says only
+// what it has to say: Qt's own notes on the session stay out of it.
+TEST_F(SheetCommand, TheTerminalShowsTheToolsOwnMessagesOnly)
+{
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    tool.setProcessEnvironment(environment);
+    const QString output = file(QStringLiteral("sheet.png"));
+    tool.start(QStringLiteral(CHORDBASE_TOOL), QStringList{QStringLiteral("sheet"), writeList({Am}), QStringLiteral("-o"), output} + sources());
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitCode(), 0);
+    const QString said = QString::fromUtf8(tool.readAllStandardError() + tool.readAllStandardOutput());
+    EXPECT_FALSE(said.contains(QStringLiteral("QStandardPaths"))) << qPrintable(said);
+    EXPECT_FALSE(said.contains(QStringLiteral("XDG_RUNTIME_DIR"))) << qPrintable(said);
+    EXPECT_TRUE(said.contains(QStringLiteral("лист записан"))) << qPrintable(said);
+}
+
 TEST_F(SheetCommand, PdfGoesThroughThePrinterPath)
 {
     const QString output = file(QStringLiteral("sheet.pdf"));

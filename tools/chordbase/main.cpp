@@ -7,9 +7,20 @@
 #include <QGuiApplication>
 #include <QCoreApplication>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
+
+// A terminal tool shows its own messages only: Qt's notes on the session it
+// runs in ("XDG_RUNTIME_DIR not set", a font without OpenType tables for a
+// script) say nothing about the chords, and are left out. Qt's critical
+// and fatal messages still reach the terminal.
+void keepQtNotesOut(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, message)));
+}
 
 QString usage()
 {
@@ -31,6 +42,7 @@ QString usage()
 
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(keepQtNotesOut);
     // Commands that draw need fonts and pictures, which a GUI application
     // brings; the others stay free of any display.
     bool draws = false;
