@@ -116,6 +116,25 @@ TEST_F(SheetCommand, TheTerminalShowsTheToolsOwnMessagesOnly)
     EXPECT_TRUE(said.contains(QStringLiteral("лист записан"))) << qPrintable(said);
 }
 
+// A songbook's songs saved as ".txt" are songs by what they hold; a list
+// file keeps being a list whatever its ending.
+TEST_F(SheetCommand, ASongIsKnownByItsContentNotItsEnding)
+{
+    const QString song = file(QStringLiteral("song.txt"));
+    QFile text(song);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("{title: A song}\n[Am]words [E]more words\n");
+    text.close();
+    const QString output = file(QStringLiteral("sheet.pdf"));
+    const ToolRun result = run(QStringList{song, QStringLiteral("-o"), output} + sources());
+    EXPECT_EQ(result.exitCode, 0) << qPrintable(result.err);
+    EXPECT_FALSE(result.err.contains(QStringLiteral("не элемент списка печати"))) << qPrintable(result.err);
+    EXPECT_TRUE(QFile::exists(output));
+
+    const ToolRun list = run(QStringList{writeList({Am, E}), QStringLiteral("-o"), output} + sources());
+    EXPECT_EQ(list.exitCode, 0) << qPrintable(list.err);
+}
+
 TEST_F(SheetCommand, PdfGoesThroughThePrinterPath)
 {
     const QString output = file(QStringLiteral("sheet.pdf"));

@@ -25,6 +25,8 @@
 #include <QStringDecoder>
 #include <QTemporaryFile>
 
+#include <algorithm>
+
 namespace chordbase {
 namespace {
 
@@ -204,6 +206,25 @@ int noSheet(int exitCode)
     return exitCode;
 }
 
+// A file with another ending (a songbook's ".txt") is a song when it is no
+// print list and reads as one: a title or bracketed chords, as a person
+// recognises a song by what it holds rather than by its name.
+bool readsAsSong(const QString &path, int strings)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString text = QString::fromUtf8(file.readAll());
+    const QStringList lines = strunova::splitBaseLines(text);
+    const bool list = std::all_of(lines.cbegin(), lines.cend(), [strings](const QString &line) {
+        return line.trimmed().isEmpty() || isPrintItem(line, strings);
+    });
+    if (list)
+        return false;
+    const strunova::ChordProSong song = strunova::ChordProSong::fromText(text);
+    return !song.chordNames().isEmpty() || !song.title().isEmpty();
+}
+
 } // namespace
 
 int runSheet(const QStringList &given)
@@ -246,13 +267,13 @@ int runSheet(const QStringList &given)
     if (format != QStringLiteral("png") && format != QStringLiteral("pdf"))
         return usageError("sheet", QStringLiteral("выходной файл должен оканчиваться на .png или .pdf"));
 
-    const bool song = strunova::hasChordProSuffix(args.list);
+    const int listStrings = tuning.other ? tuning.other->stringCount() : strunova::StringCount;
+    const bool song = strunova::hasChordProSuffix(args.list) || readsAsSong(args.list, listStrings);
     if (!song && args.reading.movesChords())
         return usageError("sheet", QStringLiteral("--transpose, --capo и --b только для песни ChordPro (.cho, .crd, "
                                                   ".chopro, .chordpro, .pro)"));
     QStringList items;
-    const int strings = tuning.other ? tuning.other->stringCount() : strunova::StringCount;
-    if (!song && !readItems(args.list, strings, items))
+    if (!song && !readItems(args.list, listStrings, items))
         return noSheet(ExitUsage);
     if (tuning.other)
         items = itemsOnInstrument(items, *tuning.other);
