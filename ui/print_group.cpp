@@ -22,6 +22,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 using strunova::runHandler;
 
 namespace {
@@ -171,10 +173,16 @@ void PrintGroup::importSong(const QString &path)
     options.instrument = m_model.instrument();
     const QString text = strunova::loadSongText(path);
     const strunova::ChordProSong song = strunova::ChordProSong::fromText(text, options.instrument);
+    const strunova::SongLyrics lyrics = strunova::SongLyrics::fromText(text);
+    // A song without chords still has words to print: the dialog opens for
+    // it too, with nothing to add to the list.
+    const bool hasWords = !song.title().isEmpty()
+                          || std::any_of(lyrics.lines().cbegin(), lyrics.lines().cend(),
+                                         [](const strunova::LyricLine &line) { return !line.text.trimmed().isEmpty(); });
     strunova::SongSheet sheet;
-    if (!song.chordNames().isEmpty()) {
+    if (!song.chordNames().isEmpty() || hasWords) {
         SongDialog dialog(song, m_base, options, QFileInfo(path).fileName(), window());
-        dialog.setLyrics(strunova::SongLyrics::fromText(text));
+        dialog.setLyrics(lyrics);
         if (!m_runSongDialog)
             m_runSongDialog = [](SongDialog &shown) { return shown.exec() == QDialog::Accepted; };
         if (!m_runSongDialog(dialog))

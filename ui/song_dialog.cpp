@@ -225,6 +225,9 @@ void SongDialog::refresh()
     showText(m_result, QCoreApplication::translate("SongDialog", "Аккорды для игры: %1").arg(joinedOrNone(m_sheet.names)));
     showText(m_missing, m_sheet.leftOut.isEmpty() ? QString() : strunova::leftOutMessage(m_sheet.leftOut));
     QStringList notes;
+    if (m_song.chordNames().isEmpty())
+        notes << strunova::SongWithoutChordsMessage
+                     + QCoreApplication::translate("SongDialog", " Слова можно напечатать: «Печать песни…».");
     if (!m_sheet.notChords.isEmpty())
         notes << strunova::notChordsMessage(m_sheet.notChords);
     if (!m_sheet.unclosed.isEmpty())

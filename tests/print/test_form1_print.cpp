@@ -469,9 +469,14 @@ TEST_F(Form1Song, TheDialogComesFirstAndCancelAddsNothing)
     EXPECT_EQ(dialogsShown, 1);
     EXPECT_EQ(printList(), QStringList{E});
     EXPECT_TRUE(messages.isEmpty()) << qPrintable(messages.join('\n'));
-    // A song without chords needs no dialog: the message says why nothing came.
+    // A song without chords opens the dialog too, for its words to be
+    // printed; cancelled, it adds nothing and says nothing.
     importThroughTheMenu(writeSong("[x2] [Intro] words"));
-    EXPECT_EQ(dialogsShown, 1);
+    EXPECT_EQ(dialogsShown, 2);
+    EXPECT_TRUE(messages.isEmpty()) << qPrintable(messages.join('\n'));
+    // An empty file has nothing to print: the message says why nothing came.
+    importThroughTheMenu(writeSong(""));
+    EXPECT_EQ(dialogsShown, 2);
     EXPECT_EQ(messages, QStringList{SongWithoutChordsMessage});
 }
 
@@ -498,8 +503,8 @@ TEST_F(Form1Song, CancelledOrUnreadableFilesChangeNothing)
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.first().contains(missing)) << qPrintable(errors.first());
 
+    // Words only: the dialog offers their printing; nothing joins the list.
     importThroughTheMenu(writeSong("{title: words only}\nla la\n"));
-    EXPECT_EQ(messages, QStringList{SongWithoutChordsMessage});
     EXPECT_EQ(printList(), QStringList{E});
 }
 

@@ -46,6 +46,23 @@ protected:
     TChordBase base;
 };
 
+// A song of words only has nothing for the list, but its words print.
+TEST_F(SongDialogTest, ASongWithoutChordsOffersItsWordsForPrinting)
+{
+    const QString text = QStringLiteral("{title: Только слова}\nПервая строка\nВторая строка\n");
+    const ChordProSong song = ChordProSong::fromText(text);
+    SongDialog dialog(song, base, SongOptions{0, Spelling::Sharps}, QStringLiteral("words.txt"));
+    dialog.setLyrics(SongLyrics::fromText(text));
+    EXPECT_FALSE(child<QPushButton>(dialog, "addSong")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(dialog, "printSongButton")->isEnabled());
+    EXPECT_TRUE(this->text(dialog, "songNotes").startsWith(SongWithoutChordsMessage))
+        << qPrintable(this->text(dialog, "songNotes"));
+    SongPreviewWindow *preview = dialog.printSong();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->pages().size(), 1u);
+    preview->close();
+}
+
 TEST_F(SongDialogTest, TransposeAndAdviseTheCapoFromTheKeyboard)
 {
     const ChordProSong song = ChordProSong::fromText(
