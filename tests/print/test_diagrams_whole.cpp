@@ -48,13 +48,21 @@ QImage drawnAfterOtherWork(const TChordRecord &record)
     return pictures::reduceToPalette(canvas);
 }
 
-TEST(ShippedBaseDiagrams, EveryLinePaintedIsTheBuiltPicture)
-{
-    testing::ensureApplication();
+// The program folder the build makes: the shipped base and its bundle.
+class ShippedBaseDiagrams : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing::ensureApplication();
+        base.load(QStringLiteral(STRUNOVA_PROGRAM_DIR "/base.zarnik"));
+        shipped.load(QStringLiteral(STRUNOVA_PROGRAM_DIR "/res.rcc"));
+    }
     TChordBase base;
-    base.load(QStringLiteral(STRUNOVA_PROGRAM_DIR "/base.zarnik"));
     ResourceLibrary shipped;
-    shipped.load(QStringLiteral(STRUNOVA_PROGRAM_DIR "/res.rcc"));
+};
+
+TEST_F(ShippedBaseDiagrams, EveryLinePaintedIsTheBuiltPicture)
+{
     ResourceLibrary built;
     built.load(QStringLiteral(STRUNOVA_DIAGRAM_BUNDLE));
     ASSERT_GT(base.entries().size(), 9000u);
@@ -87,13 +95,8 @@ TEST(ShippedBaseDiagrams, EveryLinePaintedIsTheBuiltPicture)
 // Every line's painted diagram held to its pixels, in base order: a change
 // that means to move a diagram updates this checksum in the same commit and
 // says why; any other change must leave it.
-TEST(ShippedBaseDiagrams, PaintedPixelsAreThePinnedOnes)
+TEST_F(ShippedBaseDiagrams, PaintedPixelsAreThePinnedOnes)
 {
-    testing::ensureApplication();
-    TChordBase base;
-    base.load(QStringLiteral(STRUNOVA_PROGRAM_DIR "/base.zarnik"));
-    ResourceLibrary shipped;
-    shipped.load(QStringLiteral(STRUNOVA_PROGRAM_DIR "/res.rcc"));
     QCryptographicHash pixels(QCryptographicHash::Sha256);
     for (const TChordBase::Entry &entry : base.entries()) {
         const QImage shown = pictures::chordPicture(shipped, entry.record).convertToFormat(QImage::Format_RGB32);
