@@ -66,12 +66,11 @@ std::optional<TChordRecord> VoicingSource::first(const Instrument &instrument, c
             return *line;
         return std::nullopt;
     }
-    // The cache's own variant 1 saves building the other records.
-    const std::optional<Fingering> fingering = InstrumentChords::session().first(instrument, chord);
-    if (!fingering)
+    // One look in the cache; only variant 1 becomes a record.
+    const std::vector<theory::InstrumentVoicing> voicings = InstrumentChords::session().variants(instrument, chord);
+    if (voicings.empty())
         return std::nullopt;
-    const size_t count = InstrumentChords::session().variants(instrument, chord).size();
-    return generatedRecord(chord, *fingering, 1, int(count));
+    return generatedRecord(chord, theory::toFingering(instrument, voicings.front()), 1, int(voicings.size()));
 }
 
 std::optional<TChordRecord> VoicingSource::bookLine(const Instrument &instrument, const Fingering &shape,

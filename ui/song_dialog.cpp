@@ -57,7 +57,16 @@ SongDialog::SongDialog(const strunova::ChordProSong &song, const strunova::TChor
     setWindowTitle(QCoreApplication::translate("SongDialog", "Аккорды из песни"));
     createControls(fallbackTitle);
     wireHandlers();
+    m_glyphNote = strunova::missingGlyphsMessage(m_song, m_lyrics);
     refresh();
+}
+
+void SongDialog::setLyrics(strunova::SongLyrics lyrics)
+{
+    m_lyrics = std::move(lyrics);
+    m_glyphNote = strunova::missingGlyphsMessage(m_song, m_lyrics);
+    showNotes();
+    growToFit();
 }
 
 void SongDialog::createControls(const QString &fallbackTitle)
@@ -224,6 +233,16 @@ void SongDialog::refresh()
     m_otherBReading->setVisible(bChoice.reason != strunova::LetterBChoice::Reason::NoPlainB);
     showText(m_result, QCoreApplication::translate("SongDialog", "Аккорды для игры: %1").arg(joinedOrNone(m_sheet.names)));
     showText(m_missing, m_sheet.leftOut.isEmpty() ? QString() : strunova::leftOutMessage(m_sheet.leftOut));
+    showText(m_ownShapes, m_sheet.ownShapes.isEmpty()
+                              ? QString()
+                              : QCoreApplication::translate("SongDialog", "Аппликатуры песни: ") + m_sheet.ownShapes.join(QStringLiteral("; ")));
+    showNotes();
+    m_ok->setEnabled(!m_sheet.entries.empty());
+    growToFit();
+}
+
+void SongDialog::showNotes()
+{
     QStringList notes;
     if (m_song.chordNames().isEmpty())
         notes << strunova::SongWithoutChordsMessage
@@ -233,14 +252,9 @@ void SongDialog::refresh()
     if (!m_sheet.unclosed.isEmpty())
         notes << strunova::unclosedMessage(m_sheet.unclosed);
     notes << m_sheet.directiveNotes;
-    if (const QString glyphs = strunova::missingGlyphsMessage(m_song, m_lyrics); !glyphs.isEmpty())
-        notes << glyphs;
-    showText(m_ownShapes, m_sheet.ownShapes.isEmpty()
-                              ? QString()
-                              : QCoreApplication::translate("SongDialog", "Аппликатуры песни: ") + m_sheet.ownShapes.join(QStringLiteral("; ")));
+    if (!m_glyphNote.isEmpty())
+        notes << m_glyphNote;
     showText(m_notes, notes.join(u'\n'));
-    m_ok->setEnabled(!m_sheet.entries.empty());
-    growToFit();
 }
 
 SongPreviewWindow *SongDialog::printSong()

@@ -30,7 +30,8 @@ public:
 
     // The song's words, for "Печать песни…"; without them the page has the
     // heading and the diagrams only.
-    void setLyrics(strunova::SongLyrics lyrics) { m_lyrics = std::move(lyrics); }
+    // Characters of them no installed font draws are named in the notes.
+    void setLyrics(strunova::SongLyrics lyrics);
     // "Печать песни…": the song's pages with the transposition and capo now
     // chosen, in a preview window of their own. Returns the window (it
     // closes with the dialog), or nothing when the song was refused.
@@ -40,6 +41,8 @@ private:
     void createControls(const QString &fallbackTitle);
     void wireHandlers();
     void refresh();
+    // The notes under the figures: what the song holds that is no chord, and the rest.
+    void showNotes();
     void growToFit();
 
     const strunova::ChordProSong &m_song;
@@ -48,6 +51,9 @@ private:
     strunova::SongSheet m_sheet;
     QString m_fallbackTitle;
     strunova::SongLyrics m_lyrics;
+    // The characters of the song no font draws, said once: the words do not
+    // change with the transposition or the capo.
+    QString m_glyphNote;
 
     QSpinBox *m_transpose = nullptr;
     QSpinBox *m_capo = nullptr;

@@ -5,9 +5,11 @@
 #include "print_test_support.h"
 #include "preview/sheet_printer.h"
 #include "preview/song_preview_window.h"
+#include "print/song_layout.h"
 #include "ui/song_dialog.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -61,6 +63,21 @@ TEST_F(SongDialogTest, ASongWithoutChordsOffersItsWordsForPrinting)
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->pages().size(), 1u);
     preview->close();
+}
+
+// The words arrive after the dialog is made: characters no font draws
+// are named as soon as they do, not only after a transposition.
+TEST_F(SongDialogTest, WordsNoFontDrawsAreNamedWhenTheyArrive)
+{
+    if (QFontMetricsF(songFont(SongFont::Lyrics)).inFontUcs4(0x1000))
+        GTEST_SKIP() << "a font with Burmese letters is installed";
+    const QString text = QStringLiteral("{title: Песня}\n[Am]") + QString::fromUtf8("\xE1\x80\x80") + u'\n';
+    const ChordProSong song = ChordProSong::fromText(text);
+    SongDialog dialog(song, base, SongOptions{0, Spelling::Sharps}, QStringLiteral("song.cho"));
+    EXPECT_FALSE(this->text(dialog, "songNotes").contains(QStringLiteral("ни в одном шрифте")));
+    dialog.setLyrics(SongLyrics::fromText(text));
+    EXPECT_TRUE(this->text(dialog, "songNotes").contains(QStringLiteral("ни в одном шрифте")))
+        << qPrintable(this->text(dialog, "songNotes"));
 }
 
 TEST_F(SongDialogTest, TransposeAndAdviseTheCapoFromTheKeyboard)
