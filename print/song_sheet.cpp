@@ -186,7 +186,7 @@ SongSheet songCells(const ChordProSong &song, const SongOptions &options, const 
         // A name of the song's own ("Xyz7") is its defined shape, where the
         // shape belongs to the instrument and stays where the song has it.
         const ChordDefinition *own = written ? nullptr : song.definitionFor(name);
-        if (own && song.definitionsFit(options.instrument) && options.shift() % 12 == 0)
+        if (own && song.definitionsFit(options.instrument) && !naming.moved())
             entry = PrintEntry::onInstrument(QString(), options.instrument, own->drawnShape());
         if (!entry) {
             sheet.leftOut.append(name);
